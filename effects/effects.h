@@ -1,0 +1,38 @@
+// The state of the effects, and the pieces of their steps, for whoever needs to look
+// inside them. The steps themselves are declared in engine/intro.h.
+#pragma once
+#include <stdint.h>
+
+#include "effects/real_arithmetic.h"
+
+// Wave tables: entry i (1..N) in element i - 1, values modulo 65536.
+constexpr uint16_t kWaveX1Length = 1115;
+constexpr uint16_t kWaveX2Length = 873;
+constexpr uint16_t kWaveY1Length = 761;
+constexpr uint16_t kWaveY2Length = 1100;
+extern uint16_t WaveX1[kWaveX1Length];
+extern uint16_t WaveX2[kWaveX2Length];
+extern uint16_t WaveY1[kWaveY1Length];
+extern uint16_t WaveY2[kWaveY2Length];
+
+// Dot curve
+constexpr uint16_t kDotCount = 4000;
+extern uint16_t DotStart[4];  // for WaveX1, WaveX2, WaveY1, WaveY2; always even
+extern uint8_t DotColourBase;
+
+// Scroller
+constexpr uint16_t kScrollBufferWidth = 352;
+constexpr uint16_t kScrollVisibleWidth = 320;
+constexpr uint16_t kScrollRows = 22;
+extern uint16_t GlyphCounter;
+extern uint16_t TextIndex;
+void DrawScrollBuffer();
+void EnterGlyph();
+uint8_t NextCharacter();
+uint8_t FindGlyphCell(uint8_t ch);
+void ShiftScrollBuffer();
+
+// Wave motion
+extern Real48 WaveAngle;
+// R(sin(angle) x 43.5), the wave value both results come from.
+int32_t WaveValue(Fixed128 angle);

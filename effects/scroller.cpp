@@ -1,0 +1,89 @@
+// A line of 32x22 letters scrolling right to left, 2 pixels a pass. The letters
+// live in ScrollBuffer, one glyph wider than the screen: each new glyph goes into
+// the hidden strip at its right end and the whole buffer moves left every pass.
+#include "assets/asset_format.h"
+#include "effects/effects.h"
+#include "engine/intro.h"
+#include "engine/primitives.h"
+
+PROGRAM_DATA uint16_t GlyphCounter;
+PROGRAM_DATA uint16_t TextIndex;
+
+namespace {
+constexpr uint16_t kPassesPerGlyph = 16;
+constexpr uint16_t kHiddenColumns = kScrollBufferWidth - kScrollVisibleWidth;
+constexpr uint16_t kParagraphBytes = 16;
+constexpr uint16_t kShiftBytes = 2;
+constexpr uint16_t kShiftWords = (kScrollBufferBytes - kShiftBytes) / 2;
+constexpr uint8_t kEndMarker = 0;
+constexpr uint8_t kGlyphPixelShift = 7;
+}  // namespace
+
+void ResetScroller() {
+  LoadFarSlot(kDestinationSlot, ScrollBuffer);
+  for (uint16_t i = 0; i < kScrollBufferBytes; i += 2) FarWrite16(kDestinationSlot, i, 0);
+  GlyphCounter = 0;
+  TextIndex = 0;
+}
+
+void DrawScrollBuffer() {
+  LoadFarSlot(kSourceSlot, ScrollBuffer);
+  LoadFarSlot(kDestinationSlot, VirtualScreen);
+  uint16_t from = 0;
+  uint16_t to = uint16_t(ScrollerRowOffset * kParagraphBytes);
+  for (uint16_t row = 0; row < kScrollRows; ++row) {
+    for (uint16_t column = 0; column < kScrollVisibleWidth; ++column, ++from, ++to) {
+      uint8_t pixel = FarRead8(kSourceSlot, from);
+      if (pixel != 0) FarWrite8(kDestinationSlot, to, pixel);
+    }
+    from = uint16_t(from + kHiddenColumns);
+  }
+}
+
+uint8_t NextCharacter() {
+  LoadFarSlot(kSourceSlot, ScrollText);
+  uint8_t ch = uint8_t(FarRead8(kSourceSlot, TextIndex) - ScrambleOffset);
+  if (ch == kEndMarker) {
+    TextIndex = 0;
+    ch = uint8_t(FarRead8(kSourceSlot, 0) - ScrambleOffset);
+  }
+  ++TextIndex;
+  return ch;
+}
+
+uint8_t FindGlyphCell(uint8_t ch) {
+  for (uint8_t k = 0; k < kBlankCell - 1; ++k)
+    if (CharOrder[k] == ch) return uint8_t(k + 1);
+  return kBlankCell;
+}
+
+void EnterGlyph() {
+  uint8_t cell = FindGlyphCell(NextCharacter());
+  LoadFarSlot(kSourceSlot, FontStrip);
+  LoadFarSlot(kDestinationSlot, ScrollBuffer);
+  uint16_t from = uint16_t(kPicturePixelsAt + (cell - 1) * kGlyphWidth);
+  uint16_t to = kScrollVisibleWidth;
+  for (uint16_t row = 0; row < kGlyphHeight; ++row) {
+    for (uint16_t x = 0; x < kGlyphWidth; ++x)
+      FarWrite8(kDestinationSlot, to + x, uint8_t(FarRead8(kSourceSlot, from + x) >> kGlyphPixelShift));
+    from = uint16_t(from + kFontStripWidth);
+    to = uint16_t(to + kScrollBufferWidth);
+  }
+}
+
+void ShiftScrollBuffer() {
+  // One run over the whole buffer: what leaves a row's left end lands in the hidden
+  // strip of the row above, which the next glyph overwrites before it can show.
+  FarCopy16(ScrollBuffer, 0, kShiftBytes, kShiftWords);
+  LoadFarSlot(kDestinationSlot, ScrollBuffer);
+  FarWrite16(kDestinationSlot, kScrollBufferBytes - kShiftBytes, 0);
+}
+
+void StepScroller() {
+  DrawScrollBuffer();
+  if (++GlyphCounter == kPassesPerGlyph) {
+    GlyphCounter = 0;
+    EnterGlyph();
+  }
+  ShiftScrollBuffer();
+}

@@ -1,0 +1,70 @@
+// The program's entry: start-up, the frame loop paced by the vertical retrace, and
+// shutdown. Every effect lives elsewhere; this file only fixes their order.
+#include "engine/credits.h"
+#include "engine/hardware.h"
+#include "engine/intro.h"
+#include "engine/machine_services.h"
+
+namespace {
+
+constexpr uint8_t kStandardTimerCount = 0;  // 65536: about 18.2 interrupts a second
+
+const char kSetUpLine[] = "Please wait, setting up...";
+
+const char* const CreditsLines[] = {
+    GROUP_NAME " are: " FIRST_HANDLE ", " SECOND_HANDLE " and " THIRD_HANDLE,
+    nullptr,
+    "E-MAIL address(" THIRD_HANDLE "): " CONTACT_EMAIL,
+    nullptr,
+    "For joining or giving us free disks:",
+    SECOND_HANDLE " of " GROUP_NAME ", " SECOND_MEMBER_NAME ", " SECOND_MEMBER_STREET ", " SECOND_MEMBER_TOWN
+                  ", " SECOND_MEMBER_COUNTRY,
+    FIRST_HANDLE " of " GROUP_NAME ", " FIRST_MEMBER_NAME ", " FIRST_MEMBER_STREET ", " FIRST_MEMBER_TOWN
+                 ", " FIRST_MEMBER_COUNTRY,
+    nullptr,
+};
+
+void StartUp() {
+  SetUpFrameBuffers();
+  FillRasterColours();
+  ResetScroller();
+  WriteConsoleLine(kSetUpLine);
+  BuildWaveTables();
+  ResetDotCurve();
+  EnterGraphicsMode();
+  LoadBackgroundGradient();
+  // The first frame phase already chains to the saved handler.
+  PreviousTimerHandler = ReadTimerVector();
+  SetTimerVector(InterruptEntry(FramePhaseHandler));
+}
+
+void RunFrameLoop() {
+  do {
+    FrameFlag = 0;
+    while (FrameFlag == 0) IdleHint();
+    FlipPage();
+    StepScroller();
+    StepDotCurve();
+    StepWaveMotion();
+  } while (QuitFlag != 1);
+}
+
+[[noreturn]] void ShutDown() {
+  // The vector before the rate: no phase may run at the standard rate.
+  SetTimerVector(PreviousTimerHandler);
+  ProgramTimer0(kStandardTimerCount);
+  ResyncTimeOfDay();
+  TakeKey();
+  SetVideoMode(kModeText80x25);
+  ClearTextScreen();
+  for (const char* line : CreditsLines) WriteConsoleLine(line);
+  ExitProgram(0);
+}
+
+}  // namespace
+
+void IntroMain() {
+  StartUp();
+  RunFrameLoop();
+  ShutDown();
+}

@@ -1,0 +1,137 @@
+#include "engine/machine_services.h"
+
+#include "engine/hardware.h"
+#include "engine/intro.h"
+
+namespace {
+
+constexpr uint8_t kTimerLowByteMask = 0xFF;
+constexpr uint8_t kRuntimeErrorOutOfMemory = 203;
+constexpr uint16_t kTextWindowBottomRight = (kTextRows - 1) << 8 | (kTextColumns - 1);
+constexpr uint8_t kNoAttributeYet = 0;
+
+// The attribute of the text screen when the program started, read at the first
+// line written (the screen is still the one the program found then).
+PROGRAM_DATA uint8_t TextAttribute;
+
+uint16_t Ah(uint8_t function) { return uint16_t(function << 8); }
+
+Registers Call(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+  Registers r{};
+  r.ax = ax;
+  r.bx = bx;
+  r.cx = cx;
+  r.dx = dx;
+  CallInterrupt(vector, r);
+  return r;
+}
+
+uint8_t ConsoleAttribute() {
+  if (TextAttribute == kNoAttributeYet) TextAttribute = uint8_t(Call(kVideoServices, Ah(0x08)).ax >> 8);
+  return TextAttribute;
+}
+
+void WriteStandardOutput(char c) { Call(kDosServices, Ah(0x02), 0, 0, uint8_t(c)); }
+
+void WriteHexWord(uint16_t value) {
+  for (int shift = 12; shift >= 0; shift -= 4) WriteStandardOutput("0123456789ABCDEF"[(value >> shift) & 0xF]);
+}
+
+void WriteStandardOutputText(const char* text) {
+  while (*text) WriteStandardOutput(*text++);
+}
+
+uint8_t FromBcd(uint8_t bcd) { return uint8_t((bcd >> 4) * 10 + (bcd & 0xF)); }
+
+}  // namespace
+
+void SetVideoMode(uint8_t mode) { Call(kVideoServices, Ah(0x00) | mode); }
+
+void SelectDacEntry(uint8_t entry) { PortOut(kDacWriteIndex, entry); }
+void WriteDacComponent(uint8_t component) { PortOut(kDacData, component); }
+void WriteDacColour(const uint8_t* rgb) {
+  PortOut(kDacData, rgb[0]);
+  PortOut(kDacData, rgb[1]);
+  PortOut(kDacData, rgb[2]);
+}
+
+void SetDacColours(uint8_t first, const uint8_t* components, uint16_t count) {
+  SelectDacEntry(first);
+  for (uint16_t i = 0; i < count; ++i) WriteDacColour(components + 3 * i);
+}
+
+uint8_t ReadInputStatus() { return PortIn(kInputStatus1); }
+
+void ProgramTimer0(uint16_t count) {
+  PortOut(kPitControl, kPitChannel0Mode3);
+  PortOut(kPitChannel0, uint8_t(count & kTimerLowByteMask));
+  PortOut(kPitChannel0, uint8_t(count >> 8));
+}
+
+FarAddress ReadTimerVector() {
+  Registers r = Call(kDosServices, Ah(0x35) | kTimerVector);
+  return FarAddress{r.bx, r.es};
+}
+
+void SetTimerVector(FarAddress handler) {
+  uint16_t flags = DisableInterrupts();
+  LoadFarSlot(kDestinationSlot, 0);
+  FarWrite32(kDestinationSlot, kTimerVector * 4u, uint32_t(handler.segment) << 16 | handler.offset);
+  RestoreInterrupts(flags);
+}
+
+void ChainToPreviousTimer() { ChainInterrupt(PreviousTimerHandler); }
+
+void ResyncTimeOfDay() {
+  Registers time = Call(kClockServices, Ah(0x02));
+  if (time.flags & kFlagCarry) return;  // the clock is being updated or absent
+  uint32_t seconds = FromBcd(uint8_t(time.cx >> 8)) * 3600u + FromBcd(uint8_t(time.cx)) * 60u +
+                     FromBcd(uint8_t(time.dx >> 8));
+  // ticks = seconds x 1193182 / 65536, split so that nothing overflows 32 bits
+  constexpr uint32_t kWholeTicksPerSecond = kPitInputHz >> 16;
+  constexpr uint32_t kTickFraction = kPitInputHz & 0xFFFF;
+  uint32_t ticks = seconds * kWholeTicksPerSecond + ((seconds * kTickFraction) >> 16);
+  Call(kClockServices, Ah(0x01), 0, uint16_t(ticks >> 16), uint16_t(ticks));
+}
+
+bool IsKeyWaiting() { return (Call(kKeyboardServices, Ah(0x01)).flags & kFlagZero) == 0; }
+
+uint8_t TakeKey() { return uint8_t(Call(kKeyboardServices, Ah(0x00)).ax); }
+
+void WriteConsoleLine(const char* text) {
+  uint8_t attribute = ConsoleAttribute();
+  for (; text && *text; ++text) {
+    Call(kVideoServices, Ah(0x09) | uint8_t(*text), attribute, 1);
+    Registers cursor = Call(kVideoServices, Ah(0x03));
+    Call(kVideoServices, Ah(0x02), 0, 0, uint16_t(cursor.dx + 1));
+  }
+  Call(kVideoServices, Ah(0x0E) | '\r');
+  Call(kVideoServices, Ah(0x0E) | '\n');
+}
+
+void ClearTextScreen() {
+  Call(kVideoServices, Ah(0x06), uint16_t(ConsoleAttribute() << 8), 0, kTextWindowBottomRight);
+  Call(kVideoServices, Ah(0x02), 0, 0, 0);
+}
+
+uint16_t AllocateBlock(uint16_t bytes) {
+  Registers r = Call(kDosServices, Ah(0x48), uint16_t((bytes + 15u) >> 4));
+  if (!(r.flags & kFlagCarry)) return r.ax;
+  FarAddress where = CodeLocation();
+  WriteStandardOutputText("Runtime error ");
+  WriteStandardOutput(char('0' + kRuntimeErrorOutOfMemory / 100));
+  WriteStandardOutput(char('0' + kRuntimeErrorOutOfMemory / 10 % 10));
+  WriteStandardOutput(char('0' + kRuntimeErrorOutOfMemory % 10));
+  WriteStandardOutputText(" at ");
+  WriteHexWord(where.segment);
+  WriteStandardOutput(':');
+  WriteHexWord(where.offset);
+  WriteStandardOutputText(".\r\n");
+  ExitProgram(kRuntimeErrorOutOfMemory);
+}
+
+void ExitProgram(uint8_t code) {
+  Call(kDosServices, Ah(0x4C) | code);
+  for (;;) {
+  }
+}

@@ -1,0 +1,66 @@
+// The machine operations the intro uses, written once over the primitives. Each
+// says who calls it and what it gives back.
+#pragma once
+#include <stdint.h>
+
+#include "engine/primitives.h"
+
+// Video ------------------------------------------------------------------------
+
+// BIOS mode set (13h: 320x200x256, 03h: 80x25 text): clears the screen and loads the
+// mode's default palette. Start-up and shutdown.
+void SetVideoMode(uint8_t mode);
+// Loads count DAC entries from first on, three 6-bit components each. Start-up.
+void SetDacColours(uint8_t first, const uint8_t* components, uint16_t count);
+// The two halves of a DAC write, for callers that wait between them (the raster
+// phase): the entry to write next, then components; the DAC moves on to the next
+// entry after every third component.
+void SelectDacEntry(uint8_t entry);
+void WriteDacComponent(uint8_t component);
+void WriteDacColour(const uint8_t* rgb);
+// Input status register 1: kStatusVerticalRetrace, kStatusDisplayDisabled. Timer
+// phases.
+uint8_t ReadInputStatus();
+
+// Timer ------------------------------------------------------------------------
+
+// Channel 0, mode 3, low then high byte; 0 stands for 65536. The new count runs
+// from the high byte. Timer phases, shutdown.
+void ProgramTimer0(uint16_t count);
+// The handler on vector 08h, through DOS. Start-up.
+FarAddress ReadTimerVector();
+// Puts a handler on vector 08h: one store into the vector table with interrupts
+// off, so that it is safe inside the timer interrupt while the main flow may be
+// inside DOS. Start-up, timer phases, shutdown.
+void SetTimerVector(FarAddress handler);
+// Calls PreviousTimerHandler as an interrupt is called; it sends the
+// end-of-interrupt. Timer phases.
+void ChainToPreviousTimer();
+// Sets the BIOS time of day from the real-time clock, which the fast timer rate
+// has left behind. Shutdown.
+void ResyncTimeOfDay();
+
+// Keyboard and console -----------------------------------------------------------
+
+// True when a key waits; the key stays in the buffer. Timer phases.
+bool IsKeyWaiting();
+// Takes the next key, waiting for one if none is there; returns its character.
+// Shutdown.
+uint8_t TakeKey();
+// Writes text at the cursor in the attribute the screen had when the program
+// started, then a line break; nullptr writes only the line break. Start-up,
+// shutdown.
+void WriteConsoleLine(const char* text);
+// Blanks the 80x25 screen in that attribute and puts the cursor top left.
+// Shutdown.
+void ClearTextScreen();
+
+// Memory and process ---------------------------------------------------------------
+
+// A block of bytes (below 64 KiB) from the memory beyond the program, at offset 0
+// of the segment returned; not cleared. When memory is lacking it does not return:
+// "Runtime error 203 at SSSS:OOOO." goes to the standard output and the program
+// ends with exit code 203. Start-up.
+uint16_t AllocateBlock(uint16_t bytes);
+// Ends the program with an exit code; does not return. Shutdown, AllocateBlock.
+[[noreturn]] void ExitProgram(uint8_t code);

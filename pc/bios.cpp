@@ -1,0 +1,229 @@
+#include "pc/bios.h"
+
+#include "engine/hardware.h"
+#include "pc/machine.h"
+
+namespace pc {
+
+namespace {
+
+constexpr uint16_t kVectorCount = 256;
+constexpr uint8_t kDefaultAttribute = 0x07;
+constexpr uint8_t kUserTimerTick = 0x1C;
+constexpr uint32_t kSecondsPerDay = 86400;
+
+uint8_t Bcd(unsigned value) { return uint8_t((value / 10) << 4 | value % 10); }
+uint8_t High(uint16_t v) { return uint8_t(v >> 8); }
+uint8_t Low(uint16_t v) { return uint8_t(v); }
+void SetHigh(uint16_t& v, uint8_t h) { v = uint16_t((v & 0xFF) | h << 8); }
+void SetLow(uint16_t& v, uint8_t l) { v = uint16_t((v & 0xFF00) | l); }
+
+// BIOS ticks for a time of day: seconds x 1193182 / 65536, without overflow.
+uint32_t TicksForSeconds(uint32_t seconds) {
+  return seconds * 18 + uint32_t(uint64_t(seconds) * (kPitInputHz - 18 * 65536) >> 16);
+}
+
+}  // namespace
+
+void Bios::Reset(uint32_t time_of_day, Time now) {
+  rtc_at_reset_ = time_of_day % kSecondsPerDay;
+  reset_time_ = now;
+  timer_calls_ = 0;
+  Memory& mem = m_.memory;
+  for (uint16_t v = 0; v < kVectorCount; ++v) {
+    mem.Write16(0, v * 4u, kBiosReturnFromInterrupt.offset);
+    mem.Write16(0, v * 4u + 2, kBiosReturnFromInterrupt.segment);
+  }
+  auto install = [&](uint8_t vector, FarAddress where) {
+    mem.Write16(0, vector * 4u, where.offset);
+    mem.Write16(0, vector * 4u + 2, where.segment);
+  };
+  m_.AddRoutine(kBiosReturnFromInterrupt, [](Registers&) {});
+  m_.AddRoutine(kBiosTimerHandler, [this](Registers&) { Timer(); });
+  m_.AddRoutine(kBiosVideoServices, [this](Registers& r) { Video(r); });
+  // INT 16h enables interrupts while it works and returns with them enabled.
+  m_.AddRoutine(kBiosKeyboardServices, [this](Registers& r) { Keyboard(r); }, true);
+  m_.AddRoutine(kBiosClockServices, [this](Registers& r) { Clock(r); });
+  install(kTimerVector, kBiosTimerHandler);
+  install(kVideoServices, kBiosVideoServices);
+  install(kKeyboardServices, kBiosKeyboardServices);
+  install(kClockServices, kBiosClockServices);
+
+  mem.Write32(kBiosDataSegment, kBdaTimerTicks, TicksForSeconds(rtc_at_reset_));
+  mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 0);
+  mem.Write8(kBiosDataSegment, kBdaVideoMode, kModeText80x25);
+  m_.vga.SetMode(kModeText80x25, true, now);
+  // What the user typed to start the program.
+  const char* prompt = "C:\\>DOTWAVE";
+  for (int i = 0; prompt[i]; ++i) mem.Write8(kTextSegment, 2u * i, uint8_t(prompt[i]));
+  mem.Write8(kBiosDataSegment, kBdaCursorPosition, 0);
+  mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, 1);
+}
+
+uint32_t Bios::RtcSeconds(Time now) const {
+  return uint32_t((rtc_at_reset_ + (now - reset_time_) / kUnitsPerSecond) % kSecondsPerDay);
+}
+
+uint32_t Bios::ticks() const { return m_.memory.Read32(kBiosDataSegment, kBdaTimerTicks); }
+
+std::string Bios::TextRow(int row) const {
+  std::string text;
+  for (unsigned col = 0; col < kTextColumns; ++col)
+    text += char(m_.memory.Read8(kTextSegment, 2 * (row * kTextColumns + col)));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+void Bios::Timer() {
+  ++timer_calls_;
+  Memory& mem = m_.memory;
+  uint32_t ticks = mem.Read32(kBiosDataSegment, kBdaTimerTicks) + 1;
+  if (ticks >= kTimerTicksPerDay) {
+    ticks = 0;
+    mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 1);
+  }
+  mem.Write32(kBiosDataSegment, kBdaTimerTicks, ticks);
+  Registers none{};
+  m_.CallFar(m_.Vector(kUserTimerTick), none);
+  m_.PortOut(kPicCommand, kPicEndOfInterrupt);
+}
+
+void Bios::ScrollUp(int lines, uint8_t attribute, int top, int left, int bottom, int right) {
+  Memory& mem = m_.memory;
+  int height = bottom - top + 1;
+  if (lines == 0 || lines > height) lines = height;
+  for (int row = top; row <= bottom; ++row)
+    for (int col = left; col <= right; ++col) {
+      uint32_t at = 2u * (row * kTextColumns + col);
+      int from = row + lines;
+      uint16_t cell = from <= bottom ? mem.Read16(kTextSegment, 2u * (from * kTextColumns + col))
+                                     : uint16_t(attribute << 8 | ' ');
+      mem.Write16(kTextSegment, at, cell);
+    }
+}
+
+void Bios::Teletype(uint8_t ch) {
+  Memory& mem = m_.memory;
+  int col = mem.Read8(kBiosDataSegment, kBdaCursorPosition);
+  int row = mem.Read8(kBiosDataSegment, kBdaCursorPosition + 1);
+  if (ch == '\r') {
+    col = 0;
+  } else if (ch == '\n') {
+    ++row;
+  } else if (ch == '\b') {
+    if (col > 0) --col;
+  } else if (ch != '\a') {
+    mem.Write8(kTextSegment, 2u * (row * kTextColumns + col), ch);
+    if (++col == int(kTextColumns)) {
+      col = 0;
+      ++row;
+    }
+  }
+  if (row == int(kTextRows)) {
+    // The new row takes the attribute of the cell the cursor stood on.
+    uint8_t attribute = mem.Read8(kTextSegment, 2u * ((row - 1) * kTextColumns + col) + 1);
+    ScrollUp(1, attribute, 0, 0, kTextRows - 1, kTextColumns - 1);
+    row = kTextRows - 1;
+  }
+  mem.Write8(kBiosDataSegment, kBdaCursorPosition, uint8_t(col));
+  mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, uint8_t(row));
+}
+
+void Bios::Video(Registers& r) {
+  Memory& mem = m_.memory;
+  uint8_t col = mem.Read8(kBiosDataSegment, kBdaCursorPosition);
+  uint8_t row = mem.Read8(kBiosDataSegment, kBdaCursorPosition + 1);
+  uint32_t cursor_cell = 2u * (row * kTextColumns + col);
+  switch (High(r.ax)) {
+    case 0x00: {  // set mode; bit 7 keeps video memory
+      uint8_t mode = Low(r.ax) & 0x7F;
+      m_.vga.SetMode(mode, !(Low(r.ax) & 0x80), m_.now());
+      mem.Write8(kBiosDataSegment, kBdaVideoMode, mode);
+      mem.Write16(kBiosDataSegment, kBdaCursorPosition, 0);
+      break;
+    }
+    case 0x02:  // set cursor: DH row, DL column
+      mem.Write8(kBiosDataSegment, kBdaCursorPosition, Low(r.dx));
+      mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, High(r.dx));
+      break;
+    case 0x03:  // get cursor
+      r.dx = uint16_t(row << 8 | col);
+      r.cx = 0x0607;
+      break;
+    case 0x06:  // scroll up: AL lines (0 clears), BH attribute, CX to DX the window
+      ScrollUp(Low(r.ax), High(r.bx), High(r.cx), Low(r.cx), High(r.dx), Low(r.dx));
+      break;
+    case 0x08:  // character and attribute at the cursor
+      r.ax = mem.Read16(kTextSegment, cursor_cell);
+      break;
+    case 0x09:  // AL written CX times with attribute BL, cursor unmoved
+      for (uint16_t i = 0; i < r.cx && cursor_cell + 2u * i < 2u * kTextColumns * kTextRows; ++i)
+        mem.Write16(kTextSegment, cursor_cell + 2u * i, uint16_t(Low(r.bx) << 8 | Low(r.ax)));
+      break;
+    case 0x0E:
+      Teletype(Low(r.ax));
+      break;
+    case 0x0F:
+      r.ax = uint16_t(kTextColumns << 8 | mem.Read8(kBiosDataSegment, kBdaVideoMode));
+      break;
+    default:
+      break;
+  }
+}
+
+void Bios::Keyboard(Registers& r) {
+  Memory& mem = m_.memory;
+  m_.SetInterruptsEnabled(true);  // sti: keys and ticks come in while it waits
+  auto head = [&] { return mem.Read16(kBiosDataSegment, kBdaKeyboardHead); };
+  auto tail = [&] { return mem.Read16(kBiosDataSegment, kBdaKeyboardTail); };
+  switch (High(r.ax)) {
+    case 0x00:
+    case 0x10:
+      while (head() == tail()) m_.WaitForEvent();
+      r.ax = mem.Read16(kBiosDataSegment, head());
+      mem.Write16(kBiosDataSegment, kBdaKeyboardHead,
+                  uint16_t(head() + 2 == kBdaKeyboardBufferEnd ? kBdaKeyboardBuffer : head() + 2));
+      break;
+    case 0x01:
+    case 0x11:
+      if (head() == tail()) {
+        r.flags |= kFlagZero;
+      } else {
+        r.flags &= uint16_t(~kFlagZero);
+        r.ax = mem.Read16(kBiosDataSegment, head());
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Bios::Clock(Registers& r) {
+  Memory& mem = m_.memory;
+  switch (High(r.ax)) {
+    case 0x00: {
+      uint32_t t = ticks();
+      r.cx = uint16_t(t >> 16);
+      r.dx = uint16_t(t);
+      SetLow(r.ax, mem.Read8(kBiosDataSegment, kBdaMidnightFlag));
+      mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 0);
+      break;
+    }
+    case 0x01:
+      mem.Write32(kBiosDataSegment, kBdaTimerTicks, uint32_t(r.cx) << 16 | r.dx);
+      mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 0);
+      break;
+    case 0x02: {
+      uint32_t s = RtcSeconds(m_.now());
+      r.cx = uint16_t(Bcd(s / 3600) << 8 | Bcd(s / 60 % 60));
+      r.dx = uint16_t(Bcd(s % 60) << 8);
+      r.flags &= uint16_t(~kFlagCarry);
+      break;
+    }
+    default:
+      SetHigh(r.ax, 0);
+      break;
+  }
+}
+
+}  // namespace pc

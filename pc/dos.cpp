@@ -1,0 +1,75 @@
+#include "pc/dos.h"
+
+#include <string.h>
+
+#include "engine/hardware.h"
+#include "pc/machine.h"
+
+namespace pc {
+
+namespace {
+constexpr uint16_t kParagraph = 16;
+constexpr uint16_t kProgramParagraphs = 0x1000;  // the 64 KiB of code, data and stack
+constexpr uint16_t kErrorNotEnoughMemory = 8;
+
+uint16_t Paragraphs(size_t bytes) { return uint16_t((bytes + kParagraph - 1) / kParagraph); }
+}  // namespace
+
+void Dos::Reset() {
+  stdout_.clear();
+  Memory& mem = m_.memory;
+  m_.AddRoutine(kDosEntry, [this](Registers& r) { Services(r); });
+  mem.Write16(0, 4u * kDosServices, kDosEntry.offset);
+  mem.Write16(0, 4u * kDosServices + 2, kDosEntry.segment);
+}
+
+void Dos::LoadProgram(const ProgramImage& image, std::optional<uint32_t> free_bytes) {
+  Memory& mem = m_.memory;
+  uint16_t segment = kProgramSegment + kProgramParagraphs;
+  const std::span<const uint8_t> blocks[3] = {image.scroll_text, image.background, image.font};
+  for (int b = 0; b < 3; ++b) {
+    block_segment_[b] = segment;
+    if (!blocks[b].empty()) memcpy(mem.At(segment), blocks[b].data(), blocks[b].size());
+    segment = uint16_t(segment + Paragraphs(blocks[b].size()));
+  }
+  free_start_ = segment;
+  uint32_t top = kConventionalTop;
+  if (free_bytes) top = std::min<uint32_t>(top, free_start_ + *free_bytes / kParagraph);
+  free_end_ = uint16_t(top);
+}
+
+void Dos::Services(Registers& r) {
+  uint8_t function = uint8_t(r.ax >> 8);
+  uint8_t al = uint8_t(r.ax);
+  switch (function) {
+    case 0x02:  // character to the standard output
+      stdout_ += char(r.dx & 0xFF);
+      if (on_standard_output) on_standard_output(char(r.dx & 0xFF));
+      break;
+    case 0x35: {  // get vector AL into ES:BX
+      FarAddress v = m_.Vector(al);
+      r.bx = v.offset;
+      r.es = v.segment;
+      break;
+    }
+    case 0x48: {  // allocate BX paragraphs
+      uint16_t available = uint16_t(free_end_ - free_start_);
+      if (r.bx > available) {
+        r.flags |= kFlagCarry;
+        r.ax = kErrorNotEnoughMemory;
+        r.bx = available;
+      } else {
+        r.flags &= uint16_t(~kFlagCarry);
+        r.ax = free_start_;
+        free_start_ = uint16_t(free_start_ + r.bx);
+      }
+      break;
+    }
+    case 0x4C:
+      throw ProgramExit{al};
+    default:
+      break;
+  }
+}
+
+}  // namespace pc

@@ -1,0 +1,240 @@
+#include "pc/machine.h"
+
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/hardware.h"
+
+namespace pc {
+
+const CpuModel kFast486{"486dx2-66",        "486DX2-66, VGA on the local bus",
+                        Nanoseconds(800),   Nanoseconds(120),
+                        Nanoseconds(250),   Nanoseconds(60),
+                        Nanoseconds(250),   Nanoseconds(45),
+                        Nanoseconds(5000),  Nanoseconds(1500)};
+const CpuModel kSlow386{"386sx-16",         "386SX-16, 8-bit ISA VGA",
+                        Nanoseconds(1500),  Nanoseconds(1200),
+                        Nanoseconds(3000),  Nanoseconds(700),
+                        Nanoseconds(4000),  Nanoseconds(400),
+                        Nanoseconds(30000), Nanoseconds(12000)};
+
+namespace {
+const CpuModel* const kModels[] = {&kFast486, &kSlow386};
+uint32_t Key(FarAddress a) { return uint32_t(a.segment) << 16 | a.offset; }
+constexpr uint16_t kEntryOffsetBase = 0x0100;
+constexpr uint16_t kEntryStride = 0x20;
+}  // namespace
+
+std::span<const CpuModel* const> CpuModels() { return kModels; }
+
+const CpuModel* FindCpuModel(std::string_view name) {
+  for (const CpuModel* m : kModels)
+    if (m->name == name) return m;
+  return nullptr;
+}
+
+Cpu* active_cpu = nullptr;
+
+void Cpu::Service() { machine->Service(); }
+void Cpu::BeforeVideoWrite() { machine->vga.CatchUp(now); }
+
+Machine::Machine(MachineConfig c) : config(c) {
+  cpu.machine = this;
+  cpu.model = config.cpu;
+}
+
+Machine::~Machine() {
+  if (active_cpu == &cpu) active_cpu = nullptr;
+}
+
+void LoadProgramData();  // host_primitives.cpp: the program's globals as loaded
+
+int Machine::Run(void (*entry)(), const ProgramImage& image) {
+  if (active_cpu && active_cpu != &cpu) throw MachineFault("another machine is running");
+  memory.Reset();
+  routines_.clear();
+  next_entry_offset_ = 0;
+  cpu.now = 0;
+  cpu.interrupts_enabled = true;
+  cpu.slots[0] = cpu.slots[1] = FarSlotState{memory.At(0), 0, false};
+  pic.Reset();
+  pit.Reset(0);
+  vga.Reset(0);
+  keyboard.Reset();
+  bios.Reset(config.time_of_day, 0);
+  dos.Reset();
+  dos.LoadProgram(image, config.free_memory);
+  LoadProgramData();
+  active_cpu = &cpu;
+  running_ = true;
+  Reschedule();
+  int code = 0;
+  try {
+    cpu.Spend(config.boot_time);
+    entry();
+  } catch (const ProgramExit& exit) {
+    code = exit.code;
+  } catch (...) {
+    running_ = false;
+    throw;
+  }
+  running_ = false;
+  vga.CatchUp(cpu.now);
+  return code;
+}
+
+void Machine::Idle(Time duration) {
+  active_cpu = &cpu;
+  Time end = cpu.now + duration;
+  SetInterruptsEnabled(true);
+  while (cpu.now < end) {
+    Reschedule();
+    cpu.now = std::min(end, std::max(cpu.now, cpu.next_event));
+    Service();
+  }
+}
+
+FarAddress Machine::Vector(uint8_t vector) const {
+  return FarAddress{memory.Read16(0, vector * 4u), memory.Read16(0, vector * 4u + 2)};
+}
+
+InterruptBody Machine::BodyAt(FarAddress address) const {
+  auto it = routines_.find(Key(address));
+  return it == routines_.end() ? nullptr : it->second.body;
+}
+
+void Machine::AddRoutine(FarAddress where, Code code, bool keeps_interrupt_flag, InterruptBody body) {
+  routines_[Key(where)] = Routine{std::move(code), keeps_interrupt_flag, body};
+}
+
+FarAddress Machine::EntryFor(InterruptBody body) {
+  for (auto& [key, routine] : routines_)
+    if (routine.body == body) return FarAddress{uint16_t(key), uint16_t(key >> 16)};
+  FarAddress where{uint16_t(kEntryOffsetBase + next_entry_offset_), kProgramSegment};
+  next_entry_offset_ = uint16_t(next_entry_offset_ + kEntryStride);
+  // The entry stub: the handler finds the far slots as it left them on exit.
+  AddRoutine(where, [this, body](Registers&) {
+    FarSlotState saved[2] = {cpu.slots[0], cpu.slots[1]};
+    body();
+    cpu.slots[0] = saved[0];
+    cpu.slots[1] = saved[1];
+  }, false, body);
+  return where;
+}
+
+void Machine::CallFar(FarAddress address, Registers& registers) {
+  auto it = routines_.find(Key(address));
+  if (it == routines_.end()) {
+    char text[64];
+    snprintf(text, sizeof text, "call to %04X:%04X, where no code is", address.segment, address.offset);
+    throw MachineFault(text);
+  }
+  Code code = it->second.code;  // the routine may replace routines while it runs
+  code(registers);
+}
+
+void Machine::Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b) {
+  if (on_trace) on_trace(TraceEvent{kind, cpu.now, a, b, Vector(kTimerVector)});
+}
+
+uint8_t Machine::PortIn(uint16_t port) {
+  cpu.Spend(cpu.model->port_access);
+  if (port == kPicCommand || port == kPicMask) return pic.Read(port);
+  if (port >= kPitChannel0 && port <= kPitControl) return pit.Read(port, cpu.now);
+  if (port >= 0x3C0 && port <= 0x3DF) return vga.Read(port, cpu.now);
+  return 0xFF;
+}
+
+void Machine::PortOut(uint16_t port, uint8_t value) {
+  cpu.Spend(cpu.model->port_access);
+  Trace(TraceEvent::kPortWrite, port, value);
+  if (port == kPicCommand || port == kPicMask) {
+    pic.Write(port, value);
+  } else if (port >= kPitChannel0 && port <= kPitControl) {
+    pit.Write(port, value, cpu.now);
+  } else if (port >= 0x3C0 && port <= 0x3DF) {
+    vga.Write(port, value, cpu.now);
+  }
+  Reschedule();
+}
+
+void Machine::SoftwareInterrupt(uint8_t vector, Registers& registers) {
+  cpu.Spend(cpu.model->service_call);
+  Trace(TraceEvent::kServiceCall, vector, registers.ax);
+  bool was_enabled = cpu.interrupts_enabled;
+  cpu.interrupts_enabled = false;
+  FarAddress handler = Vector(vector);
+  CallFar(handler, registers);
+  auto it = routines_.find(Key(handler));
+  bool keeps = it != routines_.end() && it->second.keeps_interrupt_flag;
+  SetInterruptsEnabled(keeps ? cpu.interrupts_enabled : was_enabled);
+}
+
+void Machine::Chain(FarAddress handler) {
+  // pushf, then a far call: the handler's iret pops the flags pushed here.
+  bool was_enabled = cpu.interrupts_enabled;
+  cpu.Spend(cpu.model->interrupt_entry);
+  Registers none{};
+  CallFar(handler, none);
+  SetInterruptsEnabled(was_enabled);
+}
+
+void Machine::SetInterruptsEnabled(bool enabled) {
+  cpu.interrupts_enabled = enabled;
+  if (enabled) Reschedule();
+}
+
+void Machine::Reschedule() {
+  Time next = std::min({pit.NextExpiry(), vga.NextEvent(), keyboard.NextEvent(),
+                        config.time_limit});
+  if (cpu.interrupts_enabled && pic.Deliverable() >= 0) next = cpu.now;
+  cpu.next_event = next;
+}
+
+void Machine::Service() {
+  for (;;) {
+    if (cpu.now >= config.time_limit && running_) throw MachineFault("the program ran past the time limit");
+    for (bool again = true; again;) {
+      again = false;
+      if (pit.NextExpiry() <= cpu.now) {
+        for (int n = pit.Expire(cpu.now); n > 0; --n) pic.Raise(0);
+        again = true;
+      }
+      if (vga.NextEvent() <= cpu.now) {
+        vga.Service(cpu.now);
+        again = true;
+      }
+      if (keyboard.NextEvent() <= cpu.now) {
+        keyboard.Service(cpu.now);
+        again = true;
+      }
+    }
+    Reschedule();
+    int irq = cpu.interrupts_enabled ? pic.Deliverable() : -1;
+    if (irq < 0) return;
+    Deliver(irq);
+  }
+}
+
+void Machine::Deliver(int irq) {
+  pic.Acknowledge(irq);
+  uint8_t vector = uint8_t(kTimerVector + irq);
+  FarAddress handler = Vector(vector);
+  cpu.interrupts_enabled = false;
+  cpu.Spend(cpu.model->interrupt_entry);
+  if (on_interrupt) on_interrupt(vector, handler);
+  Registers none{};
+  CallFar(handler, none);
+  cpu.interrupts_enabled = true;  // iret
+  Reschedule();
+}
+
+void Machine::WaitForEvent() {
+  if (cpu.next_event == kNever) throw MachineFault("the processor waits for an event that never comes");
+  cpu.now = std::max(cpu.now, cpu.next_event);
+  Service();
+}
+
+}  // namespace pc

@@ -1,0 +1,31 @@
+// The 8259 interrupt controller, as far as the PC's master controller matters here:
+// an edge on an IRQ line sets its request bit; the processor is offered the highest
+// unmasked request while nothing of equal or higher priority is in service; the
+// end-of-interrupt command clears the highest in-service bit.
+#pragma once
+#include <stdint.h>
+
+namespace pc {
+
+class Pic {
+ public:
+  void Reset() { requested_ = in_service_ = mask_ = 0; }
+  void Raise(int irq) { requested_ |= uint8_t(1 << irq); }
+  // The IRQ the processor would be offered now, or -1.
+  int Deliverable() const;
+  void Acknowledge(int irq);
+  void Write(uint16_t port, uint8_t value);
+  uint8_t Read(uint16_t port) const;
+
+  uint8_t in_service() const { return in_service_; }
+  uint8_t requested() const { return requested_; }
+  int end_of_interrupts() const { return end_of_interrupts_; }
+
+ private:
+  uint8_t requested_ = 0;
+  uint8_t in_service_ = 0;
+  uint8_t mask_ = 0;
+  int end_of_interrupts_ = 0;
+};
+
+}  // namespace pc

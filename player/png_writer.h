@@ -1,0 +1,18 @@
+// PNG files of 8-bit RGB pictures, for screenshots, recordings and asset previews.
+#pragma once
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+// Writes width x height pixels of red, green and blue; returns an error text, or
+// an empty string when the file was written.
+std::string WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);
+
+// Reads a PNG as 8-bit RGB; returns an error text, or an empty string.
+std::string ReadPng(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgb);
+
+// Writes width x height palette indices with a 256-entry palette of 8-bit red,
+// green and blue.
+std::string WriteIndexedPng(const std::string& path, int width, int height,
+                            const std::vector<uint8_t>& indices, const std::vector<uint8_t>& palette);

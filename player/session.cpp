@@ -1,0 +1,64 @@
+#include "player/session.h"
+
+#include "assets/embedded_assets.h"
+#include "engine/intro.h"
+
+pc::ProgramImage EmbeddedProgramImage() {
+  return pc::ProgramImage{kEmbeddedScrollText, kEmbeddedBackground, kEmbeddedFont};
+}
+
+Session::Session(SessionConfig config) : config_(config), machine_(config.machine) {
+  if (config_.image.background.empty()) config_.image = EmbeddedProgramImage();
+  machine_.on_interrupt = [this](uint8_t, FarAddress handler) {
+    if (machine_.BodyAt(handler) == &FramePhaseHandler) ++frame_phases_;
+  };
+  machine_.vga.SetFrameListener([this](const pc::Frame& frame) {
+    if (phases_at_frame_start_ > last_numbered_) {
+      last_numbered_ = phases_at_frame_start_;
+      if (on_frame) on_frame(last_numbered_, frame);
+    }
+    phases_at_frame_start_ = frame_phases_;
+    // The frame that begins now gets the next number: press the key at its start.
+    if (frame_phases_ > last_numbered_ && frame_phases_ == config_.key_frame)
+      machine_.keyboard.Press(machine_.now(), config_.key_code, config_.hold);
+  });
+}
+
+int Session::Run() {
+  if (config_.key_frame <= 0) machine_.keyboard.Press(0, config_.key_code, config_.hold);
+  return machine_.Run(&IntroMain, config_.image);
+}
+
+std::vector<std::string> Session::TextScreen() const {
+  std::vector<std::string> rows;
+  for (int row = 0; row < 25; ++row) rows.push_back(machine_.bios.TextRow(row));
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+std::string Cp865ToUtf8(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    switch (c) {
+      case 0x92: out += "\u00C6"; break;
+      case 0x9D: out += "\u00D8"; break;
+      case 0x8F: out += "\u00C5"; break;
+      case 0x91: out += "\u00E6"; break;
+      case 0x9B: out += "\u00F8"; break;
+      case 0x86: out += "\u00E5"; break;
+      default: out += c < 0x80 ? char(c) : '?';
+    }
+  }
+  return out;
+}
+
+std::vector<uint8_t> FrameRgb(const pc::Frame& frame) {
+  std::vector<uint8_t> rgb(size_t(pc::Frame::kWidth) * pc::Frame::kHeight * 3);
+  for (int line = 0; line < pc::Frame::kHeight; ++line)
+    for (int x = 0; x < pc::Frame::kWidth; ++x) {
+      auto c = frame.Colour(x, line);
+      uint8_t* p = &rgb[(size_t(line) * pc::Frame::kWidth + x) * 3];
+      for (int k = 0; k < 3; ++k) p[k] = uint8_t(c[k] << 2 | c[k] >> 4);
+    }
+  return rgb;
+}
