@@ -67,6 +67,7 @@ int Machine::Run(void (*entry)(), const ProgramImage& image) {
   dos.Reset();
   dos.LoadProgram(image, config.free_memory);
   LoadProgramData();
+  if (on_power_on) on_power_on();
   active_cpu = &cpu;
   running_ = true;
   Reschedule();

@@ -38,7 +38,7 @@ struct MachineConfig {
 // What the machine reports to anyone watching: port writes and service calls, with
 // the timer vector as it stood at that moment.
 struct TraceEvent {
-  enum Kind { kPortWrite, kServiceCall } kind;
+  enum Kind { kPortWrite, kServiceCall, kBlockCopy } kind;
   Time time;
   uint16_t port_or_vector;
   uint16_t value_or_ax;
@@ -79,8 +79,10 @@ class Machine {
   void Reschedule();
   void WaitForEvent();
 
+  std::function<void()> on_power_on;  // after the devices are reset, before the program
   std::function<void(uint8_t vector, FarAddress handler)> on_interrupt;
   std::function<void(const TraceEvent&)> on_trace;
+  void Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b);
 
   MachineConfig config;
   Memory memory;
@@ -94,7 +96,6 @@ class Machine {
 
  private:
   void Deliver(int irq);
-  void Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b);
 
   struct Routine {
     Code code;

@@ -25,7 +25,9 @@ Session::Session(SessionConfig config) : config_(config), machine_(config.machin
 }
 
 int Session::Run() {
-  if (config_.key_frame <= 0) machine_.keyboard.Press(0, config_.key_code, config_.hold);
+  machine_.on_power_on = [this] {
+    if (config_.key_frame <= 0) machine_.keyboard.Press(0, config_.key_code, config_.hold);
+  };
   return machine_.Run(&IntroMain, config_.image);
 }
 

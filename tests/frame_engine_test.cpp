@@ -1,0 +1,317 @@
+// The frame engine on the simulated PC: start-up and shutdown order, the two timer
+// phases, the keyboard, the frame buffers and the page flip, the clock afterwards.
+#include <gtest/gtest.h>
+
+#include "effects/effects.h"
+#include "engine/hardware.h"
+#include "engine/machine_services.h"
+#include "tests/test_support.h"
+
+using pc::TraceEvent;
+
+namespace {
+
+constexpr FarAddress kBiosTimer = pc::kBiosTimerHandler;
+
+SessionConfig KeyAt(int frame, uint16_t key = 0x011B) {
+  SessionConfig c;
+  c.key_frame = frame;
+  c.key_code = key;
+  return c;
+}
+
+int PassesOf(const Recorder& r) { return r.Count(TraceEvent::kBlockCopy, kGraphicsSegment); }
+
+}  // namespace
+
+TEST(StartUp, RunsItsStepsInOrderAndSavesTheVectorBeforeInstalling) {
+  Session s(KeyAt(5));
+  Recorder r;
+  r.Attach(s.machine());
+  std::vector<PhaseEvent> phases;
+  RecordPhases(s.machine(), phases);
+  ASSERT_EQ(s.Run(), 0);
+
+  int first_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, 0x48);
+  int second_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, 0x48, first_alloc + 1);
+  int setup_line = r.Find(TraceEvent::kServiceCall, kVideoServices, 0x09);
+  int graphics = r.Find(TraceEvent::kServiceCall, kVideoServices, 0x00);
+  int dots = r.Find(TraceEvent::kPortWrite, kDacWriteIndex, 128);
+  int gradient = r.Find(TraceEvent::kPortWrite, kDacWriteIndex, 2);
+  int save = r.Find(TraceEvent::kServiceCall, kDosServices, 0x35);
+  ASSERT_GE(first_alloc, 0);
+  EXPECT_LT(first_alloc, second_alloc);
+  EXPECT_LT(second_alloc, setup_line);
+  EXPECT_LT(setup_line, graphics);
+  EXPECT_EQ(r.events[graphics].value_or_ax & 0xFF, kModeGraphics320x200);
+  EXPECT_LT(graphics, dots);
+  EXPECT_LT(dots, gradient);
+  EXPECT_LT(gradient, save);
+  for (int i = 0; i <= save; ++i) ASSERT_TRUE(SameAddress(r.events[i].timer_vector, kBiosTimer)) << i;
+  // The timer's rate is not touched at installation: the first phase comes at the
+  // standard rate, up to 55 ms later.
+  ASSERT_FALSE(phases.empty());
+  EXPECT_EQ(phases[0].body, &FramePhaseHandler);
+  double wait = pc::ToSeconds(phases[0].time - r.events[save].time);
+  EXPECT_LT(wait, 65536.0 / kPitInputHz + 0.001);
+  EXPECT_EQ(r.Find(TraceEvent::kPortWrite, kPitControl), r.Find(TraceEvent::kPortWrite, kPitControl, -1, save));
+}
+
+TEST(Shutdown, PutsTheVectorBackBeforeTheRateAndTakesOneKey) {
+  SessionConfig c = KeyAt(20);
+  Session s(c);
+  Recorder r;
+  r.Attach(s.machine());
+  // A second key waiting with the first: it stays for whatever runs next.
+  s.on_frame = [&](int number, const pc::Frame&) {
+    if (number == 19) s.machine().keyboard.Press(s.machine().now() + 1, 0x1E61, false);
+  };
+  ASSERT_EQ(s.Run(), 0);
+  int text_mode = -1;
+  for (int i = 0; i < int(r.events.size()); ++i)
+    if (r.events[i].kind == TraceEvent::kServiceCall && r.events[i].port_or_vector == kVideoServices &&
+        r.events[i].value_or_ax == kModeText80x25)
+      text_mode = i;
+  ASSERT_GT(text_mode, 0);
+  // The last timer write before text mode: control byte and count 0, with the
+  // BIOS handler already back on the vector.
+  int control = -1;
+  for (int i = 0; i < text_mode; ++i)
+    if (r.events[i].kind == TraceEvent::kPortWrite && r.events[i].port_or_vector == kPitControl) control = i;
+  ASSERT_GT(control, 0);
+  EXPECT_TRUE(SameAddress(r.events[control].timer_vector, kBiosTimer));
+  EXPECT_EQ(r.events[control + 1].value_or_ax, 0);
+  EXPECT_EQ(r.events[control + 2].value_or_ax, 0);
+  EXPECT_EQ(s.machine().pit.period_ticks(), 65536u);
+  int take = r.Find(TraceEvent::kServiceCall, kKeyboardServices, 0x00, control);
+  EXPECT_GT(take, control);
+  EXPECT_LT(take, text_mode);
+  EXPECT_GT(r.Find(TraceEvent::kServiceCall, kVideoServices, 0x06, text_mode), text_mode);
+  EXPECT_EQ(s.machine().keyboard.BufferedKeys(), 1);
+  EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer));
+}
+
+TEST(Shutdown, PrintsTheCreditsOnACleanTextScreen) {
+  Session s(KeyAt(3));
+  ASSERT_EQ(s.Run(), 0);
+  std::vector<std::string> screen = s.TextScreen();
+  ASSERT_EQ(screen.size(), 7u) << "eight lines, the last one empty";
+  EXPECT_EQ(screen[0], "Parallax are: Tinman, Vortex and Halcyon");
+  EXPECT_EQ(screen[1], "");
+  EXPECT_EQ(screen[2], "E-MAIL address(Halcyon): halcyon@parallax.example");
+  EXPECT_EQ(screen[4], "For joining or giving us free disks:");
+  EXPECT_EQ(screen[5].rfind("Vortex of Parallax, ", 0), 0u);
+  EXPECT_EQ(screen[6].rfind("Tinman of Parallax, ", 0), 0u);
+  for (const std::string& line : screen) EXPECT_LE(line.size(), 79u);
+  EXPECT_EQ(s.machine().memory.Read8(kBiosDataSegment, kBdaCursorPosition + 1), 8) << "cursor below the credits";
+  EXPECT_TRUE(s.machine().dos.standard_output().empty());
+}
+
+TEST(StartUp, SetUpLineStandsOnTheScreenTheProgramFound) {
+  // The run ends before the credits would hide it: check the screen in graphics.
+  Session s(KeyAt(2));
+  std::string row1;
+  s.on_frame = [&](int number, const pc::Frame&) {
+    if (number == 1) row1 = s.machine().bios.TextRow(1);
+  };
+  ASSERT_EQ(s.Run(), 0);
+  EXPECT_EQ(row1, "Please wait, setting up...");
+}
+
+TEST(TimerPhases, AlternateAndEveryFramePhaseCatchesTheRetrace) {
+  Session s(KeyAt(600));  // more than five bobs of the wave
+  std::vector<PhaseEvent> phases;
+  RecordPhases(s.machine(), phases);
+  Recorder r;
+  r.Attach(s.machine());
+  ASSERT_EQ(s.Run(), 0);
+  ASSERT_GT(phases.size(), 1000u);
+  for (size_t i = 0; i + 1 < phases.size(); ++i)
+    ASSERT_NE(phases[i].body, phases[i + 1].body) << "at interrupt " << i;
+  // From the second on, each frame phase arrives a little before the retrace (the
+  // cycle is shorter than a frame) and so waits only a little.
+  for (size_t i = 2; i < phases.size(); i += 2) {
+    ASSERT_EQ(phases[i].body, &FramePhaseHandler);
+    int line = pc::Vga::LineAt(phases[i].time);
+    ASSERT_GE(line, 380) << "frame phase " << i / 2 << " came early";
+    ASSERT_LT(line, pc::kVerticalRetraceStart) << "frame phase " << i / 2 << " missed the retrace";
+  }
+  // The frame phase programs the timer in the retrace.
+  for (const TraceEvent& e : r.events)
+    if (e.kind == TraceEvent::kPortWrite && e.port_or_vector == kPitControl &&
+        s.machine().BodyAt(e.timer_vector) == &FramePhaseHandler) {
+      int line = pc::Vga::LineAt(e.time);
+      ASSERT_TRUE(line >= pc::kVerticalRetraceStart && line < pc::kVerticalRetraceEnd) << line;
+    }
+}
+
+namespace {
+
+// A program of the test's own: a screen full of colour 1 and the intro's two timer
+// phases with a fixed raster count, for a number of frames.
+uint16_t g_count;
+int g_frames;
+
+void FixedBarsProgram() {
+  SetUpFrameBuffers();
+  FillRasterColours();
+  EnterGraphicsMode();
+  LoadFarSlot(kDestinationSlot, VirtualScreen);
+  for (uint32_t i = 0; i < kScreenBytes; i += 4) FarWrite32(kDestinationSlot, i, 0x01010101);
+  FlipPage();
+  RasterStartCount = g_count;
+  PreviousTimerHandler = ReadTimerVector();
+  SetTimerVector(InterruptEntry(FramePhaseHandler));
+  for (int i = 0; i < g_frames; ++i) {
+    FrameFlag = 0;
+    while (FrameFlag == 0) IdleHint();
+  }
+  SetTimerVector(PreviousTimerHandler);
+  ProgramTimer0(0);
+  ExitProgram(0);
+}
+
+pc::Frame BarsFrame(uint16_t count) {
+  g_count = count;
+  g_frames = 6;
+  pc::Machine m;
+  std::vector<pc::Frame> frames;
+  m.vga.SetFrameListener([&](const pc::Frame& f) { frames.push_back(f); });
+  EXPECT_EQ(m.Run(&FixedBarsProgram, EmbeddedProgramImage()), 0);
+  return frames.at(frames.size() - 2);
+}
+
+}  // namespace
+
+TEST(TimerPhases, BarsCoverFortyFourScanlinesWhereTheCountPutsThem) {
+  // 151 ticks for four scanlines is a little less than their 151.7: low on the
+  // screen the bars start one line above the letters (255 for 256, 351 for 352).
+  struct Case {
+    uint16_t count;
+    int letters_top_line;  // 4 lines for every 151 ticks above 1380
+  } cases[] = {{1376, 0}, {1380, 0}, {8024, 176}, {11044, 256}, {14668, 352}};
+  for (const Case& c : cases) {
+    pc::Frame f = BarsFrame(c.count);
+    int first = FirstBarLine(f);
+    ASSERT_GE(first, 0) << c.count;
+    EXPECT_LE(abs(first - c.letters_top_line), 1) << "count " << c.count << " puts the bars at " << first;
+    for (int line = 0; line < first; ++line) ASSERT_EQ(ColourOne(f, line), Raster(0)) << line;
+    for (int m = 1; m <= 44; ++m) ASSERT_EQ(ColourOne(f, first + m - 1), Raster(m)) << c.count << " " << m;
+    for (int line = first + 44; line < pc::Frame::kHeight; ++line) ASSERT_EQ(ColourOne(f, line), Raster(44));
+  }
+}
+
+TEST(Keyboard, KeyDuringStartUpGivesExactlyOnePass) {
+  Session s(KeyAt(0));
+  Recorder r;
+  r.Attach(s.machine());
+  ASSERT_EQ(s.Run(), 0);
+  EXPECT_EQ(PassesOf(r), 1);
+  EXPECT_EQ(s.frame_phases(), 1);
+  EXPECT_EQ(s.machine().keyboard.BufferedKeys(), 0);
+  EXPECT_EQ(s.TextScreen().size(), 7u);
+}
+
+TEST(Keyboard, AnyKeySetsQuitFlagAtTheNextPhaseAndExtendedKeysCount) {
+  for (uint16_t key : {uint16_t(0x011B), uint16_t(0x3B00), uint16_t(0x4B00), uint16_t(0x3920)}) {
+    Session s(KeyAt(50, key));
+    std::vector<PhaseEvent> phases;
+    RecordPhases(s.machine(), phases);
+    pc::Time pressed = 0;
+    s.on_frame = [&](int number, const pc::Frame& f) {
+      if (number == 49) pressed = f.start + pc::kFrameTime;  // the start of frame 50
+    };
+    ASSERT_EQ(s.Run(), 0);
+    size_t next = 0;
+    while (next < phases.size() && phases[next].time < pressed) ++next;
+    ASSERT_LT(next + 1, phases.size()) << std::hex << key;
+    EXPECT_EQ(phases[next].quit_flag, 0);
+    EXPECT_EQ(phases[next + 1].quit_flag, 1) << "set by the first phase after the key";
+  }
+}
+
+TEST(FrameLoop, ASlowProcessorSkipsFramesWhileThePhasesGoOn) {
+  SessionConfig c = KeyAt(120);
+  c.machine.cpu = &pc::kSlow386;
+  Session s(c);
+  Recorder r;
+  r.Attach(s.machine());
+  int barred_frames = 0;
+  s.on_frame = [&](int, const pc::Frame& f) { barred_frames += FirstBarLine(f) >= 0; };
+  ASSERT_EQ(s.Run(), 0);
+  EXPECT_GE(s.frame_phases(), 120) << "the pass under way at the key runs to its end";
+  EXPECT_LT(PassesOf(r), 120 / 2);
+  EXPECT_GT(PassesOf(r), 2);
+  EXPECT_GE(barred_frames, 118) << "the bars are drawn in every frame";
+}
+
+TEST(FrameLoop, AFastProcessorMakesOnePassAFrame) {
+  Session s(KeyAt(200));
+  Recorder r;
+  r.Attach(s.machine());
+  ASSERT_EQ(s.Run(), 0);
+  EXPECT_EQ(PassesOf(r), 200);
+}
+
+TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
+  for (uint32_t free : {0u, 63999u, 64000u + 7743u}) {
+    SessionConfig c = KeyAt(5);
+    c.machine.free_memory = free;
+    Session s(c);
+    Recorder r;
+    r.Attach(s.machine());
+    ASSERT_EQ(s.Run(), 203) << free;
+    EXPECT_EQ(s.machine().dos.standard_output(), "Runtime error 203 at 0810:0000.\r\n");
+    for (const TraceEvent& e : r.events) {
+      EXPECT_NE(e.kind, TraceEvent::kPortWrite) << "the hardware stays untouched";
+      if (e.kind == TraceEvent::kServiceCall) EXPECT_EQ(e.port_or_vector, kDosServices);
+    }
+    EXPECT_EQ(s.machine().bios.TextRow(1), "") << "no set-up line";
+    EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer));
+  }
+  SessionConfig c = KeyAt(2);
+  c.machine.free_memory = 64000 + 7744;
+  Session enough(c);
+  EXPECT_EQ(enough.Run(), 0) << "71744 bytes are enough";
+}
+
+namespace {
+void FlipTwiceProgram() {
+  SetUpFrameBuffers();
+  LoadFarSlot(kDestinationSlot, VirtualScreen);
+  for (uint32_t i = 0; i < kScreenBytes; ++i) FarWrite8(kDestinationSlot, i, uint8_t(i * 7));
+  FlipPage();
+  LoadFarSlot(kSourceSlot, kGraphicsSegment);
+  for (uint32_t i = 0; i < kScreenBytes; i += 997)
+    if (FarRead8(kSourceSlot, i) != uint8_t(i * 7)) ExitProgram(1);
+  FlipPage();  // nothing drawn in between: the background reaches the screen
+  ExitProgram(0);
+}
+}  // namespace
+
+TEST(FrameBuffers, FlipShowsThePreviousCompositionThenLaysTheBackground) {
+  pc::Machine m;
+  pc::ProgramImage image = EmbeddedProgramImage();
+  ASSERT_EQ(m.Run(&FlipTwiceProgram, image), 0);
+  EXPECT_EQ(memcmp(m.memory.At(kGraphicsSegment), image.background.data() + 800, kScreenBytes), 0);
+  EXPECT_EQ(memcmp(m.memory.At(VirtualScreen), image.background.data() + 800, kScreenBytes), 0);
+  EXPECT_EQ(VirtualScreen % 1, 0);
+  EXPECT_EQ(ScrollBuffer, VirtualScreen + 4000) << "the two blocks one after the other";
+  EXPECT_EQ(BackgroundPixels, m.dos.BlockSegment(kBackgroundBlock) + 50);
+}
+
+TEST(Clock, TimeOfDayAgreesWithTheRealTimeClockAfterARun) {
+  SessionConfig c = KeyAt(70 * 150);  // two and a half minutes of intro
+  c.machine.time_of_day = 23 * 3600 + 58 * 60;
+  Session s(c);
+  ASSERT_EQ(s.Run(), 0);
+  pc::Machine& m = s.machine();
+  m.Idle(pc::Seconds(5));
+  double bios_seconds = m.bios.ticks() * 65536.0 / kPitInputHz;
+  double rtc_seconds = m.bios.RtcSeconds(m.now());
+  EXPECT_NEAR(bios_seconds, rtc_seconds, 1.0);
+  // Afterwards the BIOS handler runs at the standard rate again.
+  int calls = m.bios.timer_calls();
+  m.Idle(pc::Seconds(10));
+  EXPECT_NEAR(m.bios.timer_calls() - calls, 182, 1);
+}

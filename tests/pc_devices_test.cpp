@@ -1,0 +1,150 @@
+// The simulated devices on their own: timer, interrupt controller, VGA beam and DAC,
+// keyboard buffer.
+#include <gtest/gtest.h>
+
+#include "engine/hardware.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/pic.h"
+#include "pc/pit.h"
+#include "pc/vga.h"
+
+using namespace pc;
+
+TEST(Pit, CountRunsFromTheHighByteAndZeroMeans65536) {
+  Pit pit;
+  pit.Reset(0);
+  EXPECT_EQ(pit.NextExpiry(), 65536 * kPitTick);
+  Time written = 1000 * kPitTick + 5;  // between two input ticks
+  pit.Write(kPitControl, kPitChannel0Mode3, written);
+  EXPECT_EQ(pit.NextExpiry(), kNever) << "a control byte stops the channel until its count";
+  pit.Write(kPitChannel0, 0x74, written);
+  EXPECT_EQ(pit.NextExpiry(), kNever) << "the low byte alone starts nothing";
+  pit.Write(kPitChannel0, 0x40, written);
+  EXPECT_EQ(pit.NextExpiry(), (1001 + 16500) * kPitTick);
+  EXPECT_EQ(pit.Expire(pit.NextExpiry() + 2 * 16500 * kPitTick), 3) << "the count repeats";
+  pit.Write(kPitControl, kPitChannel0Mode3, 0);
+  pit.Write(kPitChannel0, 0, 0);
+  pit.Write(kPitChannel0, 0, 0);
+  EXPECT_EQ(pit.period_ticks(), 65536u);
+}
+
+TEST(Pic, HoldsBackAnInterruptUntilTheEndOfTheOneBefore) {
+  Pic pic;
+  pic.Reset();
+  pic.Raise(0);
+  ASSERT_EQ(pic.Deliverable(), 0);
+  pic.Acknowledge(0);
+  pic.Raise(0);
+  EXPECT_EQ(pic.Deliverable(), -1) << "IRQ 0 is in service";
+  pic.Raise(0);  // a second edge while one is pending is one request
+  pic.Write(kPicCommand, kPicEndOfInterrupt);
+  ASSERT_EQ(pic.Deliverable(), 0);
+  pic.Acknowledge(0);
+  pic.Write(kPicCommand, kPicEndOfInterrupt);
+  EXPECT_EQ(pic.Deliverable(), -1);
+}
+
+TEST(Vga, StatusBitsFollowTheBeam) {
+  struct Case {
+    int line, dot;
+    uint8_t status;
+  } cases[] = {
+      {0, 0, 0},
+      {0, 639, 0},
+      {0, 640, kStatusDisplayDisabled},
+      {0, 799, kStatusDisplayDisabled},
+      {399, 100, 0},
+      {403, 100, 0},  // border below the picture: only the horizontal blanking
+      {406, 100, kStatusDisplayDisabled},
+      {411, 100, kStatusDisplayDisabled},
+      {412, 0, kStatusDisplayDisabled | kStatusVerticalRetrace},
+      {413, 799, kStatusDisplayDisabled | kStatusVerticalRetrace},
+      {414, 0, kStatusDisplayDisabled},
+      {440, 100, kStatusDisplayDisabled},
+      {441, 100, 0},
+      {448, 700, kStatusDisplayDisabled},
+  };
+  for (const Case& c : cases) {
+    Time t = 3 * kFrameTime + c.line * kLineTime + c.dot * kVgaDot;
+    EXPECT_EQ(Vga::StatusAt(t), c.status) << "line " << c.line << " dot " << c.dot;
+  }
+  EXPECT_NEAR(double(kUnitsPerSecond) / double(kFrameTime), 70.086, 0.001);
+}
+
+TEST(Vga, DacIndexMovesOnAfterEveryThirdComponent) {
+  Memory memory;
+  Vga vga(memory);
+  vga.Reset(0);
+  EXPECT_EQ(vga.dac()[3 * 1 + 2], 42) << "default colour 1 is blue";
+  vga.Write(kDacWriteIndex, 254, 0);
+  const uint8_t components[] = {1, 2, 3, 4, 5, 0x46, 7, 8};
+  for (uint8_t c : components) vga.Write(kDacData, c, 0);
+  EXPECT_EQ(vga.dac()[3 * 254], 1);
+  EXPECT_EQ(vga.dac()[3 * 254 + 2], 3);
+  EXPECT_EQ(vga.dac()[3 * 255], 4);
+  EXPECT_EQ(vga.dac()[3 * 255 + 2], 6) << "components keep 6 bits";
+  EXPECT_EQ(vga.dac()[0], 0) << "entry 0 waits for its third component";
+  vga.Write(kDacData, 9, 0);
+  EXPECT_EQ(vga.dac()[2], 9) << "the index wraps from 255 to 0";
+}
+
+TEST(Vga, EachScanlineIsDrawnWithTheDacOfItsMoment) {
+  Memory memory;
+  Vga vga(memory);
+  vga.Reset(0);
+  vga.SetMode(kModeGraphics320x200, true, 0);
+  memory.Write8(kGraphicsSegment, 5 * 320, 1);  // row 5, column 0
+  std::vector<Frame> frames;
+  vga.SetFrameListener([&](const Frame& f) { frames.push_back(f); });
+  // Colour 1 changes in the blanking after line 10.
+  Time change = 10 * kLineTime + 700 * kVgaDot;
+  vga.Write(kDacWriteIndex, 1, change);
+  for (uint8_t c : {63, 0, 0}) vga.Write(kDacData, c, change);
+  vga.Service(kFrameTime);
+  ASSERT_EQ(frames.size(), 1u);
+  const Frame& f = frames[0];
+  EXPECT_EQ(f.Index(0, 10), 1) << "row 5 is lines 10 and 11";
+  EXPECT_EQ(f.Index(0, 11), 1);
+  EXPECT_EQ(f.Colour(0, 10), (std::array<uint8_t, 3>{0, 0, 42}));
+  EXPECT_EQ(f.Colour(0, 11), (std::array<uint8_t, 3>{63, 0, 0}));
+}
+
+TEST(Keyboard, BufferKeepsFifteenKeysAndRepeatsAHeldOne) {
+  Memory memory;
+  Keyboard keyboard(memory);
+  keyboard.Reset();
+  for (int i = 0; i < 17; ++i) keyboard.Press(i, 0x1E61, false);
+  keyboard.Service(100);
+  EXPECT_EQ(keyboard.BufferedKeys(), 15);
+  EXPECT_EQ(keyboard.keys_dropped(), 2);
+
+  keyboard.Reset();
+  keyboard.Press(0, 0x011B, true);
+  keyboard.Service(kTypematicDelay - 1);
+  EXPECT_EQ(keyboard.BufferedKeys(), 1);
+  keyboard.Service(kTypematicDelay + 2 * kTypematicPeriod);
+  EXPECT_EQ(keyboard.BufferedKeys(), 4);
+}
+
+TEST(Keyboard, NamesGiveBiosCodes) {
+  EXPECT_EQ(KeyCodeByName("esc"), 0x011B);
+  EXPECT_EQ(KeyCodeByName("a"), 0x1E61);
+  EXPECT_EQ(KeyCodeByName("f1"), 0x3B00);
+  EXPECT_EQ(KeyCodeByName("left"), 0x4B00);
+  EXPECT_FALSE(KeyCodeByName("nonsense"));
+}
+
+namespace {
+uint16_t g_segment_for_fault;
+void ReadPastTheSegment() {
+  LoadFarSlot(kSourceSlot, g_segment_for_fault);
+  FarRead16(kSourceSlot, 0xFFFF);
+}
+}  // namespace
+
+TEST(Machine, FarAccessPastTheSegmentStops) {
+  Machine m;
+  g_segment_for_fault = 0x2000;
+  EXPECT_THROW(m.Run(&ReadPastTheSegment, {}), MachineFault);
+}

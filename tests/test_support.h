@@ -1,0 +1,65 @@
+// Helpers shared by the tests: running the intro or a small program of the test's
+// own on the simulated PC, and reading what happened.
+#pragma once
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/intro.h"
+#include "pc/machine.h"
+#include "player/session.h"
+
+// Port writes, service calls and block copies, with the timer vector of the moment.
+struct Recorder {
+  std::vector<pc::TraceEvent> events;
+  void Attach(pc::Machine& m) {
+    m.on_trace = [this](const pc::TraceEvent& e) { events.push_back(e); };
+  }
+  // Index of the first event that matches from position from on, or -1.
+  int Find(pc::TraceEvent::Kind kind, uint16_t a, int b = -1, int from = 0) const {
+    for (int i = from; i < int(events.size()); ++i)
+      if (events[i].kind == kind && events[i].port_or_vector == a &&
+          (b < 0 || (kind == pc::TraceEvent::kServiceCall ? events[i].value_or_ax >> 8 : events[i].value_or_ax) == b))
+        return i;
+    return -1;
+  }
+  int Count(pc::TraceEvent::Kind kind, uint16_t a) const {
+    int n = 0;
+    for (auto& e : events) n += e.kind == kind && e.port_or_vector == a;
+    return n;
+  }
+};
+
+inline bool SameAddress(FarAddress a, FarAddress b) { return a.offset == b.offset && a.segment == b.segment; }
+
+// One interrupt delivered: when, which body, and QuitFlag as the handler found it.
+struct PhaseEvent {
+  pc::Time time;
+  InterruptBody body;
+  uint8_t quit_flag;
+};
+
+inline void RecordPhases(pc::Machine& m, std::vector<PhaseEvent>& phases) {
+  m.on_interrupt = [&m, &phases, before = m.on_interrupt](uint8_t vector, FarAddress handler) {
+    phases.push_back({m.now(), m.BodyAt(handler), QuitFlag});
+    if (before) before(vector, handler);
+  };
+}
+
+// The colour-1 red, green and blue on a scanline of a frame.
+inline std::vector<uint8_t> ColourOne(const pc::Frame& f, int line) {
+  const pc::Palette& p = f.PaletteOf(line);
+  return {p[3], p[4], p[5]};
+}
+
+inline std::vector<uint8_t> Raster(int m) {
+  return {RasterColours[m][0], RasterColours[m][1], RasterColours[m][2]};
+}
+
+// The scanline from which RasterColours entry 1 shows, or -1.
+inline int FirstBarLine(const pc::Frame& f) {
+  for (int line = 0; line < pc::Frame::kHeight; ++line)
+    if (ColourOne(f, line) == Raster(1)) return line;
+  return -1;
+}
