@@ -3,10 +3,12 @@
 #pragma once
 #include <stdint.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/intro.h"
+#include "engine/machine_services.h"
 #include "pc/machine.h"
 #include "player/session.h"
 
@@ -62,4 +64,16 @@ inline int FirstBarLine(const pc::Frame& f) {
   for (int line = 0; line < pc::Frame::kHeight; ++line)
     if (ColourOne(f, line) == Raster(1)) return line;
   return -1;
+}
+
+// Runs body as a program on a fresh simulated PC and returns its exit code; the
+// machine stays for inspection.
+inline std::function<void()>& ProgramBody() {
+  static std::function<void()> body;
+  return body;
+}
+inline int RunAsProgram(pc::Machine& m, std::function<void()> body, pc::ProgramImage image = {}) {
+  ProgramBody() = std::move(body);
+  if (image.background.empty()) image = EmbeddedProgramImage();
+  return m.Run([] { ProgramBody()(); ExitProgram(0); }, image);
 }

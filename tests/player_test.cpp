@@ -1,0 +1,111 @@
+// The dotwave program from the outside: its command line, the headless run and the
+// wave motion trace.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <sstream>
+
+#include "assets/embedded_assets.h"
+#include "player/options.h"
+#include "player/png_writer.h"
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out;
+};
+
+Result RunDotwave(const std::string& args) {
+  std::string command = std::string(DOTWAVE_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  Result r{-1, ""};
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  int status = pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+TEST(Options, BadArgumentsAreRejectedWithOneLine) {
+  for (const char* args : {"--frobnicate", "--frames", "--frames x", "--key nope", "--shot 0:a.png",
+                           "--shot 3:a.gif", "--cpu z80", "--free-memory 9999999", "--headless extra"}) {
+    Result r = RunDotwave(args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(Lines(r.out).size(), 1u) << args << ": " << r.out;
+  }
+}
+
+TEST(Options, ParsesWhatItIsGiven) {
+  Options o;
+  ASSERT_EQ(ParseOptions({"--headless", "--frames", "0", "--key", "f1", "--hold", "--shot", "7:x.png", "--raw",
+                          "8:y.png", "--free-memory", "1000", "--cpu", "386sx-16"},
+                         o),
+            "");
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.key_frame, 0);
+  EXPECT_EQ(o.key_code, 0x3B00);
+  EXPECT_TRUE(o.hold);
+  EXPECT_EQ(o.shots.at(0).frame, 7);
+  EXPECT_EQ(o.raws.at(0).path, "y.png");
+  EXPECT_EQ(o.free_memory, 1000u);
+  EXPECT_EQ(o.cpu, &pc::kSlow386);
+}
+
+TEST(Headless, ShowsTheBackgroundThenPrintsTheCredits) {
+  std::string raw = testing::TempDir() + "/raw2.png", shot = testing::TempDir() + "/shot2.png";
+  Result r = RunDotwave("--headless --frames 5 --raw 2:" + raw + " --shot 2:" + shot);
+  ASSERT_EQ(r.code, 0) << r.out;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 7u) << r.out;
+  EXPECT_EQ(lines[0], "Parallax are: Tinman, Vortex and Halcyon");
+  EXPECT_EQ(lines[5], "Vortex of Parallax, Ingrid Skaugum, Bj\u00F8rkeveien 14, 9135 Kaldvik, Norway");
+  // Frame 2 shows the first composition: the background with the dots over it.
+  int w, h;
+  std::vector<uint8_t> rgb;
+  ASSERT_EQ(ReadPng(raw, w, h, rgb), "");
+  ASSERT_EQ(w, 320);
+  ASSERT_EQ(h, 200);
+  int background = 0, dots = 0;
+  for (int i = 0; i < 320 * 200; ++i) {
+    uint8_t v = kEmbeddedBackground[800 + i];
+    int green = v == 0 ? 0 : (65 - v) >> 1;
+    bool grey = rgb[3 * i] == rgb[3 * i + 1] && rgb[3 * i + 1] == rgb[3 * i + 2];
+    if (rgb[3 * i + 1] == uint8_t(green << 2 | green >> 4)) ++background;
+    else if (grey) ++dots;
+  }
+  EXPECT_GT(background, 320 * 200 - 4000);
+  EXPECT_EQ(background + dots, 320 * 200);
+  ASSERT_EQ(ReadPng(shot, w, h, rgb), "");
+  EXPECT_EQ(h, 400);
+}
+
+TEST(Headless, LackingMemoryGivesTheErrorLineAndCode203) {
+  Result r = RunDotwave("--headless --free-memory 60000");
+  EXPECT_EQ(r.code, 203);
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_GE(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "Runtime error 203 at 0810:0000.\r");
+}
+
+TEST(Trace, PrintsTheWaveMotionPassByPass) {
+  Result r = RunDotwave("--trace-passes 108");
+  ASSERT_EQ(r.code, 0);
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 108u);
+  EXPECT_EQ(lines[0], "1 8024 1880 0.0590000");
+  EXPECT_EQ(lines[4], "5 9534 2280 0.2950000");
+  EXPECT_EQ(lines[106], "107 7873 1800 0.0298147");
+  EXPECT_EQ(lines[107], "108 8175 1920 0.0888147");
+}
