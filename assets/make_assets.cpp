@@ -1,7 +1,8 @@
 // Makes the three embedded blocks from their sources and checks them:
 //   the font strip from font.txt (block glyphs described by the cuts made in them),
 //   the background picture from the procedural scene below,
-//   the scroll text from scroll_text.txt.
+//   the scroll text from scroll_text.txt (an apostrophe is stored as the
+//   underscore, whose cell holds its shape).
 // Writes embedded_assets.cpp for the host build, SCROLL.BIN, BACKGRND.BIN and
 // FONT.BIN for the DOS build, and a preview PNG of each picture. Any rule a source
 // breaks stops the build with the file, the line and the glyph or pixel named.
@@ -9,6 +10,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <ctype.h>
 
 #include <algorithm>
 #include <array>
@@ -254,7 +257,7 @@ double SmoothNoise(double x, uint32_t seed) {
 // A night over a sea of sine waves: a faint sky with stars, a ringed planet, far
 // hills, and a wave grid running to the horizon. Dark and quiet, so that the white
 // dots and the coloured letters stand out in front of it.
-std::vector<double> PaintBackground() {
+std::vector<double> PaintBackground(const std::vector<Glyph>& by_cell) {
   const int w = kBackgroundWidth, h = kBackgroundHeight;
   const double horizon = 128;
   std::vector<double> b(size_t(w) * h, 0);
@@ -306,6 +309,24 @@ std::vector<double> PaintBackground() {
         if (x + ox >= 0 && x + ox < w && y + oy >= 0) at(x + ox, y + oy) = std::max(at(x + ox, y + oy), glow * 0.45);
     }
   }
+  // The group's name, faintly embossed in the font across the sky.
+  std::string name = GROUP_NAME;
+  const int logo_x = (w - int(name.size()) * int(kGlyphWidth)) / 2, logo_y = 64;
+  for (size_t i = 0; i < name.size(); ++i) {
+    char upper = char(toupper(name[i]));
+    int cell = 0;
+    for (int k = 0; k < kBlankCell - 1; ++k)
+      if (CharOrder[k] == uint8_t(upper)) cell = k + 1;
+    if (cell == 0) continue;
+    const Glyph& g = by_cell[cell];
+    for (int r = 0; r < int(kGlyphHeight); ++r)
+      for (int c = 0; c < int(kGlyphWidth); ++c) {
+        if (!g.on[r][c]) continue;
+        bool lit_edge = r == 0 || c == 0 || !g.on[r - 1][c] || !g.on[r][c - 1];
+        bool shade_edge = r == int(kGlyphHeight) - 1 || c == int(kGlyphWidth) - 1 || !g.on[r + 1][c] || !g.on[r][c + 1];
+        at(logo_x + int(i) * int(kGlyphWidth) + c, logo_y + r) = lit_edge ? 0.30 : shade_edge ? 0.06 : 0.15;
+      }
+  }
   return b;
 }
 
@@ -338,8 +359,8 @@ void CheckBackground(const Bytes& pixels) {
            ", outside the allowed set");
 }
 
-Bytes MakeBackground(Bytes& pixels) {
-  pixels = QuantiseBackground(PaintBackground());
+Bytes MakeBackground(const std::vector<Glyph>& by_cell, Bytes& pixels) {
+  pixels = QuantiseBackground(PaintBackground(by_cell));
   CheckBackground(pixels);
   // The stored palette: a red ramp, brightest at 2 and darkening towards 63.
   Bytes palette(kPicturePaletteBytes, 0);
@@ -363,6 +384,8 @@ Bytes MakeScrollText(const std::string& path) {
       code = ' ';
     } else if (c == '\r') {
       continue;
+    } else if (c == '\'') {
+      code = '_';  // the underscore's cell holds the apostrophe
     } else if (c == 0xC3 && i + 1 < source.size()) {
       // UTF-8 for the three national letters, stored in code page 865
       uint8_t next = uint8_t(source[++i]);
@@ -413,9 +436,10 @@ void WriteBackgroundPreview(const std::string& path, const Bytes& pixels) {
   if (!error.empty()) Fail(error);
 }
 
-// The 64 cells in an 8 x 8 sheet, each on a grey tile so that blank cells show.
+// The 64 cells in an 8 x 8 sheet, three times their size, each on a grey tile so
+// that blank cells and the unused last column show.
 void WriteFontPreview(const std::string& path, const std::vector<Glyph>& by_cell) {
-  const int pad = 2, tile_w = kGlyphWidth + 2 * pad, tile_h = kGlyphHeight + 2 * pad, per_row = 8;
+  const int scale = 3, pad = 2, tile_w = kGlyphWidth + 2 * pad, tile_h = kGlyphHeight + 2 * pad, per_row = 8;
   const int w = tile_w * per_row, h = tile_h * (kFontCells / per_row);
   std::vector<uint8_t> rgb(size_t(w) * h * 3, 24);
   for (unsigned cell = 1; cell <= kFontCells; ++cell) {
@@ -430,7 +454,11 @@ void WriteFontPreview(const std::string& path, const std::vector<Glyph>& by_cell
         rgb[i + 2] = on ? 255 : v;
       }
   }
-  std::string error = WritePng(path, w, h, rgb);
+  std::vector<uint8_t> big(rgb.size() * scale * scale);
+  for (int y = 0; y < h * scale; ++y)
+    for (int x = 0; x < w * scale; ++x)
+      memcpy(&big[(size_t(y) * w * scale + x) * 3], &rgb[(size_t(y / scale) * w + x / scale) * 3], 3);
+  std::string error = WritePng(path, w * scale, h * scale, big);
   if (!error.empty()) Fail(error);
 }
 
@@ -450,7 +478,7 @@ int main(int argc, char** argv) {
   std::vector<Glyph> by_cell;
   Bytes font = MakeFontStrip(font_path, by_cell);
   Bytes background_pixels;
-  Bytes background = MakeBackground(background_pixels);
+  Bytes background = MakeBackground(by_cell, background_pixels);
   Bytes text = MakeScrollText(text_path);
   WriteFile(out + "/SCROLL.BIN", text);
   WriteFile(out + "/BACKGRND.BIN", background);
