@@ -1,9 +1,7 @@
 // The embedded blocks: their formats and the rules the rest of the intro relies on,
 // and the build tool that makes them from their sources.
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <set>
@@ -29,21 +27,8 @@ void ExpectPictureHeader(const uint8_t* file, unsigned width, unsigned height) {
   for (int i = 20; i < 32; ++i) EXPECT_EQ(file[i], 0);
 }
 
-struct ToolResult {
-  int code;
-  std::string output;
-};
-
-ToolResult MakeAssets(const std::string& font, const std::string& text, const std::string& out) {
-  std::string command = std::string(MAKE_ASSETS_BINARY) + " --font " + font + " --text " + text + " --out " + out + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ToolResult r{-1, ""};
-  char buffer[1024];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
-  int status = pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+CommandResult MakeAssets(const std::string& font, const std::string& text, const std::string& out) {
+  return RunCommand(std::string(MAKE_ASSETS_BINARY) + " --font " + font + " --text " + text + " --out " + out);
 }
 
 std::string Slurp(const std::string& path) {
@@ -172,7 +157,7 @@ TEST(AssetTool, NamesTheFileTheGlyphAndTheRuleABrokenSourceBreaks) {
   all.push_back({typo, "HELLO", "glyph 'P': unknown command 'cutt'"});
   all.push_back({font, "HELLO\nWORLd", "bad_text.txt:2:5: character the font cannot show"});
   for (const Case& c : all) {
-    ToolResult r = MakeAssets(WriteTemp("bad_font.txt", c.font), WriteTemp("bad_text.txt", c.text), out);
+    CommandResult r = MakeAssets(WriteTemp("bad_font.txt", c.font), WriteTemp("bad_text.txt", c.text), out);
     EXPECT_EQ(r.code, 1) << c.expected;
     EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
   }

@@ -1,33 +1,17 @@
 // The dotwave program from the outside: its command line, the headless run and the
 // wave motion trace.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <sstream>
 
 #include "assets/embedded_assets.h"
 #include "player/options.h"
 #include "player/png_writer.h"
+#include "tests/test_support.h"
 
 namespace {
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result RunDotwave(const std::string& args) {
-  std::string command = std::string(DOTWAVE_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  Result r{-1, ""};
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  int status = pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+CommandResult RunDotwave(const std::string& args) { return RunCommand(std::string(DOTWAVE_BINARY) + " " + args); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -41,9 +25,9 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(Options, BadArgumentsAreRejectedWithOneLine) {
   for (const char* args : {"--frobnicate", "--frames", "--frames x", "--key nope", "--shot 0:a.png",
                            "--shot 3:a.gif", "--cpu z80", "--free-memory 9999999", "--headless extra"}) {
-    Result r = RunDotwave(args);
+    CommandResult r = RunDotwave(args);
     EXPECT_EQ(r.code, 2) << args;
-    EXPECT_EQ(Lines(r.out).size(), 1u) << args << ": " << r.out;
+    EXPECT_EQ(Lines(r.output).size(), 1u) << args << ": " << r.output;
   }
 }
 
@@ -65,10 +49,10 @@ TEST(Options, ParsesWhatItIsGiven) {
 
 TEST(Headless, ShowsTheBackgroundThenPrintsTheCredits) {
   std::string raw = testing::TempDir() + "/raw2.png", shot = testing::TempDir() + "/shot2.png";
-  Result r = RunDotwave("--headless --frames 5 --raw 2:" + raw + " --shot 2:" + shot);
-  ASSERT_EQ(r.code, 0) << r.out;
-  std::vector<std::string> lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 7u) << r.out;
+  CommandResult r = RunDotwave("--headless --frames 5 --raw 2:" + raw + " --shot 2:" + shot);
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::vector<std::string> lines = Lines(r.output);
+  ASSERT_EQ(lines.size(), 7u) << r.output;
   EXPECT_EQ(lines[0], "Parallax are: Tinman, Vortex and Halcyon");
   EXPECT_EQ(lines[5], "Vortex of Parallax, Ingrid Skaugum, Bj\u00F8rkeveien 14, 9135 Kaldvik, Norway");
   // Frame 2 shows the first composition: the background with the dots over it.
@@ -92,17 +76,17 @@ TEST(Headless, ShowsTheBackgroundThenPrintsTheCredits) {
 }
 
 TEST(Headless, LackingMemoryGivesTheErrorLineAndCode203) {
-  Result r = RunDotwave("--headless --free-memory 60000");
+  CommandResult r = RunDotwave("--headless --free-memory 60000");
   EXPECT_EQ(r.code, 203);
-  std::vector<std::string> lines = Lines(r.out);
+  std::vector<std::string> lines = Lines(r.output);
   ASSERT_GE(lines.size(), 1u);
   EXPECT_EQ(lines[0], "Runtime error 203 at 0810:0000.\r");
 }
 
 TEST(Trace, PrintsTheWaveMotionPassByPass) {
-  Result r = RunDotwave("--trace-passes 108");
+  CommandResult r = RunDotwave("--trace-passes 108");
   ASSERT_EQ(r.code, 0);
-  std::vector<std::string> lines = Lines(r.out);
+  std::vector<std::string> lines = Lines(r.output);
   ASSERT_EQ(lines.size(), 108u);
   EXPECT_EQ(lines[0], "1 8024 1880 0.0590000");
   EXPECT_EQ(lines[4], "5 9534 2280 0.2950000");

@@ -3,6 +3,9 @@
 #pragma once
 #include <stdint.h>
 
+#include <stdio.h>
+#include <sys/wait.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,4 +79,20 @@ inline int RunAsProgram(pc::Machine& m, std::function<void()> body, pc::ProgramI
   ProgramBody() = std::move(body);
   if (image.background.empty()) image = EmbeddedProgramImage();
   return m.Run([] { ProgramBody()(); ExitProgram(0); }, image);
+}
+
+// A shell command's exit code and everything it printed.
+struct CommandResult {
+  int code;
+  std::string output;
+};
+inline CommandResult RunCommand(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  CommandResult r{-1, ""};
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
+  int status = pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
 }
