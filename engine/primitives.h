@@ -46,7 +46,7 @@ struct FarAddress {
 };
 
 struct Registers {
-  uint16_t ax, bx, cx, dx, si, di, bp, es;
+  uint16_t ax, bx, cx, dx, es;
   uint16_t flags;  // on return: carry and zero flag as the service left them
 };
 

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include "engine/hardware.h"
 #include "pc/machine.h"
 
@@ -11,6 +13,7 @@ namespace {
 constexpr uint16_t kParagraph = 16;
 constexpr uint16_t kProgramParagraphs = 0x1000;  // the 64 KiB of code, data and stack
 constexpr uint16_t kErrorNotEnoughMemory = 8;
+constexpr uint16_t kArenaHeaderParagraphs = 1;  // DOS's memory control block before every block
 
 uint16_t Paragraphs(size_t bytes) { return uint16_t((bytes + kParagraph - 1) / kParagraph); }
 }  // namespace
@@ -32,7 +35,7 @@ void Dos::LoadProgram(const ProgramImage& image, std::optional<uint32_t> free_by
     if (!blocks[b].empty()) memcpy(mem.At(segment), blocks[b].data(), blocks[b].size());
     segment = uint16_t(segment + Paragraphs(blocks[b].size()));
   }
-  free_start_ = segment;
+  free_start_ = uint16_t(segment + kArenaHeaderParagraphs);  // the free block's own header first
   uint32_t top = kConventionalTop;
   if (free_bytes) top = std::min<uint32_t>(top, free_start_ + *free_bytes / kParagraph);
   free_end_ = uint16_t(top);
@@ -61,7 +64,8 @@ void Dos::Services(Registers& r) {
       } else {
         r.flags &= uint16_t(~kFlagCarry);
         r.ax = free_start_;
-        free_start_ = uint16_t(free_start_ + r.bx);
+        // What is left keeps a header of its own, as DOS splits the free block.
+        free_start_ = uint16_t(std::min<uint32_t>(free_end_, free_start_ + r.bx + kArenaHeaderParagraphs));
       }
       break;
     }

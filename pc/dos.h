@@ -37,7 +37,8 @@ class Dos {
   explicit Dos(Machine& machine) : m_(machine) {}
   void Reset();
   // Lays out the image after the program's segment, each block on a paragraph; the
-  // memory beyond it is free, free_bytes of it if given, else up to 640 KiB.
+  // memory beyond it is free, free_bytes of it if given, else up to 640 KiB. As in
+  // DOS, every block allocated from it is preceded by a one-paragraph header.
   void LoadProgram(const ProgramImage& image, std::optional<uint32_t> free_bytes);
 
   uint16_t BlockSegment(EmbeddedBlock block) const { return block_segment_[block]; }

@@ -254,7 +254,8 @@ TEST(FrameLoop, AFastProcessorMakesOnePassAFrame) {
 }
 
 TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
-  for (uint32_t free : {0u, 63999u, 64000u + 7743u}) {
+  // Each block costs DOS a 16-byte header besides: 71744 bytes are not enough.
+  for (uint32_t free : {0u, 63999u, 64000u + 7744u}) {
     SessionConfig c = KeyAt(5);
     c.machine.free_memory = free;
     Session s(c);
@@ -270,9 +271,9 @@ TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
     EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer));
   }
   SessionConfig c = KeyAt(2);
-  c.machine.free_memory = 64000 + 7744;
+  c.machine.free_memory = 64000 + 16 + 7744;
   Session enough(c);
-  EXPECT_EQ(enough.Run(), 0) << "71744 bytes are enough";
+  EXPECT_EQ(enough.Run(), 0) << "71760 bytes are enough";
 }
 
 namespace {
@@ -295,8 +296,7 @@ TEST(FrameBuffers, FlipShowsThePreviousCompositionThenLaysTheBackground) {
   ASSERT_EQ(m.Run(&FlipTwiceProgram, image), 0);
   EXPECT_EQ(memcmp(m.memory.At(kGraphicsSegment), image.background.data() + 800, kScreenBytes), 0);
   EXPECT_EQ(memcmp(m.memory.At(VirtualScreen), image.background.data() + 800, kScreenBytes), 0);
-  EXPECT_EQ(VirtualScreen % 1, 0);
-  EXPECT_EQ(ScrollBuffer, VirtualScreen + 4000) << "the two blocks one after the other";
+  EXPECT_EQ(ScrollBuffer, VirtualScreen + 4000 + 1) << "the two blocks one after the other, a header between";
   EXPECT_EQ(BackgroundPixels, m.dos.BlockSegment(kBackgroundBlock) + 50);
 }
 

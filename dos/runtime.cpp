@@ -1,0 +1,82 @@
+// The parts of the real-mode runtime that are not inline: software interrupts by
+// vector, the interrupt entry table, where the embedded assets lie, and the memory
+// routines the compiler may call.
+#include <stddef.h>
+
+#include "assets/asset_format.h"
+#include "engine/hardware.h"
+#include "engine/primitives.h"
+
+extern "C" {
+void InterruptStub0();
+void InterruptStub1();
+InterruptBody InterruptBodies[2];
+}
+
+namespace {
+constexpr uint16_t Paragraphs(unsigned bytes) { return uint16_t((bytes + 15) / 16); }
+constexpr uint16_t kScrollTextParagraphs = Paragraphs(kScrollTextBytes);
+constexpr uint16_t kBackgroundParagraphs = Paragraphs(kPicturePixelsAt + kBackgroundWidth * kBackgroundHeight);
+constexpr uint16_t kFontParagraphs = Paragraphs(kPicturePixelsAt + kFontStripWidth * kGlyphHeight);
+// The EXE lays the three blocks out in this order in front of the program segment.
+constexpr uint16_t kAssetParagraphs = kScrollTextParagraphs + kBackgroundParagraphs + kFontParagraphs;
+
+uint16_t CodeSegment() {
+  uint16_t cs;
+  asm("movw %%cs, %0" : "=r"(cs));
+  return cs;
+}
+}  // namespace
+
+void CallInterrupt(uint8_t vector, Registers& r) {
+  switch (vector) {
+    case kVideoServices: Interrupt<kVideoServices>(r); break;
+    case kKeyboardServices: Interrupt<kKeyboardServices>(r); break;
+    case kClockServices: Interrupt<kClockServices>(r); break;
+    case kDosServices: Interrupt<kDosServices>(r); break;
+    default: break;
+  }
+}
+
+FarAddress InterruptEntry(InterruptBody body) {
+  static void (*const stubs[2])() = {InterruptStub0, InterruptStub1};
+  for (int i = 0; i < 2; ++i) {
+    if (InterruptBodies[i] == nullptr) InterruptBodies[i] = body;
+    if (InterruptBodies[i] == body)
+      return FarAddress{uint16_t(reinterpret_cast<uintptr_t>(stubs[i])), CodeSegment()};
+  }
+  return FarAddress{0, 0};
+}
+
+uint16_t EmbeddedBlockSegment(EmbeddedBlock block) {
+  uint16_t first = uint16_t(CodeSegment() - kAssetParagraphs);
+  switch (block) {
+    case kScrollTextBlock: return first;
+    case kBackgroundBlock: return uint16_t(first + kScrollTextParagraphs);
+    default: return uint16_t(first + kScrollTextParagraphs + kBackgroundParagraphs);
+  }
+}
+
+extern "C" {
+void* memcpy(void* to, const void* from, size_t n) {
+  auto* d = static_cast<uint8_t*>(to);
+  auto* s = static_cast<const uint8_t*>(from);
+  while (n--) *d++ = *s++;
+  return to;
+}
+void* memmove(void* to, const void* from, size_t n) {
+  auto* d = static_cast<uint8_t*>(to);
+  auto* s = static_cast<const uint8_t*>(from);
+  if (d < s) {
+    while (n--) *d++ = *s++;
+  } else {
+    while (n--) d[n] = s[n];
+  }
+  return to;
+}
+void* memset(void* to, int value, size_t n) {
+  auto* d = static_cast<uint8_t*>(to);
+  while (n--) *d++ = uint8_t(value);
+  return to;
+}
+}

@@ -1,0 +1,77 @@
+// The real-mode entry of DOTWAVE.EXE and its interrupt entry stubs. Code, data and
+// stack share one segment: the start-up points DS, ES and SS at CS, gives the C++
+// code a stack whose offset fits 16 bits (the upper half of ESP stays zero), clears
+// .bss, runs the static constructors and enters the intro.
+        .code16
+        .section .text.start, "ax"
+        .global _start
+_start:
+        .byte 0xEB, real_start - _start - 2    // jmp short past the size field
+        .word __segment_end                    // bytes the segment needs, for the EXE writer
+real_start:
+        cli
+        movw    %cs, %ax
+        movw    %ax, %ds
+        movw    %ax, %es
+        movw    %ax, %ss
+        movl    $__stack_top, %esp
+        sti
+        cld
+        movw    $__bss_start, %di
+        movw    $__bss_end, %cx
+        subw    %di, %cx
+        xorb    %al, %al
+        rep stosb
+        movl    $__init_array_start, %ebx
+1:      cmpl    $__init_array_end, %ebx
+        jae     2f
+        calll   *(%ebx)
+        addl    $4, %ebx
+        jmp     1b
+2:      calll   _Z9IntroMainv                 // IntroMain()
+3:      hlt
+        jmp     3b
+
+// An interrupt entry: every register saved, 32-bit halves and segment registers
+// included; DS and ES on the program's data; a stack of the program's own, since
+// SS may be DOS's or the BIOS's when the interrupt comes; the direction flag clear.
+.macro ENTRY_STUB n
+        .global InterruptStub\n
+InterruptStub\n:
+        pushw   %ds
+        pushw   %es
+        pushw   %fs
+        pushw   %gs
+        pushal
+        movw    %cs, %ax
+        movw    %ax, %ds
+        movw    %ax, %es
+        movw    %ss, interrupted_ss
+        movl    %esp, interrupted_esp
+        movw    %ax, %ss
+        movl    $interrupt_stack_top, %esp
+        cld
+        movl    InterruptBodies + 4 * \n, %eax
+        calll   *%eax
+        cli
+        movw    interrupted_ss, %ss
+        movl    interrupted_esp, %esp
+        popal
+        popw    %gs
+        popw    %fs
+        popw    %es
+        popw    %ds
+        iret
+.endm
+
+        .text
+        ENTRY_STUB 0
+        ENTRY_STUB 1
+
+        .bss
+        .balign 4
+interrupted_esp: .long 0
+interrupted_ss:  .word 0
+        .balign 16
+interrupt_stack: .space 2048
+interrupt_stack_top:
