@@ -1,5 +1,5 @@
 // Writes DOTWAVE.EXE: an MZ header, the three embedded blocks, each on a paragraph,
-// then the program segment. The header asks DOS for exactly the memory the segment
+// then the program segment (the test tools: the header and the segment only). The header asks DOS for exactly the memory the segment
 // needs beyond the file (its .bss and stack), so that the rest of conventional
 // memory stays free for the program's two blocks.
 #include <stdint.h>
@@ -37,15 +37,17 @@ void Put16(Bytes& b, unsigned at, unsigned v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    fprintf(stderr, "usage: make_exe PROGRAM.bin SCROLL.BIN BACKGRND.BIN FONT.BIN OUT.EXE\n");
+  if (argc != 6 && argc != 3) {
+    fprintf(stderr, "usage: make_exe PROGRAM.bin [SCROLL.BIN BACKGRND.BIN FONT.BIN] OUT.EXE\n");
     return 1;
   }
   Bytes program = Read(argv[1]);
   const unsigned expected[3] = {kScrollTextBytes, kPicturePixelsAt + kBackgroundWidth * kBackgroundHeight,
                                 kPicturePixelsAt + kFontStripWidth * kGlyphHeight};
   Bytes body;
-  for (int i = 0; i < 3; ++i) {
+  const int blocks = argc == 6 ? 3 : 0;  // the test tools carry no assets
+  const char* out_path = argv[argc - 1];
+  for (int i = 0; i < blocks; ++i) {
     Bytes block = Read(argv[2 + i]);
     if (block.size() != expected[i]) {
       fprintf(stderr, "make_exe: %s has %zu bytes, not %u\n", argv[2 + i], block.size(), expected[i]);
@@ -80,14 +82,14 @@ int main(int argc, char** argv) {
   Put16(header, 22, asset_paragraphs);          // CS
   Put16(header, 24, kHeaderBytes - 4);          // relocation table offset (empty)
 
-  std::ofstream out(argv[5], std::ios::binary);
+  std::ofstream out(out_path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
   out.write(reinterpret_cast<const char*>(body.data()), std::streamsize(body.size()));
   if (!out) {
-    fprintf(stderr, "make_exe: %s cannot be written\n", argv[5]);
+    fprintf(stderr, "make_exe: %s cannot be written\n", out_path);
     return 1;
   }
-  printf("make_exe: %s, %u bytes; program segment %u bytes of which %u in the file\n", argv[5], file_size,
+  printf("make_exe: %s, %u bytes; program segment %u bytes of which %u in the file\n", out_path, file_size,
          segment_end, unsigned(program.size()));
   return 0;
 }

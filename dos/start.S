@@ -1,7 +1,7 @@
 // The real-mode entry of DOTWAVE.EXE and its interrupt entry stubs. Code, data and
 // stack share one segment: the start-up points DS, ES and SS at CS, gives the C++
 // code a stack whose offset fits 16 bits (the upper half of ESP stays zero), clears
-// .bss, runs the static constructors and enters the intro.
+// .bss, runs the static constructors and enters DosMain.
         .code16
         .section .text.start, "ax"
         .global _start
@@ -10,6 +10,7 @@ _start:
         .word __segment_end                    // bytes the segment needs, for the EXE writer
 real_start:
         cli
+        movw    %es, %cs:ProgramPsp                  // DOS starts a program with ES on its PSP
         movw    %cs, %ax
         movw    %ax, %ds
         movw    %ax, %es
@@ -28,7 +29,7 @@ real_start:
         calll   *(%ebx)
         addl    $4, %ebx
         jmp     1b
-2:      calll   _Z9IntroMainv                 // IntroMain()
+2:      calll   DosMain
 3:      hlt
         jmp     3b
 
@@ -67,6 +68,10 @@ InterruptStub\n:
         .text
         ENTRY_STUB 0
         ENTRY_STUB 1
+
+        .data
+        .global ProgramPsp
+ProgramPsp:      .word 0
 
         .bss
         .balign 4

@@ -1,0 +1,47 @@
+// KEYAT TICKS [CODE]: stays resident and, TICKS timer ticks later (INT 1Ch, which
+// the BIOS timer handler calls at whatever rate the timer runs), puts the key CODE
+// (hexadecimal scan code and character, default 011B: Esc) into the BIOS keyboard
+// buffer. TICKS 0 puts it there at once. Deterministic keys for tests, with or
+// without a display.
+#include "dos/tools/tool_support.h"
+
+extern "C" char __segment_end[];
+
+namespace {
+constexpr uint8_t kUserTimerTick = 0x1C;
+constexpr uint16_t kEscape = 0x011B;
+FarAddress PreviousUserTick;
+uint32_t TicksLeft;
+uint16_t KeyCode;
+
+void StuffKey() {
+  Registers r{};
+  r.ax = 0x0500;  // keyboard write
+  r.cx = KeyCode;
+  CallInterrupt(kKeyboardServices, r);
+}
+
+void UserTick() {
+  if (TicksLeft != 0 && --TicksLeft == 0) StuffKey();
+  ChainInterrupt(PreviousUserTick);
+}
+
+uint16_t CodeSegment() {
+  uint16_t cs;
+  asm("movw %%cs, %0" : "=r"(cs));
+  return cs;
+}
+}  // namespace
+
+extern "C" void DosMain() {
+  TicksLeft = CommandLineNumber(0, 10, 0);
+  KeyCode = uint16_t(CommandLineNumber(1, 16, kEscape));
+  if (TicksLeft == 0) {
+    StuffKey();
+    Dos(0x4C00);
+  }
+  PreviousUserTick = ReadVector(kUserTimerTick);
+  WriteVector(kUserTimerTick, InterruptEntry(UserTick));
+  uint16_t keep = uint16_t(CodeSegment() - ProgramPsp + (reinterpret_cast<uintptr_t>(__segment_end) + 15) / 16);
+  Dos(0x3100, 0, 0, keep);  // terminate and stay resident
+}

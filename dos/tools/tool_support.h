@@ -1,0 +1,80 @@
+// What the small DOS tools of the tests share: the command line, decimal numbers,
+// files, vectors, all through the intro's own primitives.
+#pragma once
+#include <stdint.h>
+
+#include "engine/hardware.h"
+#include "engine/primitives.h"
+
+extern "C" uint16_t ProgramPsp;
+
+constexpr uint16_t kPspCommandLength = 0x80;
+constexpr uint16_t kPspCommandText = 0x81;
+
+// The n-th whitespace-separated word of the command line as a number in base, or
+// fallback when there is no such word.
+inline uint32_t CommandLineNumber(int n, uint32_t base, uint32_t fallback) {
+  LoadFarSlot(kSourceSlot, ProgramPsp);
+  uint8_t length = FarRead8(kSourceSlot, kPspCommandLength);
+  int word = -1;
+  bool in_word = false, found = false;
+  uint32_t value = 0;
+  for (uint16_t i = 0; i < length; ++i) {
+    uint8_t c = FarRead8(kSourceSlot, kPspCommandText + i);
+    bool space = c == ' ' || c == '\t' || c == '\r';
+    if (!space) {
+      if (!in_word) ++word;
+      if (word == n) {
+        value = value * base + (c >= 'a' ? c - 'a' + 10 : c >= 'A' ? c - 'A' + 10 : c - '0');
+        found = true;
+      }
+    }
+    in_word = !space;
+  }
+  return found ? value : fallback;
+}
+
+inline Registers Dos(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+  Registers r{};
+  r.ax = ax;
+  r.bx = bx;
+  r.cx = cx;
+  r.dx = dx;
+  CallInterrupt(kDosServices, r);
+  return r;
+}
+
+inline uint16_t Near(const void* p) { return uint16_t(reinterpret_cast<uintptr_t>(p)); }
+
+// Writes a file in the current folder; the name and the bytes are near data.
+inline void WriteWholeFile(const char* name, const void* data, uint16_t length) {
+  Registers created = Dos(0x3C00, 0, 0, Near(name));
+  if (created.flags & kFlagCarry) return;
+  Dos(0x4000, created.ax, length, Near(data));
+  Dos(0x3E00, created.ax);
+}
+
+// Appends value in decimal and a space to text at position at; returns the new end.
+inline uint16_t AppendDecimal(char* text, uint16_t at, uint32_t value) {
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = char('0' + value % 10);
+    value /= 10;
+  } while (value);
+  while (n) text[at++] = digits[--n];
+  text[at++] = ' ';
+  return at;
+}
+
+inline FarAddress ReadVector(uint8_t vector) {
+  Registers r = Dos(uint16_t(0x3500 | vector));
+  return FarAddress{r.bx, r.es};
+}
+
+inline void WriteVector(uint8_t vector, FarAddress handler) {
+  uint16_t flags = DisableInterrupts();
+  LoadFarSlot(kDestinationSlot, 0);
+  FarWrite32(kDestinationSlot, vector * 4u, uint32_t(handler.segment) << 16 | handler.offset);
+  RestoreInterrupts(flags);
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs RUN.BAT of a folder in DOSBox, the folder mounted as C:.
+#   run.sh DIR               with no display (SDL's dummy driver): no captures, no xdotool
+#   run.sh DIR CAPTURES GAP  under a private Xvfb, taking CAPTURES frames with Ctrl+F5,
+#                            GAP seconds apart, once the intro has had time to start
+# DOSBox leaves when RUN.BAT is done; the caller's batch ends the intro with KEYAT.
+set -u
+dir=$1
+captures=${2:-0}
+gap=${3:-1}
+cat > "$dir/dosbox.conf" <<CONF
+[sdl]
+output=surface
+[dosbox]
+machine=vgaonly
+memsize=16
+captures=$dir/cap
+[cpu]
+core=normal
+cycles=fixed 15000
+[render]
+frameskip=0
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+[autoexec]
+mount c $dir
+c:
+CALL RUN.BAT
+exit
+CONF
+mkdir -p "$dir/cap"
+if [ "$captures" -eq 0 ]; then
+  SDL_VIDEODRIVER=dummy timeout 120 dosbox -conf "$dir/dosbox.conf" >"$dir/dosbox.log" 2>&1
+  exit 0
+fi
+display=$(( 200 + $$ % 500 ))
+Xvfb ":$display" -screen 0 800x600x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+DISPLAY=":$display" timeout 120 dosbox -conf "$dir/dosbox.conf" >"$dir/dosbox.log" 2>&1 &
+dosbox=$!
+window=""
+for _ in $(seq 1 40); do
+  window=$(DISPLAY=":$display" xdotool search --class dosbox 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.25
+done
+[ -n "$window" ] || { echo "no DOSBox window" >&2; exit 1; }
+# No window manager: keys go to the window under the pointer.
+DISPLAY=":$display" xdotool mousemove --window "$window" 40 40
+sleep 3
+for _ in $(seq 1 "$captures"); do
+  DISPLAY=":$display" xdotool key --window "$window" ctrl+F5 2>/dev/null
+  sleep "$gap"
+done
+wait $dosbox

@@ -1,0 +1,240 @@
+// DOTWAVE.EXE itself, in DOSBox: exit codes, the text screen it leaves, the clock
+// afterwards, and its frames against the simulated PC's.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "pc/vga.h"
+#include "player/png_writer.h"
+#include "tests/test_support.h"
+
+namespace {
+
+const std::string kDosBuild = DOS_BUILD_DIR;
+const std::string kRunScript = std::string(SOURCE_DIR) + "/tests/dosbox/run.sh";
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A folder that DOSBox mounts as C:, with the intro, the test tools and a batch
+// that runs the given lines and turns the intro's exit code into RC.TXT.
+class DosBoxRun {
+ public:
+  DosBoxRun(const std::string& name, const std::string& before, const std::string& after = "SCRDUMP\r\nCLKCHK\r\n") {
+    dir_ = testing::TempDir() + "/dosbox_" + name;
+    RunCommand("rm -rf " + dir_ + " && mkdir -p " + dir_ + " && cp " + kDosBuild + "/*.EXE " + dir_);
+    std::ofstream(dir_ + "/RUN.BAT") << "@ECHO OFF\r\n" << before
+                                     << "DOTWAVE > OUT.TXT\r\n"
+                                        "IF ERRORLEVEL 204 GOTO other\r\n"
+                                        "IF ERRORLEVEL 203 GOTO e203\r\n"
+                                        "IF ERRORLEVEL 1 GOTO other\r\n"
+                                        "ECHO 0> RC.TXT\r\n"
+                                        "GOTO after\r\n"
+                                        ":e203\r\n"
+                                        "ECHO 203> RC.TXT\r\n"
+                                        "GOTO after\r\n"
+                                        ":other\r\n"
+                                        "ECHO other> RC.TXT\r\n"
+                                        ":after\r\n"
+                                     << after;
+  }
+  void Run(int captures = 0, double gap = 1) {
+    CommandResult r = RunCommand(kRunScript + " " + dir_ + " " + std::to_string(captures) + " " + std::to_string(gap));
+    ASSERT_EQ(r.code, 0) << r.output;
+  }
+  std::string File(const std::string& name) const { return Slurp(dir_ + "/" + name); }
+  std::string ExitCode() const {
+    std::string rc = File("RC.TXT");
+    return rc.substr(0, rc.find_first_of("\r\n "));
+  }
+  std::vector<std::string> Captures() const {
+    std::vector<std::string> files;
+    for (int i = 0;; ++i) {
+      char name[32];
+      snprintf(name, sizeof name, "/cap/dotwave_%03d.png", i);
+      struct stat st;
+      if (stat((dir_ + name).c_str(), &st) != 0) break;
+      files.push_back(dir_ + name);
+    }
+    return files;
+  }
+  // Rows of the text screen that SCRDUMP saved, trailing blanks and rows left out.
+  std::vector<std::string> TextScreen() const {
+    std::string dump = File("SCREEN.BIN");
+    std::vector<std::string> rows;
+    for (int r = 0; r < 25 && dump.size() >= 4002; ++r) {
+      std::string row;
+      for (int c = 0; c < 80; ++c) row += dump[2 * (r * 80 + c)];
+      row.erase(row.find_last_not_of(' ') + 1);
+      rows.push_back(row);
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+  }
+  int CursorRow() const { return uint8_t(File("SCREEN.BIN").at(4001)); }
+
+ private:
+  std::string dir_;
+};
+
+bool HaveDosBox() { return RunCommand("command -v dosbox && command -v Xvfb && command -v xdotool").code == 0; }
+
+std::vector<std::string> SimulatedCredits() {
+  SessionConfig c;
+  c.key_frame = 3;
+  Session s(c);
+  s.Run();
+  return s.TextScreen();
+}
+
+// A colour as DOSBox's capture has it: the DAC's 6 bits widened to 8, through a
+// 16-bit 5:6:5 surface and widened back, each time by repeating the top bits.
+std::array<uint8_t, 3> AsCaptured(std::array<uint8_t, 3> dac) {
+  auto widen = [](unsigned v, int bits) { return uint8_t(v << (8 - bits) | v >> (2 * bits - 8)); };
+  std::array<uint8_t, 3> c;
+  for (int k = 0; k < 3; ++k) {
+    int bits = k == 1 ? 6 : 5;
+    c[k] = widen(widen(dac[k], 6) >> (8 - bits), bits);
+  }
+  return c;
+}
+
+}  // namespace
+
+class DosBox : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveDosBox()) GTEST_SKIP() << "dosbox, Xvfb or xdotool is not installed (tools/setup.sh installs them)";
+  }
+};
+
+TEST_F(DosBox, AKeyEndsTheIntroWithTheCreditsAndTheClockRight) {
+  // Ten seconds of intro: the BIOS time of day would be a minute ahead if nothing
+  // set it right afterwards.
+  DosBoxRun run("key", "KEYAT 1400\r\n");
+  run.Run();
+  EXPECT_EQ(run.ExitCode(), "0");
+  EXPECT_EQ(run.File("OUT.TXT"), "") << "nothing on the standard output";
+  EXPECT_EQ(run.TextScreen(), SimulatedCredits());
+  EXPECT_EQ(run.CursorRow(), 8);
+  // CLKCHK: ticks, real-time clock seconds, highest timer count seen.
+  std::istringstream clock(run.File("CLOCK.TXT"));
+  double ticks = 0, seconds = 0, highest = 0;
+  clock >> ticks >> seconds >> highest;
+  // DOSBox's emulated timer may fall a little behind the host's clock, which its
+  // real-time clock reads: a second or two, where nothing correcting would be 60.
+  EXPECT_NEAR(ticks * 65536 / 1193182, seconds, 2.5) << "time of day against the real-time clock";
+  EXPECT_GT(highest, 60000) << "the timer runs at its standard rate again";
+}
+
+TEST_F(DosBox, AKeyAlreadyWaitingGivesOnePassAndTheCredits) {
+  DosBoxRun run("waiting", "KEYAT 0\r\n");
+  run.Run();
+  EXPECT_EQ(run.ExitCode(), "0");
+  EXPECT_EQ(run.TextScreen(), SimulatedCredits());
+}
+
+TEST_F(DosBox, LackingMemoryEndsWith203AndTheErrorLineAlone) {
+  DosBoxRun run("memory", "LOADFIX -440 > NUL\r\n", "");
+  run.Run();
+  EXPECT_EQ(run.ExitCode(), "203");
+  std::string out = run.File("OUT.TXT");
+  ASSERT_EQ(out.size(), 33u) << out;
+  EXPECT_EQ(out.substr(0, 21), "Runtime error 203 at ");
+  for (int i : {21, 22, 23, 24, 26, 27, 28, 29})
+    EXPECT_TRUE(isdigit(out[i]) || (out[i] >= 'A' && out[i] <= 'F')) << out;
+  EXPECT_EQ(out.substr(25, 1), ":");
+  EXPECT_EQ(out.substr(30), ".\r\n");
+}
+
+TEST_F(DosBox, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
+  DosBoxRun run("frames", "KEYAT 1600\r\n", "");
+  run.Run(6, 0.8);
+  EXPECT_EQ(run.ExitCode(), "0");
+  struct Capture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    int matched_frame = 0;
+    int bar_offset = 0;
+  };
+  std::vector<Capture> captures;
+  for (const std::string& file : run.Captures()) {
+    Capture c;
+    ASSERT_EQ(ReadPng(file, c.width, c.height, c.rgb), "");
+    if (c.width == 640 && c.height == 400) captures.push_back(c);
+  }
+  ASSERT_GE(captures.size(), 4u) << "captures of the running intro";
+
+  SessionConfig config;
+  config.key_frame = 1500;
+  Session s(config);
+  s.on_frame = [&](int number, const pc::Frame& f) {
+    for (Capture& c : captures) {
+      if (c.matched_frame) continue;
+      // Every pixel but the letters' must be equal; the letters' colour 1 may
+      // come from the scanline above or below where the raster phase falls
+      // close to a line boundary.
+      bool equal = true;
+      int offset = 0;
+      for (int line = 0; line < 400 && equal; ++line)
+        for (int x = 0; x < 320 && equal; ++x) {
+          const uint8_t* got = &c.rgb[(size_t(line) * 640 + 2 * x) * 3];
+          auto want = AsCaptured(f.Colour(x, line));
+          if (got[0] == want[0] && got[1] == want[1] && got[2] == want[2]) continue;
+          equal = false;
+          if (f.Index(x, line) != 1) break;
+          for (int d : {-1, 1}) {
+            if (line + d < 0 || line + d >= 400) continue;
+            const pc::Palette& p = f.PaletteOf(line + d);
+            auto near = AsCaptured({p[3], p[4], p[5]});
+            if (got[0] == near[0] && got[1] == near[1] && got[2] == near[2]) {
+              equal = true;
+              offset = d;
+            }
+          }
+        }
+      if (equal) {
+        c.matched_frame = number;
+        c.bar_offset = offset;
+      }
+    }
+  };
+  ASSERT_EQ(s.Run(), 0);
+  int previous = 0, offsets = 0;
+  for (size_t i = 0; i < captures.size(); ++i) {
+    EXPECT_GT(captures[i].matched_frame, previous) << "capture " << i << " matches no later simulated frame";
+    previous = std::max(previous, captures[i].matched_frame);
+    offsets += captures[i].bar_offset != 0;
+  }
+  RecordProperty("captures", int(captures.size()));
+  RecordProperty("bars_one_line_apart", offsets);
+}
+
+TEST(DosExecutable, HasNoCoprocessorInstructionAndFitsIn160KB) {
+  struct stat st;
+  ASSERT_EQ(stat((kDosBuild + "/DOTWAVE.EXE").c_str(), &st), 0);
+  EXPECT_LT(st.st_size, 160 * 1024);
+  CommandResult listing = RunCommand(std::string(OBJDUMP) + " -d --no-show-raw-insn --triple=i386-unknown-unknown-code16 " +
+                                     kDosBuild + "/DOTWAVE.elf");
+  ASSERT_EQ(listing.code, 0);
+  ASSERT_NE(listing.output.find("<_Z12StepDotCurvev>:"), std::string::npos);
+  std::istringstream lines(listing.output);
+  int x87 = 0;
+  for (std::string line; std::getline(lines, line);) {
+    size_t tab = line.find(":\t");
+    if (tab == std::string::npos || line.find_first_not_of(" 0123456789abcdef") != tab) continue;
+    ++tab;
+    std::string mnemonic = line.substr(tab + 1, line.find_first_of(" \t", tab + 1) - tab - 1);
+    if (!mnemonic.empty() && mnemonic[0] == 'f' && mnemonic != "fs") {
+      ++x87;
+      ADD_FAILURE() << line;
+    }
+  }
+  EXPECT_EQ(x87, 0);
+}
