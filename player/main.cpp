@@ -7,7 +7,9 @@
 #include "engine/intro.h"
 #include "player/options.h"
 #include "player/png_writer.h"
+#include "player/recorder.h"
 #include "player/session.h"
+#include "player/window.h"
 
 namespace {
 
@@ -43,13 +45,11 @@ std::vector<uint8_t> PaletteRgb(const pc::Palette& p) {
   return rgb;
 }
 
+constexpr int kHeadlessKeyFrame = 350;  // five seconds
+
 int RunHeadless(const Options& o) {
-  SessionConfig config;
-  config.machine.cpu = o.cpu;
-  config.machine.free_memory = o.free_memory;
-  config.key_frame = o.key_frame;
-  config.key_code = o.key_code;
-  config.hold = o.hold;
+  SessionConfig config = SessionFor(o);
+  if (!o.key_frame && !o.key_at) config.key_frame = kHeadlessKeyFrame;
   Session session(config);
   std::string error;
   session.machine().dos.on_standard_output = [](char c) { fputc(c, stdout); };
@@ -99,9 +99,7 @@ int main(int argc, char** argv) {
     TracePasses(*options.trace_passes);
     return 0;
   }
-  if (!options.headless) {
-    fprintf(stderr, "dotwave: this build has no window; run it with --headless (see --help)\n");
-    return kUsageError;
-  }
-  return RunHeadless(options);
+  if (!options.record.empty()) return Record(options);
+  if (options.headless) return RunHeadless(options);
+  return RunWindow(options);
 }

@@ -14,6 +14,12 @@ bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t& value) {
   return value <= max;
 }
 
+bool ParseSeconds(const std::string& text, double& value) {
+  char* end = nullptr;
+  value = strtod(text.c_str(), &end);
+  return !text.empty() && *end == '\0' && value >= 0 && value < 1e6;
+}
+
 bool ParseFrameFile(const std::string& text, FrameFile& out) {
   size_t colon = text.find(':');
   uint64_t frame;
@@ -28,11 +34,22 @@ std::string UsageText() {
   std::string cpus;
   for (const pc::CpuModel* m : pc::CpuModels())
     cpus += "                        " + std::string(m->name) + ": " + std::string(m->description) + "\n";
-  return "Usage: dotwave --headless [options]\n"
-         "Runs the dotwave intro on a simulated PC.\n"
+  return "Usage: dotwave [options]\n"
+         "Runs the dotwave intro on a simulated PC, in a window; any key ends it.\n"
+         "Alt+Enter or F11: fullscreen; F12: screenshot to dotwave-NNNN.png.\n"
          "\n"
-         "  --headless            run with no window\n"
-         "  --frames N            press the key at the start of frame N (0: before start; default 350)\n"
+         "  --scale N             window of 320N x 240N (default 2)\n"
+         "  --fullscreen          start fullscreen\n"
+         "  --pacing exact|smooth exact: the intro's own 70.09 frames a second (default);\n"
+         "                        smooth: one intro frame per display refresh\n"
+         "  --record FILE         render to FILE.gif, FILE.png (one frame) or FOLDER/ of PNGs,\n"
+         "                        faster than real time, 320N x 240N\n"
+         "  --from S, --to S      the stretch to record, in seconds (default 0 and --seconds later)\n"
+         "  --seconds S           how much to record (default 10)\n"
+         "  --key-at S            press the key S seconds after the start\n"
+         "  --headless            run with no window and print the text screen at the end\n"
+         "  --frames N            press the key at the start of frame N (0: before start;\n"
+         "                        headless default 350)\n"
          "  --key NAME            the key: a letter or digit, esc, space, enter, f1..f12, left, ...\n"
          "  --hold                hold the key down, so that it repeats\n"
          "  --shot N:FILE.png     save frame N as the beam drew it (320x400)\n"
@@ -80,6 +97,27 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       o.free_memory = uint32_t(n);
     } else if (a == "--cpu") {
       if (!value(v) || !(o.cpu = pc::FindCpuModel(v))) return "--cpu: unknown model '" + v + "'";
+    } else if (a == "--scale") {
+      if (!value(v) || !ParseUnsigned(v, 16, n) || n < 1) return "--scale takes a whole number from 1 to 16";
+      o.scale = int(n);
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--pacing") {
+      if (!value(v) || (v != "exact" && v != "smooth")) return "--pacing takes exact or smooth";
+      o.pacing = v == "exact" ? Pacing::kExact : Pacing::kSmooth;
+    } else if (a == "--record") {
+      if (!value(v) || v.empty()) return "--record takes a file";
+      bool folder = v.back() == '/';
+      bool known = v.size() > 4 && (v.substr(v.size() - 4) == ".gif" || v.substr(v.size() - 4) == ".png");
+      if (!folder && !known) return "--record takes a .gif, a .png or a folder ending in /";
+      o.record = v;
+    } else if (a == "--from" || a == "--to" || a == "--seconds" || a == "--key-at") {
+      double seconds;
+      if (!value(v) || !ParseSeconds(v, seconds)) return a + " takes a number of seconds";
+      if (a == "--from") o.from = seconds;
+      else if (a == "--to") o.to = seconds;
+      else if (a == "--seconds") o.seconds = seconds;
+      else o.key_at = seconds;
     } else if (a == "--trace-passes") {
       if (!value(v) || !ParseUnsigned(v, 1000000000000ULL, n)) return "--trace-passes takes a pass count";
       o.trace_passes = n;
@@ -87,5 +125,6 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       return "unknown option '" + a + "'";
     }
   }
+  if (o.to && *o.to <= o.from) return "--to must come after --from";
   return "";
 }

@@ -13,11 +13,14 @@ struct FrameFile {
   std::string path;
 };
 
+enum class Pacing { kExact, kSmooth };
+
 struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
-  int key_frame = 350;
+  std::optional<int> key_frame;      // --frames
+  std::optional<double> key_at;      // --key-at, seconds after power-on
   std::string key_name = "esc";
   uint16_t key_code = 0x011B;
   bool hold = false;
@@ -26,6 +29,15 @@ struct Options {
   std::optional<uint32_t> free_memory;
   const pc::CpuModel* cpu = &pc::kFast486;
   std::optional<uint64_t> trace_passes;
+  // The window
+  int scale = 2;
+  bool fullscreen = false;
+  Pacing pacing = Pacing::kExact;
+  // Recording
+  std::string record;
+  double from = 0;
+  std::optional<double> to;
+  double seconds = 10;
 };
 
 // Fills options from the arguments (without the program name); returns an error

@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@
 // k-th frame phase.
 struct SessionConfig {
   pc::MachineConfig machine;
-  int key_frame = 350;       // the key enters at the start of this frame; 0: before start
+  std::optional<int> key_frame = 350;  // the key enters at the start of this frame; 0: before start
+  std::optional<pc::Time> key_time;    // or at this time after power-on
   uint16_t key_code = 0x011B;
   bool hold = false;
   pc::ProgramImage image;    // default: the embedded assets
@@ -25,6 +27,8 @@ class Session {
   explicit Session(SessionConfig config);
   // Every numbered frame, when the beam has finished it.
   std::function<void(int number, const pc::Frame& frame)> on_frame;
+  // Every frame the beam draws, numbered or not (text mode, start-up), as it ends.
+  std::function<void(const pc::Frame& frame)> on_display;
   // Runs the intro to its end; returns its exit code.
   int Run();
 
@@ -47,3 +51,7 @@ pc::ProgramImage EmbeddedProgramImage();
 std::string Cp865ToUtf8(const std::string& text);
 // A frame as 8-bit RGB: 320x400 scanlines.
 std::vector<uint8_t> FrameRgb(const pc::Frame& frame);
+// A frame as a 4:3 screen shows it, width x height, each output pixel the scanline
+// pixel under its centre.
+std::vector<uint8_t> ScaleFrame(const pc::Frame& frame, int width, int height);
+constexpr double kFramesPerSecond = double(pc::kUnitsPerSecond) / double(pc::kFrameTime);

@@ -1,0 +1,11 @@
+// The intro in a desktop window, in real time.
+#pragma once
+#include "player/options.h"
+
+// Runs the intro in a window until it ends; returns its exit code, or 1 with a
+// message when there is no display to open a window on.
+int RunWindow(const Options& options);
+
+// The BIOS key code for an SDL key name ("A", "Escape", "F1", "Left"...), for keys
+// that the intro should see.
+uint16_t BiosKeyFor(const char* sdl_key_name, int sdl_scancode);
