@@ -20,6 +20,7 @@ namespace {
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 constexpr int kBaseWidth = 320, kBaseHeight = 240;
 constexpr pc::Time kWindowRunLimit = pc::Seconds(7 * 24 * 3600);
+constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
 
 std::string NextScreenshotName() {
   for (int n = 1;; ++n) {
@@ -126,8 +127,14 @@ int RunWindow(const Options& o) {
   SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth * o.scale,
                                         kBaseHeight * o.scale,
                                         SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  // Smooth pacing shows one intro frame per refresh, which only looks like the
+  // intro on a display near its 70 Hz (or the common 60); elsewhere it is exact.
+  SDL_DisplayMode mode{};
+  bool near_intro_rate = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+                         mode.refresh_rate >= kSmoothLowestHz && mode.refresh_rate <= kSmoothHighestHz;
+  const Pacing pacing = o.pacing == Pacing::kSmooth && near_intro_rate ? Pacing::kSmooth : Pacing::kExact;
   SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, o.pacing == Pacing::kSmooth ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
+      window ? SDL_CreateRenderer(window, -1, pacing == Pacing::kSmooth ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
   if (!renderer) {
     fprintf(stderr, "dotwave: cannot open a window (%s); record the intro instead: dotwave --record dotwave.gif\n",
             SDL_GetError());
@@ -173,7 +180,7 @@ int RunWindow(const Options& o) {
       // The simulated clock sets the pace: this frame is due when the beam ends it.
       auto due = started + std::chrono::nanoseconds(int64_t(pc::ToSeconds(frame.start + pc::kFrameTime) * 1e9));
       auto now = std::chrono::steady_clock::now();
-      if (o.pacing == Pacing::kExact) {
+      if (pacing == Pacing::kExact) {
         if (now < due) std::this_thread::sleep_until(due);
         else if (now - due > std::chrono::milliseconds(15)) return;  // late: drop this frame
       }
