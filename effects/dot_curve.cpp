@@ -13,23 +13,40 @@ constexpr uint8_t kDotColourBit = 0x80;  // the dots use DAC entries 128..255
 constexpr uint8_t kColourStep = 6;
 constexpr uint16_t kStartStep = 2;
 constexpr uint16_t kLengths[4] = {kWaveX1Length, kWaveX2Length, kWaveY1Length, kWaveY2Length};
+int Min(int a, int b) { return a < b ? a : b; }
 }  // namespace
 
 void ResetDotCurve() {
   for (uint16_t& start : DotStart) start = 0;
 }
 
+// The 4000 dots run in stretches in which no running index wraps, so that a dot
+// costs four table reads through moving pointers, three additions and a store.
 void StepDotCurve() {
   LoadFarSlot(kDestinationSlot, VirtualScreen);
   int16_t a = int16_t(DotStart[0]), b = int16_t(DotStart[1]);
   int16_t c = int16_t(DotStart[2]), d = int16_t(DotStart[3]);
-  for (uint16_t n = kDotCount; n >= 1; --n) {
-    if (--a < 0) a = kWaveX1Length - 1;
-    if (++b == kWaveX2Length) b = 0;
-    if (--c < 0) c = kWaveY1Length - 1;
-    if (++d == kWaveY2Length) d = 0;
-    uint16_t offset = uint16_t(WaveX1[a] + WaveX2[b] + WaveY1[c] + WaveY2[d]);
-    FarWrite8(kDestinationSlot, offset, uint8_t(uint8_t(DotColourBase + n) | kDotColourBit));
+  uint8_t colour = uint8_t(DotColourBase + kDotCount);
+  for (uint16_t left = kDotCount; left != 0;) {
+    // Where the next step would wrap, take the wrap now.
+    if (a == 0) a = kWaveX1Length;
+    if (b == kWaveX2Length - 1) b = -1;
+    if (c == 0) c = kWaveY1Length;
+    if (d == kWaveY2Length - 1) d = -1;
+    uint16_t run = uint16_t(Min(Min(left, a), Min(Min(kWaveX2Length - 1 - b, c), kWaveY2Length - 1 - d)));
+    const uint16_t* x1 = &WaveX1[a];
+    const uint16_t* x2 = &WaveX2[b];
+    const uint16_t* y1 = &WaveY1[c];
+    const uint16_t* y2 = &WaveY2[d];
+    for (uint16_t i = run; i != 0; --i) {
+      uint16_t offset = uint16_t(*--x1 + *++x2 + *--y1 + *++y2);
+      FarWrite8(kDestinationSlot, offset, uint8_t(colour-- | kDotColourBit));
+    }
+    a = int16_t(a - run);
+    b = int16_t(b + run);
+    c = int16_t(c - run);
+    d = int16_t(d + run);
+    left = uint16_t(left - run);
   }
   DotColourBase = uint8_t(DotColourBase + kColourStep);
   for (int t = 0; t < 4; ++t) {

@@ -11,8 +11,6 @@ PROGRAM_DATA uint16_t TextIndex;
 
 namespace {
 constexpr uint16_t kPassesPerGlyph = 16;
-constexpr uint16_t kHiddenColumns = kScrollBufferWidth - kScrollVisibleWidth;
-constexpr uint16_t kParagraphBytes = 16;
 constexpr uint16_t kShiftBytes = 2;
 constexpr uint16_t kShiftWords = (kScrollBufferBytes - kShiftBytes) / 2;
 constexpr uint8_t kEndMarker = 0;
@@ -24,20 +22,6 @@ void ResetScroller() {
   for (uint16_t i = 0; i < kScrollBufferBytes; i += 2) FarWrite16(kDestinationSlot, i, 0);
   GlyphCounter = 0;
   TextIndex = 0;
-}
-
-void DrawScrollBuffer() {
-  LoadFarSlot(kSourceSlot, ScrollBuffer);
-  LoadFarSlot(kDestinationSlot, VirtualScreen);
-  uint16_t from = 0;
-  uint16_t to = uint16_t(ScrollerRowOffset * kParagraphBytes);
-  for (uint16_t row = 0; row < kScrollRows; ++row) {
-    for (uint16_t column = 0; column < kScrollVisibleWidth; ++column, ++from, ++to) {
-      uint8_t pixel = FarRead8(kSourceSlot, from);
-      if (pixel != 0) FarWrite8(kDestinationSlot, to, pixel);
-    }
-    from = uint16_t(from + kHiddenColumns);
-  }
 }
 
 uint8_t NextCharacter() {
