@@ -5,6 +5,8 @@
 #pragma once
 #include <stdint.h>
 
+#include "measure.h"  // dos/measure/on or off, by build
+
 #define PROGRAM_DATA
 
 using GsBytes = volatile uint8_t __attribute__((address_space(256)))*;
@@ -73,6 +75,7 @@ inline void FarWrite32(FarSlot slot, uint32_t offset, uint32_t value) {
 }
 
 inline void FarCopy32(uint16_t to, uint16_t from, uint16_t count) {
+  CountBlockCopy(to);
   asm volatile(
       "pushw %%ds\n\t"
       "pushw %%es\n\t"

@@ -11,6 +11,7 @@ extern "C" {
 void InterruptStub0();
 void InterruptStub1();
 InterruptBody InterruptBodies[2];
+uint32_t MeasuredPasses;
 }
 
 namespace {
@@ -20,6 +21,45 @@ constexpr uint16_t kBackgroundParagraphs = Paragraphs(kPicturePixelsAt + kBackgr
 constexpr uint16_t kFontParagraphs = Paragraphs(kPicturePixelsAt + kFontStripWidth * kGlyphHeight);
 // The EXE lays the three blocks out in this order in front of the program segment.
 constexpr uint16_t kAssetParagraphs = kScrollTextParagraphs + kBackgroundParagraphs + kFontParagraphs;
+
+// The measuring build enters each body through a counter.
+InterruptBody MeasuredBodies[2];
+uint32_t MeasuredEntries[2];
+template <int kEntry>
+void CountedBody() {
+  ++MeasuredEntries[kEntry];
+  MeasuredBodies[kEntry]();
+}
+constexpr InterruptBody kCountedBodies[2] = {CountedBody<0>, CountedBody<1>};
+
+void Teletype(const char* text) {
+  for (; *text; ++text) {
+    Registers r{};
+    r.ax = uint16_t(0x0E00 | uint8_t(*text));
+    Interrupt<kVideoServices>(r);
+  }
+}
+
+void TeletypeNumber(uint32_t value) {
+  char digits[11];
+  int n = 10;
+  digits[n] = 0;
+  do {
+    digits[--n] = char('0' + value % 10);
+    value /= 10;
+  } while (value);
+  Teletype(digits + n);
+}
+
+// On the text screen after the credits: the first entry installed is the frame
+// phase's.
+void ReportMeasurements() {
+  Teletype("frame phases ");
+  TeletypeNumber(MeasuredEntries[0]);
+  Teletype(" passes ");
+  TeletypeNumber(MeasuredPasses);
+  Teletype("\r\n");
+}
 
 uint16_t CodeSegment() {
   uint16_t cs;
@@ -33,16 +73,23 @@ void CallInterrupt(uint8_t vector, Registers& r) {
     case kVideoServices: Interrupt<kVideoServices>(r); break;
     case kKeyboardServices: Interrupt<kKeyboardServices>(r); break;
     case kClockServices: Interrupt<kClockServices>(r); break;
-    case kDosServices: Interrupt<kDosServices>(r); break;
+    case kDosServices:
+      if (kMeasuring && (r.ax >> 8) == 0x4C) ReportMeasurements();
+      Interrupt<kDosServices>(r);
+      break;
     default: break;
   }
 }
 
 FarAddress InterruptEntry(InterruptBody body) {
   static void (*const stubs[2])() = {InterruptStub0, InterruptStub1};
+  InterruptBody* bodies = kMeasuring ? MeasuredBodies : InterruptBodies;
   for (int i = 0; i < 2; ++i) {
-    if (InterruptBodies[i] == nullptr) InterruptBodies[i] = body;
-    if (InterruptBodies[i] == body)
+    if (bodies[i] == nullptr) {
+      bodies[i] = body;
+      if (kMeasuring) InterruptBodies[i] = kCountedBodies[i];
+    }
+    if (bodies[i] == body)
       return FarAddress{uint16_t(reinterpret_cast<uintptr_t>(stubs[i])), CodeSegment()};
   }
   return FarAddress{0, 0};

@@ -19,6 +19,8 @@ extern uint16_t WaveY2[kWaveY2Length];
 constexpr uint16_t kDotCount = 4000;
 extern uint16_t DotStart[4];  // for WaveX1, WaveX2, WaveY1, WaveY2; always even
 extern uint8_t DotColourBase;
+// The 4000 dots of a pass from the current DotStart and DotColourBase.
+void PlotDots();
 
 // Scroller
 constexpr uint16_t kScrollBufferWidth = 352;

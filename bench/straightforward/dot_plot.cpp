@@ -1,24 +1,14 @@
-// The straightforward form of the dot curve, four wrap tests a dot: what the
+// The straightforward form of the dot plot, four wrap tests a dot: what the
 // benchmark measures the intro's own form against. Same pixels.
 #include "effects/effects.h"
 #include "engine/intro.h"
 #include "engine/primitives.h"
 
-PROGRAM_DATA uint16_t DotStart[4];
-PROGRAM_DATA uint8_t DotColourBase;
-
 namespace {
-constexpr uint8_t kDotColourBit = 0x80;  // the dots use DAC entries 128..255
-constexpr uint8_t kColourStep = 6;
-constexpr uint16_t kStartStep = 2;
-constexpr uint16_t kLengths[4] = {kWaveX1Length, kWaveX2Length, kWaveY1Length, kWaveY2Length};
+constexpr uint8_t kDotColourBit = 0x80;
 }  // namespace
 
-void ResetDotCurve() {
-  for (uint16_t& start : DotStart) start = 0;
-}
-
-void StepDotCurve() {
+void PlotDots() {
   LoadFarSlot(kDestinationSlot, VirtualScreen);
   int16_t a = int16_t(DotStart[0]), b = int16_t(DotStart[1]);
   int16_t c = int16_t(DotStart[2]), d = int16_t(DotStart[3]);
@@ -29,10 +19,5 @@ void StepDotCurve() {
     if (++d == kWaveY2Length) d = 0;
     uint16_t offset = uint16_t(WaveX1[a] + WaveX2[b] + WaveY1[c] + WaveY2[d]);
     FarWrite8(kDestinationSlot, offset, uint8_t(uint8_t(DotColourBase + n) | kDotColourBit));
-  }
-  DotColourBase = uint8_t(DotColourBase + kColourStep);
-  for (int t = 0; t < 4; ++t) {
-    DotStart[t] = uint16_t(DotStart[t] + kStartStep);
-    if (DotStart[t] >= kLengths[t]) DotStart[t] = 0;
   }
 }

@@ -1,0 +1,66 @@
+// Host benchmarks: frames a second of the simulated PC running the whole intro with
+// its rendering, the cost of one pass of the intro's own code on it, and the
+// start-up's wave tables.
+#include <benchmark/benchmark.h>
+
+#include "effects/effects.h"
+#include "engine/intro.h"
+#include "engine/machine_services.h"
+#include "pc/machine.h"
+#include "player/session.h"
+
+namespace {
+
+constexpr int kFramesPerRun = 700;  // ten seconds of intro
+
+void SimulatedPcFrames(benchmark::State& state) {
+  int frames = 0;
+  for (auto _ : state) {
+    SessionConfig config;
+    config.key_frame = kFramesPerRun;
+    Session session(config);
+    session.on_frame = [](int, const pc::Frame& f) { benchmark::DoNotOptimize(f.pixels[0]); };
+    session.Run();
+    frames += session.frame_phases();
+  }
+  state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+BENCHMARK(SimulatedPcFrames)->Unit(benchmark::kMillisecond);
+
+benchmark::State* g_state;
+
+// The passes of the frame loop without the timer interrupt: the intro's own work.
+void PassesProgram() {
+  SetUpFrameBuffers();
+  FillRasterColours();
+  ResetScroller();
+  BuildWaveTables();
+  ResetDotCurve();
+  for (auto _ : *g_state) {
+    FlipPage();
+    StepScroller();
+    StepDotCurve();
+    StepWaveMotion();
+  }
+  ExitProgram(0);
+}
+
+void IntroPass(benchmark::State& state) {
+  g_state = &state;
+  pc::Machine machine;
+  machine.Run(&PassesProgram, EmbeddedProgramImage());
+  state.counters["passes/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(IntroPass)->Unit(benchmark::kMicrosecond);
+
+void WaveTables(benchmark::State& state) {
+  for (auto _ : state) {
+    BuildWaveTables();
+    benchmark::DoNotOptimize(WaveY2[0]);
+  }
+}
+BENCHMARK(WaveTables)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
