@@ -26,6 +26,8 @@ void PlotDots();
 constexpr uint16_t kScrollBufferWidth = 352;
 constexpr uint16_t kScrollVisibleWidth = 320;
 constexpr uint16_t kScrollRows = 22;
+constexpr uint16_t kScrollHiddenColumns = kScrollBufferWidth - kScrollVisibleWidth;
+constexpr uint16_t kParagraphBytes = 16;
 extern uint16_t GlyphCounter;
 extern uint16_t TextIndex;
 void DrawScrollBuffer();

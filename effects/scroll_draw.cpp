@@ -6,8 +6,6 @@
 #include "engine/primitives.h"
 
 namespace {
-constexpr uint16_t kHiddenColumns = kScrollBufferWidth - kScrollVisibleWidth;
-constexpr uint16_t kParagraphBytes = 16;
 constexpr uint32_t kFourLetterPixels = 0x01010101;
 }  // namespace
 
@@ -28,6 +26,6 @@ void DrawScrollBuffer() {
       for (uint16_t i = 0; i < 4; ++i, four >>= 8)
         if (uint8_t(four) != 0) FarWrite8(kDestinationSlot, to + i, uint8_t(four));
     }
-    from = uint16_t(from + kHiddenColumns);
+    from = uint16_t(from + kScrollHiddenColumns);
   }
 }

@@ -7,11 +7,6 @@
 #include "engine/intro.h"
 #include "engine/primitives.h"
 
-namespace {
-constexpr uint16_t kHiddenColumns = kScrollBufferWidth - kScrollVisibleWidth;
-constexpr uint16_t kParagraphBytes = 16;
-}  // namespace
-
 void DrawScrollBuffer() {
   LoadFarSlot(kSourceSlot, ScrollBuffer);
   LoadFarSlot(kDestinationSlot, VirtualScreen);
@@ -22,7 +17,7 @@ void DrawScrollBuffer() {
       uint8_t pixel = FarRead8(kSourceSlot, from);
       if (pixel != 0) FarWrite8(kDestinationSlot, to, pixel);
     }
-    from = uint16_t(from + kHiddenColumns);
+    from = uint16_t(from + kScrollHiddenColumns);
   }
 }
 
