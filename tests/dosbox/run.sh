@@ -35,7 +35,7 @@ if [ "$captures" -eq 0 ]; then
   SDL_VIDEODRIVER=dummy timeout 120 dosbox -conf "$dir/dosbox.conf" >"$dir/dosbox.log" 2>&1
   exit 0
 fi
-display=$(( 200 + $$ % 500 ))
+display=$(( 200 + $$ % 300 ))  # 200..499; the window test takes 600..899
 Xvfb ":$display" -screen 0 800x600x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
