@@ -42,8 +42,6 @@ class Dos {
   void LoadProgram(const ProgramImage& image, std::optional<uint32_t> free_bytes);
 
   uint16_t BlockSegment(EmbeddedBlock block) const { return block_segment_[block]; }
-  uint16_t free_start() const { return free_start_; }
-  uint16_t free_end() const { return free_end_; }
   const std::string& standard_output() const { return stdout_; }
   std::function<void(char)> on_standard_output;
 

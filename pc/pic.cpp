@@ -23,7 +23,6 @@ void Pic::Write(uint16_t port, uint8_t value) {
   if (port == kPicMask) {
     mask_ = value;
   } else if (port == kPicCommand && value == kPicEndOfInterrupt) {
-    ++end_of_interrupts_;
     for (int irq = 0; irq < 8; ++irq) {
       if (in_service_ & (1 << irq)) {
         in_service_ &= uint8_t(~(1 << irq));

@@ -17,15 +17,11 @@ class Pic {
   void Write(uint16_t port, uint8_t value);
   uint8_t Read(uint16_t port) const;
 
-  uint8_t in_service() const { return in_service_; }
-  uint8_t requested() const { return requested_; }
-  int end_of_interrupts() const { return end_of_interrupts_; }
 
  private:
   uint8_t requested_ = 0;
   uint8_t in_service_ = 0;
   uint8_t mask_ = 0;
-  int end_of_interrupts_ = 0;
 };
 
 }  // namespace pc

@@ -11,7 +11,6 @@ constexpr uint8_t kChannelMask = 0xC0;
 }  // namespace
 
 void Pit::Reset(Time now) {
-  control_ = kPitChannel0Mode3;
   expecting_high_byte_ = false;
   latch_bytes_left_ = 0;
   period_ = 65536;
@@ -32,7 +31,6 @@ void Pit::Write(uint16_t port, uint8_t value, Time now) {
       latch_bytes_left_ = 2;
       return;
     }
-    control_ = value;
     expecting_high_byte_ = false;
     next_expiry_ = kNever;  // a new control word stops the channel until its count
     return;

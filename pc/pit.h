@@ -21,13 +21,11 @@ class Pit {
   int Expire(Time now);
 
   uint32_t period_ticks() const { return period_; }
-  uint8_t control() const { return control_; }
 
  private:
   void Start(Time now);
   uint16_t CountAt(Time now) const;  // ticks left in the current period
 
-  uint8_t control_ = 0;
   uint16_t pending_count_ = 0;
   bool expecting_high_byte_ = false;
   uint32_t period_ = 65536;
