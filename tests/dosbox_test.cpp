@@ -154,8 +154,10 @@ TEST_F(DosBox, LackingMemoryEndsWith203AndTheErrorLineAlone) {
 }
 
 TEST_F(DosBox, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
-  DosBoxRun run("frames", "KEYAT 1600\r\n", "");
-  run.Run(6, 0.8);
+  // About fourteen seconds of intro, and ten captures in the seven seconds after it
+  // has had three to start; the ones of other screens are left out by their size.
+  DosBoxRun run("frames", "KEYAT 2000\r\n", "");
+  run.Run(10, 0.7);
   EXPECT_EQ(run.ExitCode(), "0");
   struct Capture {
     int width = 0, height = 0;
