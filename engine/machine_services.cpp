@@ -16,22 +16,12 @@ PROGRAM_DATA uint8_t TextAttribute;
 
 uint16_t Ah(uint8_t function) { return uint16_t(function << 8); }
 
-Registers Call(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-  Registers r{};
-  r.ax = ax;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  CallInterrupt(vector, r);
-  return r;
-}
-
 uint8_t ConsoleAttribute() {
-  if (TextAttribute == kNoAttributeYet) TextAttribute = uint8_t(Call(kVideoServices, Ah(0x08)).ax >> 8);
+  if (TextAttribute == kNoAttributeYet) TextAttribute = uint8_t(CallService(kVideoServices, Ah(0x08)).ax >> 8);
   return TextAttribute;
 }
 
-void WriteStandardOutput(char c) { Call(kDosServices, Ah(0x02), 0, 0, uint8_t(c)); }
+void WriteStandardOutput(char c) { CallService(kDosServices, Ah(0x02), 0, 0, uint8_t(c)); }
 
 void WriteHexWord(uint16_t value) {
   for (int shift = 12; shift >= 0; shift -= 4) WriteStandardOutput("0123456789ABCDEF"[(value >> shift) & 0xF]);
@@ -45,7 +35,17 @@ uint8_t FromBcd(uint8_t bcd) { return uint8_t((bcd >> 4) * 10 + (bcd & 0xF)); }
 
 }  // namespace
 
-void SetVideoMode(uint8_t mode) { Call(kVideoServices, Ah(0x00) | mode); }
+Registers CallService(uint8_t vector, uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
+  Registers r{};
+  r.ax = ax;
+  r.bx = bx;
+  r.cx = cx;
+  r.dx = dx;
+  CallInterrupt(vector, r);
+  return r;
+}
+
+void SetVideoMode(uint8_t mode) { CallService(kVideoServices, Ah(0x00) | mode); }
 
 void SelectDacEntry(uint8_t entry) { PortOut(kDacWriteIndex, entry); }
 void WriteDacComponent(uint8_t component) { PortOut(kDacData, component); }
@@ -69,7 +69,7 @@ void ProgramTimer0(uint16_t count) {
 }
 
 FarAddress ReadTimerVector() {
-  Registers r = Call(kDosServices, Ah(0x35) | kTimerVector);
+  Registers r = CallService(kDosServices, Ah(0x35) | kTimerVector);
   return FarAddress{r.bx, r.es};
 }
 
@@ -83,7 +83,7 @@ void SetTimerVector(FarAddress handler) {
 void ChainToPreviousTimer() { ChainInterrupt(PreviousTimerHandler); }
 
 void ResyncTimeOfDay() {
-  Registers time = Call(kClockServices, Ah(0x02));
+  Registers time = CallService(kClockServices, Ah(0x02));
   if (time.flags & kFlagCarry) return;  // the clock is being updated or absent
   uint32_t seconds = FromBcd(uint8_t(time.cx >> 8)) * 3600u + FromBcd(uint8_t(time.cx)) * 60u +
                      FromBcd(uint8_t(time.dx >> 8));
@@ -91,31 +91,31 @@ void ResyncTimeOfDay() {
   constexpr uint32_t kWholeTicksPerSecond = kPitInputHz >> 16;
   constexpr uint32_t kTickFraction = kPitInputHz & 0xFFFF;
   uint32_t ticks = seconds * kWholeTicksPerSecond + ((seconds * kTickFraction) >> 16);
-  Call(kClockServices, Ah(0x01), 0, uint16_t(ticks >> 16), uint16_t(ticks));
+  CallService(kClockServices, Ah(0x01), 0, uint16_t(ticks >> 16), uint16_t(ticks));
 }
 
-bool IsKeyWaiting() { return (Call(kKeyboardServices, Ah(0x01)).flags & kFlagZero) == 0; }
+bool IsKeyWaiting() { return (CallService(kKeyboardServices, Ah(0x01)).flags & kFlagZero) == 0; }
 
-uint8_t TakeKey() { return uint8_t(Call(kKeyboardServices, Ah(0x00)).ax); }
+uint8_t TakeKey() { return uint8_t(CallService(kKeyboardServices, Ah(0x00)).ax); }
 
 void WriteConsoleLine(const char* text) {
   uint8_t attribute = ConsoleAttribute();
   for (; text && *text; ++text) {
-    Call(kVideoServices, Ah(0x09) | uint8_t(*text), attribute, 1);
-    Registers cursor = Call(kVideoServices, Ah(0x03));
-    Call(kVideoServices, Ah(0x02), 0, 0, uint16_t(cursor.dx + 1));
+    CallService(kVideoServices, Ah(0x09) | uint8_t(*text), attribute, 1);
+    Registers cursor = CallService(kVideoServices, Ah(0x03));
+    CallService(kVideoServices, Ah(0x02), 0, 0, uint16_t(cursor.dx + 1));
   }
-  Call(kVideoServices, Ah(0x0E) | '\r');
-  Call(kVideoServices, Ah(0x0E) | '\n');
+  CallService(kVideoServices, Ah(0x0E) | '\r');
+  CallService(kVideoServices, Ah(0x0E) | '\n');
 }
 
 void ClearTextScreen() {
-  Call(kVideoServices, Ah(0x06), uint16_t(ConsoleAttribute() << 8), 0, kTextWindowBottomRight);
-  Call(kVideoServices, Ah(0x02), 0, 0, 0);
+  CallService(kVideoServices, Ah(0x06), uint16_t(ConsoleAttribute() << 8), 0, kTextWindowBottomRight);
+  CallService(kVideoServices, Ah(0x02), 0, 0, 0);
 }
 
 uint16_t AllocateBlock(uint16_t bytes) {
-  Registers r = Call(kDosServices, Ah(0x48), uint16_t((bytes + 15u) >> 4));
+  Registers r = CallService(kDosServices, Ah(0x48), uint16_t((bytes + 15u) >> 4));
   if (!(r.flags & kFlagCarry)) return r.ax;
   FarAddress where = CodeLocation();
   WriteStandardOutputText("Runtime error ");
@@ -131,7 +131,7 @@ uint16_t AllocateBlock(uint16_t bytes) {
 }
 
 void ExitProgram(uint8_t code) {
-  Call(kDosServices, Ah(0x4C) | code);
+  CallService(kDosServices, Ah(0x4C) | code);
   for (;;) {
   }
 }

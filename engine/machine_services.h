@@ -55,6 +55,12 @@ void WriteConsoleLine(const char* text);
 // Shutdown.
 void ClearTextScreen();
 
+// Any service ---------------------------------------------------------------------
+
+// A software interrupt (INT 10h, 16h, 1Ah, 21h) with AX to DX set; returns the
+// registers and flags it leaves. The services below, and the DOS test tools.
+Registers CallService(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0);
+
 // Memory and process ---------------------------------------------------------------
 
 // A block of bytes (below 64 KiB) from the memory beyond the program, at offset 0

@@ -51,6 +51,9 @@ struct Frame {
 
 const Palette& DefaultVgaPalette();
 
+// A DAC component (0..63) as 8 bits, its top bits repeated below.
+constexpr uint8_t DacTo8Bits(uint8_t v) { return uint8_t(v << 2 | v >> 4); }
+
 class Vga {
  public:
   explicit Vga(Memory& memory) : memory_(memory) {}

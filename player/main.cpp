@@ -41,7 +41,7 @@ std::vector<uint8_t> RawIndices(const pc::Frame& frame) {
 
 std::vector<uint8_t> PaletteRgb(const pc::Palette& p) {
   std::vector<uint8_t> rgb(p.size());
-  for (size_t i = 0; i < p.size(); ++i) rgb[i] = uint8_t(p[i] << 2 | p[i] >> 4);
+  for (size_t i = 0; i < p.size(); ++i) rgb[i] = pc::DacTo8Bits(p[i]);
   return rgb;
 }
 

@@ -63,7 +63,7 @@ std::vector<uint8_t> FrameRgb(const pc::Frame& frame) {
   // A frame has a few dozen distinct DACs: convert each once.
   std::vector<std::array<uint8_t, 768>> wide(frame.palettes.size());
   for (size_t p = 0; p < wide.size(); ++p)
-    for (int i = 0; i < 768; ++i) wide[p][i] = uint8_t(frame.palettes[p][i] << 2 | frame.palettes[p][i] >> 4);
+    for (int i = 0; i < 768; ++i) wide[p][i] = pc::DacTo8Bits(frame.palettes[p][i]);
   for (int line = 0; line < pc::Frame::kHeight; ++line) {
     const uint8_t* palette = wide[frame.line_palette[line]].data();
     const uint8_t* index = &frame.pixels[size_t(line) * pc::Frame::kWidth];
@@ -80,7 +80,7 @@ std::vector<uint8_t> ScaleFrame(const pc::Frame& frame, int width, int height) {
     for (int x = 0; x < width; ++x) {
       auto c = frame.Colour((2 * x + 1) * pc::Frame::kWidth / (2 * width), line);
       uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
-      for (int k = 0; k < 3; ++k) p[k] = uint8_t(c[k] << 2 | c[k] >> 4);
+      for (int k = 0; k < 3; ++k) p[k] = pc::DacTo8Bits(c[k]);
     }
   }
   return rgb;

@@ -12,17 +12,13 @@ constexpr int kCountReads = 20000;
 constexpr uint8_t kLatchChannel0 = 0x00;
 
 uint32_t RtcSeconds() {
-  Registers r{};
-  r.ax = 0x0200;
-  CallInterrupt(kClockServices, r);
+  Registers r = CallService(kClockServices, 0x0200);
   auto bcd = [](uint8_t v) { return uint32_t((v >> 4) * 10 + (v & 15)); };
   return bcd(uint8_t(r.cx >> 8)) * 3600 + bcd(uint8_t(r.cx)) * 60 + bcd(uint8_t(r.dx >> 8));
 }
 
 uint32_t Ticks() {
-  Registers r{};
-  r.ax = 0x0000;
-  CallInterrupt(kClockServices, r);
+  Registers r = CallService(kClockServices, 0x0000);
   return uint32_t(r.cx) << 16 | r.dx;
 }
 

@@ -14,12 +14,7 @@ FarAddress PreviousUserTick;
 uint32_t TicksLeft;
 uint16_t KeyCode;
 
-void StuffKey() {
-  Registers r{};
-  r.ax = 0x0500;  // keyboard write
-  r.cx = KeyCode;
-  CallInterrupt(kKeyboardServices, r);
-}
+void StuffKey() { CallService(kKeyboardServices, 0x0500, 0, KeyCode); }  // keyboard write
 
 void UserTick() {
   if (TicksLeft != 0 && --TicksLeft == 0) StuffKey();

@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "engine/hardware.h"
+#include "engine/machine_services.h"
 #include "engine/primitives.h"
 
 extern "C" uint16_t ProgramPsp;
@@ -35,13 +36,7 @@ inline uint32_t CommandLineNumber(int n, uint32_t base, uint32_t fallback) {
 }
 
 inline Registers Dos(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-  Registers r{};
-  r.ax = ax;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  CallInterrupt(kDosServices, r);
-  return r;
+  return CallService(kDosServices, ax, bx, cx, dx);
 }
 
 inline uint16_t Near(const void* p) { return uint16_t(reinterpret_cast<uintptr_t>(p)); }
