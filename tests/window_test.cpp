@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -161,13 +160,14 @@ TEST(Player, TheWindowShowsTheIntroAt4By3) {
     GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window";
   RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
-  int display = 600 + getpid() % 300;
-  std::string env = "DISPLAY=:" + std::to_string(display) + " SDL_RENDER_DRIVER=software ";
-  std::string script = "Xvfb :" + std::to_string(display) + " -screen 0 800x600x24 >/dev/null 2>&1 & X=$!; sleep 1; " +
-                       env + Dotwave("--scale 1 --key-at 5") + " > " + dir + "/out.txt 2>&1 & P=$!; sleep 3.5; " +
-                       env + "xwd -root -silent > " + dir + "/shot.xwd; " + env +
-                       "xdotool search --name dotwave getwindowgeometry --shell > " + dir + "/geometry.txt; " +
-                       "wait $P; echo $? > " + dir + "/code.txt; kill $X";
+  // Xvfb picks a free display and writes its number once it accepts clients.
+  std::string env = "DISPLAY=:$D SDL_RENDER_DRIVER=software ";
+  std::string script = "Xvfb -displayfd 3 -screen 0 800x600x24 3>" + dir + "/display >/dev/null 2>&1 & X=$!; " +
+                       "for i in $(seq 1 120); do [ -s " + dir + "/display ] && break; sleep 0.25; done; " +
+                       "D=$(tr -dc 0-9 < " + dir + "/display); " + env + Dotwave("--scale 1 --key-at 5") + " > " +
+                       dir + "/out.txt 2>&1 & P=$!; sleep 3.5; " + env + "xwd -root -silent > " + dir +
+                       "/shot.xwd; " + env + "xdotool search --name dotwave getwindowgeometry --shell > " + dir +
+                       "/geometry.txt; wait $P; echo $? > " + dir + "/code.txt; kill $X";
   RunCommand("bash -c '" + script + "'");
   EXPECT_EQ(RunCommand("cat " + dir + "/code.txt").output, "0\n");
   EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);

@@ -35,15 +35,21 @@ if [ "$captures" -eq 0 ]; then
   SDL_VIDEODRIVER=dummy timeout 120 dosbox -conf "$dir/dosbox.conf" >"$dir/dosbox.log" 2>&1
   exit 0
 fi
-display=$(( 200 + $$ % 300 ))  # 200..499; the window test takes 600..899
-Xvfb ":$display" -screen 0 800x600x24 >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it accepts clients.
+: > "$dir/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 3>"$dir/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
+for _ in $(seq 1 120); do
+  [ -s "$dir/display" ] && break
+  sleep 0.25
+done
+display=$(tr -dc 0-9 < "$dir/display")
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=":$display" timeout 120 dosbox -conf "$dir/dosbox.conf" >"$dir/dosbox.log" 2>&1 &
 dosbox=$!
 window=""
-for _ in $(seq 1 40); do
+for _ in $(seq 1 120); do
   window=$(DISPLAY=":$display" xdotool search --class dosbox 2>/dev/null | head -1)
   [ -n "$window" ] && break
   sleep 0.25
