@@ -61,9 +61,11 @@ inline uint16_t FarRead16(FarSlot slot, uint32_t offset) {
 inline uint32_t FarRead32(FarSlot slot, uint32_t offset) {
   return slot == kDestinationSlot ? *GsDwords(offset) : *FsDwords(offset);
 }
+// Through BX with 16-bit addressing: the offset is often a 16-bit sum, which then
+// needs no widening.
 inline void FarWrite8(FarSlot slot, uint32_t offset, uint8_t value) {
-  if (slot == kDestinationSlot) *GsBytes(offset) = value;
-  else *FsBytes(offset) = value;
+  if (slot == kDestinationSlot) asm volatile("movb %1, %%gs:(%0)" : : "b"(uint16_t(offset)), "q"(value) : "memory");
+  else asm volatile("movb %1, %%fs:(%0)" : : "b"(uint16_t(offset)), "q"(value) : "memory");
 }
 inline void FarWrite16(FarSlot slot, uint32_t offset, uint16_t value) {
   if (slot == kDestinationSlot) *GsWords(offset) = value;

@@ -14,6 +14,10 @@ extern uint16_t WaveX1[kWaveX1Length];
 extern uint16_t WaveX2[kWaveX2Length];
 extern uint16_t WaveY1[kWaveY1Length];
 extern uint16_t WaveY2[kWaveY2Length];
+// The two tables that the dots walk up, back to front, so that all four walk down
+// together in the dot loop.
+extern uint16_t WaveX2Mirror[kWaveX2Length];
+extern uint16_t WaveY2Mirror[kWaveY2Length];
 
 // Dot curve
 constexpr uint16_t kDotCount = 4000;

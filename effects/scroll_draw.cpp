@@ -2,30 +2,37 @@
 // over VirtualScreen at ScrollerRowOffset, colour 1 where a letter is, nothing
 // where the buffer holds 0.
 #include "effects/effects.h"
+#include "engine/hardware.h"
 #include "engine/intro.h"
 #include "engine/primitives.h"
 
 namespace {
 constexpr uint32_t kFourLetterPixels = 0x01010101;
+constexpr uint32_t kByteMask = 0xFF;
+constexpr uint16_t kGroupBytes = 4;
 }  // namespace
 
-// Four pixels at a time: most groups are all background or all letter.
+// Four pixels at a time: most groups are all background or all letter. A group
+// with both is merged into what lies below, each letter byte (1) widened to a
+// byte mask.
 void DrawScrollBuffer() {
   LoadFarSlot(kSourceSlot, ScrollBuffer);
   LoadFarSlot(kDestinationSlot, VirtualScreen);
-  uint16_t from = 0;
-  uint16_t to = uint16_t(ScrollerRowOffset * kParagraphBytes);
-  for (uint16_t row = 0; row < kScrollRows; ++row) {
-    for (uint16_t column = 0; column < kScrollVisibleWidth; column += 4, from += 4, to += 4) {
-      uint32_t four = FarRead32(kSourceSlot, from);
+  uint32_t to = uint32_t(ScrollerRowOffset) * kParagraphBytes;
+  for (uint32_t from = 0; from < kScrollBufferBytes; from += kScrollBufferWidth, to += kScreenWidth) {
+    // One running position a row: the destination is a fixed distance from it
+    // (modulo 2^32, as the processor adds addresses).
+    uint32_t distance = to - from;
+#pragma GCC unroll 8
+    for (uint32_t column = 0; column != kScrollVisibleWidth; column += kGroupBytes) {
+      uint32_t at = from + column;
+      uint32_t four = FarRead32(kSourceSlot, at);
       if (four == 0) continue;
-      if (four == kFourLetterPixels) {
-        FarWrite32(kDestinationSlot, to, four);
-        continue;
+      if (four != kFourLetterPixels) {
+        uint32_t letters = four * kByteMask;
+        four |= FarRead32(kDestinationSlot, at + distance) & ~letters;
       }
-      for (uint16_t i = 0; i < 4; ++i, four >>= 8)
-        if (uint8_t(four) != 0) FarWrite8(kDestinationSlot, to + i, uint8_t(four));
+      FarWrite32(kDestinationSlot, at + distance, four);
     }
-    from = uint16_t(from + kScrollHiddenColumns);
   }
 }

@@ -15,6 +15,7 @@ constexpr uint16_t kShiftBytes = 2;
 constexpr uint16_t kShiftWords = (kScrollBufferBytes - kShiftBytes) / 2;
 constexpr uint8_t kEndMarker = 0;
 constexpr uint8_t kGlyphPixelShift = 7;
+constexpr uint32_t kFourPixelBits = 0x01010101;
 }  // namespace
 
 void ResetScroller() {
@@ -45,13 +46,15 @@ void EnterGlyph() {
   uint8_t cell = FindGlyphCell(NextCharacter());
   LoadFarSlot(kSourceSlot, FontStrip);
   LoadFarSlot(kDestinationSlot, ScrollBuffer);
-  uint16_t from = uint16_t(kPicturePixelsAt + (cell - 1) * kGlyphWidth);
-  uint16_t to = kScrollVisibleWidth;
+  uint32_t from = kPicturePixelsAt + (cell - 1u) * kGlyphWidth;
+  uint32_t to = kScrollVisibleWidth;
   for (uint16_t row = 0; row < kGlyphHeight; ++row) {
-    for (uint16_t x = 0; x < kGlyphWidth; ++x)
-      FarWrite8(kDestinationSlot, to + x, uint8_t(FarRead8(kSourceSlot, from + x) >> kGlyphPixelShift));
-    from = uint16_t(from + kFontStripWidth);
-    to = uint16_t(to + kScrollBufferWidth);
+    // Four font pixels at a time: each byte's top bit down to the bottom of the
+    // same byte, everything else cleared.
+    for (uint16_t x = 0; x < kGlyphWidth; x += 4)
+      FarWrite32(kDestinationSlot, to + x, (FarRead32(kSourceSlot, from + x) >> kGlyphPixelShift) & kFourPixelBits);
+    from += kFontStripWidth;
+    to += kScrollBufferWidth;
   }
 }
 

@@ -9,6 +9,8 @@ PROGRAM_DATA uint16_t WaveX1[kWaveX1Length];
 PROGRAM_DATA uint16_t WaveX2[kWaveX2Length];
 PROGRAM_DATA uint16_t WaveY1[kWaveY1Length];
 PROGRAM_DATA uint16_t WaveY2[kWaveY2Length];
+PROGRAM_DATA uint16_t WaveX2Mirror[kWaveX2Length];
+PROGRAM_DATA uint16_t WaveY2Mirror[kWaveY2Length];
 
 namespace {
 
@@ -30,6 +32,10 @@ void BuildWaveTable(const WaveShape& shape) {
   }
 }
 
+void Mirror(const uint16_t* table, uint16_t length, uint16_t* mirror) {
+  for (uint16_t i = 0; i < length; ++i) mirror[i] = table[length - 1 - i];
+}
+
 }  // namespace
 
 void BuildWaveTables() {
@@ -37,4 +43,6 @@ void BuildWaveTables() {
   BuildWaveTable({WaveX2, kWaveX2Length, 59, 160, 1});
   BuildWaveTable({WaveY1, kWaveY1Length, 70, 0, int32_t(kScreenWidth)});
   BuildWaveTable({WaveY2, kWaveY2Length, 29, 100, int32_t(kScreenWidth)});
+  Mirror(WaveX2, kWaveX2Length, WaveX2Mirror);
+  Mirror(WaveY2, kWaveY2Length, WaveY2Mirror);
 }
