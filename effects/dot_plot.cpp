@@ -7,6 +7,7 @@
 namespace {
 constexpr unsigned kDotColourBit = 0x80;  // the dots use DAC entries 128..255
 constexpr unsigned kColourWrap = 0x80;    // the colours 128..255 come round again
+constexpr unsigned kDotsPerStep = 4;
 
 int Min(int a, int b) { return a < b ? a : b; }
 
@@ -21,8 +22,8 @@ struct DotTables {
   const uint16_t *x1, *x2, *y1, *y2;
 };
 
-// The dots with colours colour down to end + 1, two at a time; an odd count
-// starts with one.
+// The dots with colours colour down to end + 1, four a step after the one to three
+// that make the count a multiple of four.
 void PlotPiece(const DotTables& t, unsigned colour, unsigned end) {
   unsigned k = colour;
   // Pins k, the colour, as the loop's one index; left alone, the compiler counts a
@@ -32,8 +33,15 @@ void PlotPiece(const DotTables& t, unsigned colour, unsigned end) {
     FarWrite8(kDestinationSlot, uint16_t(t.x1[k] + t.x2[k] + t.y1[k] + t.y2[k]), uint8_t(k));
     --k;
   };
-  if ((colour - end) & 1) dot();
+  switch ((colour - end) % kDotsPerStep) {
+    case 3: dot(); [[fallthrough]];
+    case 2: dot(); [[fallthrough]];
+    case 1: dot(); [[fallthrough]];
+    default: break;
+  }
   while (k != end) {
+    dot();
+    dot();
     dot();
     dot();
   }

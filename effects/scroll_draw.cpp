@@ -1,6 +1,8 @@
-// The scroller's transparent draw: the visible 320 columns of ScrollBuffer's 22 rows
-// over VirtualScreen at ScrollerRowOffset, colour 1 where a letter is, nothing
-// where the buffer holds 0.
+// The scroller's two pixel loops: the transparent draw of the visible 320 columns
+// of ScrollBuffer's 22 rows over VirtualScreen at ScrollerRowOffset (colour 1 where
+// a letter is, nothing where the buffer holds 0), and the entry of a glyph into the
+// buffer's hidden strip.
+#include "assets/asset_format.h"
 #include "effects/effects.h"
 #include "engine/hardware.h"
 #include "engine/intro.h"
@@ -10,6 +12,7 @@ namespace {
 constexpr uint32_t kFourLetterPixels = 0x01010101;
 constexpr uint32_t kByteMask = 0xFF;
 constexpr uint16_t kGroupBytes = 4;
+constexpr uint8_t kGlyphPixelShift = 7;  // a font pixel's top bit says letter
 }  // namespace
 
 // Four pixels at a time: most groups are all background or all letter. A group
@@ -28,11 +31,28 @@ void DrawScrollBuffer() {
       uint32_t at = from + column;
       uint32_t four = FarRead32(kSourceSlot, at);
       if (four == 0) continue;
-      if (four != kFourLetterPixels) {
-        uint32_t letters = four * kByteMask;
-        four |= FarRead32(kDestinationSlot, at + distance) & ~letters;
+      if (four == kFourLetterPixels) [[likely]] {
+        FarWrite32(kDestinationSlot, at + distance, four);
+        continue;
       }
-      FarWrite32(kDestinationSlot, at + distance, four);
+      uint32_t letters = four * kByteMask;
+      FarWrite32(kDestinationSlot, at + distance, four | (FarRead32(kDestinationSlot, at + distance) & ~letters));
     }
+  }
+}
+
+void EnterGlyph() {
+  uint8_t cell = FindGlyphCell(NextCharacter());
+  LoadFarSlot(kSourceSlot, FontStrip);
+  LoadFarSlot(kDestinationSlot, ScrollBuffer);
+  uint32_t from = kPicturePixelsAt + (cell - 1u) * kGlyphWidth;
+  uint32_t to = kScrollVisibleWidth;
+  for (uint16_t row = 0; row < kGlyphHeight; ++row) {
+    // Four font pixels at a time: each byte's top bit down to the bottom of the
+    // same byte, everything else cleared.
+    for (uint16_t x = 0; x < kGlyphWidth; x += kGroupBytes)
+      FarWrite32(kDestinationSlot, to + x, (FarRead32(kSourceSlot, from + x) >> kGlyphPixelShift) & kFourLetterPixels);
+    from += kFontStripWidth;
+    to += kScrollBufferWidth;
   }
 }

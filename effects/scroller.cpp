@@ -14,8 +14,6 @@ constexpr uint16_t kPassesPerGlyph = 16;
 constexpr uint16_t kShiftBytes = 2;
 constexpr uint16_t kShiftWords = (kScrollBufferBytes - kShiftBytes) / 2;
 constexpr uint8_t kEndMarker = 0;
-constexpr uint8_t kGlyphPixelShift = 7;
-constexpr uint32_t kFourPixelBits = 0x01010101;
 }  // namespace
 
 void ResetScroller() {
@@ -40,22 +38,6 @@ uint8_t FindGlyphCell(uint8_t ch) {
   for (uint8_t k = 0; k < kBlankCell - 1; ++k)
     if (CharOrder[k] == ch) return uint8_t(k + 1);
   return kBlankCell;
-}
-
-void EnterGlyph() {
-  uint8_t cell = FindGlyphCell(NextCharacter());
-  LoadFarSlot(kSourceSlot, FontStrip);
-  LoadFarSlot(kDestinationSlot, ScrollBuffer);
-  uint32_t from = kPicturePixelsAt + (cell - 1u) * kGlyphWidth;
-  uint32_t to = kScrollVisibleWidth;
-  for (uint16_t row = 0; row < kGlyphHeight; ++row) {
-    // Four font pixels at a time: each byte's top bit down to the bottom of the
-    // same byte, everything else cleared.
-    for (uint16_t x = 0; x < kGlyphWidth; x += 4)
-      FarWrite32(kDestinationSlot, to + x, (FarRead32(kSourceSlot, from + x) >> kGlyphPixelShift) & kFourPixelBits);
-    from += kFontStripWidth;
-    to += kScrollBufferWidth;
-  }
 }
 
 void ShiftScrollBuffer() {

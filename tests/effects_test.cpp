@@ -126,9 +126,15 @@ struct ScrollRun {
   std::vector<std::vector<uint8_t>> draws;  // VirtualScreen after each pass's draw
 };
 
-ScrollRun RunScroller(const std::vector<uint8_t>& text, int passes, uint16_t row_offset = 0) {
+// What lies under the letters before each draw: nothing, or a pattern of every
+// byte value but 0 and 1, so that a draw which touches a background pixel shows.
+enum class Under { kCleared, kPattern };
+uint8_t PatternByte(unsigned offset) { return uint8_t(2 + (offset * 7 + offset / 320) % 254); }
+
+ScrollRun RunScroller(const std::vector<uint8_t>& text, int passes, uint16_t row_offset = 0,
+                      const std::vector<uint8_t>& glyphs = BarFont(), Under under = Under::kCleared) {
   static std::vector<uint8_t> font, block, background;
-  font = BarFont();
+  font = glyphs;
   block = text;
   background.assign(kPicturePixelsAt + kScreenBytes, 0);
   ScrollRun run;
@@ -139,6 +145,8 @@ ScrollRun RunScroller(const std::vector<uint8_t>& text, int passes, uint16_t row
     ScrollerRowOffset = row_offset;
     for (int pass = 1; pass <= passes; ++pass) {
       ClearVirtualScreen();
+      if (under == Under::kPattern)
+        for (uint32_t i = 0; i < kScreenBytes; ++i) FarWrite8(kDestinationSlot, i, PatternByte(i));
       StepScroller();
       run.draws.emplace_back(m.memory.At(VirtualScreen), m.memory.At(VirtualScreen) + kScreenBytes);
     }
@@ -199,27 +207,41 @@ TEST(Scroller, EndMarkerRestartsTheText) {
 }
 
 TEST(Scroller, ShowsWhatRowsShiftedOnTheirOwnWouldShow) {
-  // '?', '!' and 'A' have their bar in glyph column 0 or 1, which the one-run shift
-  // carries into the hidden strip of the row above as it leaves the screen.
-  const std::vector<uint8_t> chars = {'?', '!', 'A', ' '};
+  // The bar font: '?', '!' and 'A' have their bar in glyph column 0 or 1, which the
+  // one-run shift carries into the hidden strip of the row above as it leaves the
+  // screen. The real font over a pattern: solid and partly lit groups of four
+  // pixels, and every background pixel beside a letter left as it was.
+  struct Case {
+    std::vector<uint8_t> chars;
+    std::vector<uint8_t> font;
+    Under under;
+  } cases[] = {{{'?', '!', 'A', ' '}, BarFont(), Under::kCleared},
+               {{'W', 'A', 'V', 'E', ' ', '3', '8', '6', '!', 0x92},
+                std::vector<uint8_t>(EmbeddedProgramImage().font.begin(), EmbeddedProgramImage().font.end()),
+                Under::kPattern}};
   const int passes = 500;
-  ScrollRun run = RunScroller(Text(chars), passes);
-  std::vector<uint8_t> font = BarFont();
-  uint8_t rows[22][352] = {};
-  size_t next = 0;
-  for (int pass = 1; pass <= passes; ++pass) {
-    for (int r = 0; r < 22; ++r)
-      for (int x = 0; x < 320; ++x)
-        ASSERT_EQ(run.draws[pass - 1][r * 320 + x], rows[r][x]) << "pass " << pass << " row " << r << " x " << x;
-    if (pass % 16 == 0) {
-      int cell = FindGlyphCell(chars[next++ % chars.size()]);
+  for (const Case& c : cases) {
+    ScrollRun run = RunScroller(Text(c.chars), passes, 0, c.font, c.under);
+    uint8_t rows[22][352] = {};
+    size_t next = 0;
+    for (int pass = 1; pass <= passes; ++pass) {
       for (int r = 0; r < 22; ++r)
-        for (int x = 0; x < 32; ++x)
-          rows[r][320 + x] = font[kPicturePixelsAt + r * kFontStripWidth + (cell - 1) * 32 + x] >> 7;
-    }
-    for (auto& row : rows) {
-      memmove(row, row + 2, 350);
-      row[350] = row[351] = 0;
+        for (int x = 0; x < 320; ++x) {
+          unsigned at = r * 320 + x;
+          uint8_t under = c.under == Under::kPattern ? PatternByte(at) : 0;
+          ASSERT_EQ(run.draws[pass - 1][at], rows[r][x] ? rows[r][x] : under)
+              << "case " << &c - cases << " pass " << pass << " row " << r << " x " << x;
+        }
+      if (pass % 16 == 0) {
+        int cell = FindGlyphCell(c.chars[next++ % c.chars.size()]);
+        for (int r = 0; r < 22; ++r)
+          for (int x = 0; x < 32; ++x)
+            rows[r][320 + x] = c.font[kPicturePixelsAt + r * kFontStripWidth + (cell - 1) * 32 + x] >> 7;
+      }
+      for (auto& row : rows) {
+        memmove(row, row + 2, 350);
+        row[350] = row[351] = 0;
+      }
     }
   }
 }

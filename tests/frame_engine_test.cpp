@@ -265,7 +265,9 @@ TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
     EXPECT_EQ(s.machine().dos.standard_output(), "Runtime error 203 at 0810:0000.\r\n");
     for (const TraceEvent& e : r.events) {
       EXPECT_NE(e.kind, TraceEvent::kPortWrite) << "the hardware stays untouched";
-      if (e.kind == TraceEvent::kServiceCall) EXPECT_EQ(e.port_or_vector, kDosServices);
+      if (e.kind == TraceEvent::kServiceCall) {
+        EXPECT_EQ(e.port_or_vector, kDosServices);
+      }
     }
     EXPECT_EQ(s.machine().bios.TextRow(1), "") << "no set-up line";
     EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer));

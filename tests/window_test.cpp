@@ -177,7 +177,7 @@ TEST(Player, TheWindowShowsTheIntroAt4By3) {
     if (line.find('=') != std::string::npos) geometry[line.substr(0, line.find('='))] = atoi(line.c_str() + line.find('=') + 1);
   ASSERT_EQ(geometry["WIDTH"], 320);
   ASSERT_EQ(geometry["HEIGHT"], 240);
-  int w, h;
+  int w = 0, h = 0;
   std::vector<uint8_t> screen;
   ASSERT_TRUE(ReadXwd(dir + "/shot.xwd", w, h, screen));
   // The window's picture against every simulated frame around the moment of the

@@ -1,11 +1,13 @@
-// The straightforward form of the scroller's draw, one pixel test at a time: what
-// the benchmark measures the intro's own form against. Same pixels.
-// The scroller's transparent draw: the visible 320 columns of ScrollBuffer's 22 rows
-// over VirtualScreen at ScrollerRowOffset, colour 1 where a letter is, nothing
-// where the buffer holds 0.
+// The straightforward form of the scroller's two pixel loops, one pixel at a time:
+// what the benchmark measures the intro's own form against. Same pixels.
+#include "assets/asset_format.h"
 #include "effects/effects.h"
 #include "engine/intro.h"
 #include "engine/primitives.h"
+
+namespace {
+constexpr uint8_t kGlyphPixelShift = 7;
+}  // namespace
 
 void DrawScrollBuffer() {
   LoadFarSlot(kSourceSlot, ScrollBuffer);
@@ -21,3 +23,16 @@ void DrawScrollBuffer() {
   }
 }
 
+void EnterGlyph() {
+  uint8_t cell = FindGlyphCell(NextCharacter());
+  LoadFarSlot(kSourceSlot, FontStrip);
+  LoadFarSlot(kDestinationSlot, ScrollBuffer);
+  uint16_t from = uint16_t(kPicturePixelsAt + (cell - 1) * kGlyphWidth);
+  uint16_t to = kScrollVisibleWidth;
+  for (uint16_t row = 0; row < kGlyphHeight; ++row) {
+    for (uint16_t x = 0; x < kGlyphWidth; ++x)
+      FarWrite8(kDestinationSlot, to + x, uint8_t(FarRead8(kSourceSlot, from + x) >> kGlyphPixelShift));
+    from = uint16_t(from + kFontStripWidth);
+    to = uint16_t(to + kScrollBufferWidth);
+  }
+}
