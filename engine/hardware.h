@@ -26,6 +26,13 @@ constexpr uint16_t kPitControl = 0x43;
 // Channel 0, low byte then high byte, mode 3 (square wave), binary count.
 constexpr uint8_t kPitChannel0Mode3 = 0x36;
 constexpr uint32_t kPitInputHz = 1193182;
+// Channel 2, which the speaker gate at port 61h starts; the benchmarks time with it.
+constexpr uint16_t kPitChannel2 = 0x42;
+constexpr uint8_t kPitChannel2Mode2 = 0xB4;  // low then high byte, rate generator
+constexpr uint8_t kPitLatchChannel2 = 0x80;
+constexpr uint16_t kSystemControlPort = 0x61;
+constexpr uint8_t kSpeakerGate = 0x01;        // channel 2 counts
+constexpr uint8_t kSpeakerData = 0x02;        // channel 2 drives the speaker
 
 // 8259 interrupt controller
 constexpr uint16_t kPicCommand = 0x20;
