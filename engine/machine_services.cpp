@@ -63,9 +63,13 @@ void SetDacColours(uint8_t first, const uint8_t* components, uint16_t count) {
 uint8_t ReadInputStatus() { return PortIn(kInputStatus1); }
 
 void ProgramTimer0(uint16_t count) {
+  // The control byte stops the channel, and one written in the low half of a
+  // square wave raises IRQ 0 at once: no handler may run before the count is in.
+  uint16_t flags = DisableInterrupts();
   PortOut(kPitControl, kPitChannel0Mode3);
   PortOut(kPitChannel0, uint8_t(count & kTimerLowByteMask));
   PortOut(kPitChannel0, uint8_t(count >> 8));
+  RestoreInterrupts(flags);
 }
 
 FarAddress ReadTimerVector() {

@@ -14,12 +14,20 @@ PROGRAM_DATA FarAddress PreviousTimerHandler;
 namespace {
 constexpr uint8_t kLetterColour = 1;
 constexpr uint8_t kBarCount = 44;
+// The count that timed the raster phase under way. The frame loop may change
+// RasterStartCount between the two phases; the cycle must still be FrameCycleTicks,
+// or the next frame phase comes long before the retrace, and its wait lets the
+// timer's square wave fall low, so that its control byte raises an interrupt at
+// once: the raster phase would then follow it straight away, frame after frame,
+// and leave the frame loop almost no time.
+PROGRAM_DATA uint16_t TimedRasterStart;
 }  // namespace
 
 void FramePhaseHandler() {
   while (!(ReadInputStatus() & kStatusVerticalRetrace)) {
   }
-  ProgramTimer0(RasterStartCount);
+  TimedRasterStart = RasterStartCount;
+  ProgramTimer0(TimedRasterStart);
   SelectDacEntry(kLetterColour);
   WriteDacColour(RasterColours[0]);
   SetTimerVector(InterruptEntry(RasterPhaseHandler));
@@ -30,7 +38,7 @@ void FramePhaseHandler() {
 
 void RasterPhaseHandler() {
   // The timer first: the next frame phase is counted from this write.
-  ProgramTimer0(uint16_t(FrameCycleTicks - RasterStartCount));
+  ProgramTimer0(uint16_t(FrameCycleTicks - TimedRasterStart));
   for (uint8_t m = 1; m <= kBarCount; ++m) {
     // Only the three component writes may follow the start of the blanking.
     SelectDacEntry(kLetterColour);

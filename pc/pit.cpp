@@ -14,6 +14,7 @@ void Pit::Reset(Time now) {
   expecting_high_byte_ = false;
   latch_bytes_left_ = 0;
   period_ = 65536;
+  edge_ = kNever;
   Start(now);
 }
 
@@ -32,6 +33,7 @@ void Pit::Write(uint16_t port, uint8_t value, Time now) {
       return;
     }
     expecting_high_byte_ = false;
+    if (OutputLow(now)) edge_ = now;
     next_expiry_ = kNever;  // a new control word stops the channel until its count
     return;
   }
@@ -57,13 +59,25 @@ uint8_t Pit::Read(uint16_t port, Time now) {
   return latch_bytes_left_ == 1 ? uint8_t(latched_) : uint8_t(latched_ >> 8);
 }
 
-uint16_t Pit::CountAt(Time now) const {
+uint32_t Pit::TicksLeft(Time now) const {
   if (next_expiry_ == kNever || now < started_) return 0;
-  return uint16_t((next_expiry_ - now + kPitTick - 1) / kPitTick);
+  return uint32_t((next_expiry_ - now + kPitTick - 1) / kPitTick);
+}
+
+uint16_t Pit::CountAt(Time now) const { return uint16_t(TicksLeft(now)); }
+
+bool Pit::OutputLow(Time now) const {
+  // High for the first (count + 1) / 2 ticks of a count, low for the rest.
+  uint32_t left = TicksLeft(now);
+  return left != 0 && left <= period_ / 2;
 }
 
 int Pit::Expire(Time now) {
   int count = 0;
+  if (edge_ <= now) {
+    ++count;
+    edge_ = kNever;
+  }
   while (next_expiry_ <= now) {
     ++count;
     next_expiry_ += Time(period_) * kPitTick;

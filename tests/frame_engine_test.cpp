@@ -245,6 +245,38 @@ TEST(FrameLoop, ASlowProcessorSkipsFramesWhileThePhasesGoOn) {
   EXPECT_GE(barred_frames, 118) << "the bars are drawn in every frame";
 }
 
+TEST(FrameLoop, PhasesStayInStepWhenAPassEndsBetweenThem) {
+  // Processors between the fast and the slow model whose passes end now before,
+  // now after a raster phase: a new RasterStartCount must not stretch or shrink
+  // the cycle, or a frame phase waits long, its control byte finds the square wave
+  // low and raises an interrupt at once, and the raster phase follows it straight
+  // away, frame after frame, leaving the loop almost no time.
+  for (int percent : {72, 88}) {
+    auto between = [percent](pc::Time fast, pc::Time slow) { return fast + (slow - fast) * percent / 100; };
+    const pc::CpuModel& f = pc::kFast486;
+    const pc::CpuModel& w = pc::kSlow386;
+    const pc::CpuModel model{"between", "",
+                             between(f.port_access, w.port_access), between(f.memory_access, w.memory_access),
+                             between(f.video_access, w.video_access), between(f.copy_dword, w.copy_dword),
+                             between(f.video_copy_dword, w.video_copy_dword), between(f.copy_word, w.copy_word),
+                             between(f.service_call, w.service_call), between(f.interrupt_entry, w.interrupt_entry)};
+    SessionConfig c = KeyAt(150);
+    c.machine.cpu = &model;
+    Session s(c);
+    std::vector<PhaseEvent> phases;
+    RecordPhases(s.machine(), phases);
+    Recorder r;
+    r.Attach(s.machine());
+    ASSERT_EQ(s.Run(), 0);
+    for (size_t i = 2; i < 2 * 150; i += 2) {
+      ASSERT_EQ(phases[i].body, &FramePhaseHandler);
+      int line = pc::Vga::LineAt(phases[i].time);
+      ASSERT_TRUE(line >= 380 && line < pc::kVerticalRetraceStart) << percent << "%: frame phase " << i / 2 << " at line " << line;
+    }
+    EXPECT_GE(PassesOf(r), 150 / 8) << percent << "%: the loop keeps its time";
+  }
+}
+
 TEST(FrameLoop, AFastProcessorMakesOnePassAFrame) {
   Session s(KeyAt(200));
   Recorder r;

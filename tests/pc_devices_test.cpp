@@ -29,6 +29,27 @@ TEST(Pit, CountRunsFromTheHighByteAndZeroMeans65536) {
   EXPECT_EQ(pit.period_ticks(), 65536u);
 }
 
+TEST(Pit, AControlByteInTheLowHalfOfTheSquareWaveRaisesIrq0AtOnce) {
+  // Count 1000: the output is high for ticks 0..499 of each count, low after.
+  struct Case {
+    int tick;
+    bool edge;
+  } cases[] = {{10, false}, {499, false}, {500, true}, {999, true}, {1010, false}};
+  for (const Case& c : cases) {
+    Pit pit;
+    pit.Reset(0);
+    pit.Write(kPitControl, kPitChannel0Mode3, 0);
+    pit.Write(kPitChannel0, 0xE8, 0);
+    pit.Write(kPitChannel0, 0x03, 0);
+    Time at = Time(c.tick) * kPitTick + 1;  // just after that tick of the count
+    EXPECT_EQ(pit.Expire(at), c.tick >= 1000 ? 1 : 0);
+    pit.Write(kPitControl, kPitChannel0Mode3, at);
+    EXPECT_EQ(pit.NextExpiry(), c.edge ? at : kNever) << c.tick;
+    EXPECT_EQ(pit.Expire(at), c.edge ? 1 : 0) << c.tick;
+    EXPECT_EQ(pit.NextExpiry(), kNever) << "the channel waits for its count";
+  }
+}
+
 TEST(Pic, HoldsBackAnInterruptUntilTheEndOfTheOneBefore) {
   Pic pic;
   pic.Reset();

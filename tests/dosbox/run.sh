@@ -54,7 +54,11 @@ for _ in $(seq 1 120); do
   [ -n "$window" ] && break
   sleep 0.25
 done
-[ -n "$window" ] || { echo "no DOSBox window" >&2; exit 1; }
+if [ -z "$window" ]; then
+  echo "no DOSBox window; DOSBox said:" >&2
+  cat "$dir/dosbox.log" >&2
+  exit 1
+fi
 # No window manager: keys go to the window under the pointer.
 DISPLAY=":$display" xdotool mousemove --window "$window" 40 40
 sleep 3
