@@ -22,6 +22,20 @@ SessionConfig KeyAt(int frame, uint16_t key = 0x011B) {
 
 int PassesOf(const Recorder& r) { return r.Count(TraceEvent::kBlockCopy, kGraphicsSegment); }
 
+// From the second on, each frame phase before interrupt `end` must arrive a little
+// before the retrace (the cycle is shorter than a frame) and so wait only a little.
+// Says what the first one out of step did, or nothing.
+std::string FramePhasesOutOfStep(const std::vector<PhaseEvent>& phases, size_t end) {
+  for (size_t i = 2; i < end; i += 2) {
+    std::string which = "frame phase " + std::to_string(i / 2);
+    if (phases[i].body != &FramePhaseHandler) return which + " is another interrupt";
+    int line = pc::Vga::LineAt(phases[i].time);
+    if (line < 380) return which + " came early, at line " + std::to_string(line);
+    if (line >= pc::kVerticalRetraceStart) return which + " missed the retrace, at line " + std::to_string(line);
+  }
+  return "";
+}
+
 }  // namespace
 
 TEST(StartUp, RunsItsStepsInOrderAndSavesTheVectorBeforeInstalling) {
@@ -128,14 +142,7 @@ TEST(TimerPhases, AlternateAndEveryFramePhaseCatchesTheRetrace) {
   ASSERT_GT(phases.size(), 1000u);
   for (size_t i = 0; i + 1 < phases.size(); ++i)
     ASSERT_NE(phases[i].body, phases[i + 1].body) << "at interrupt " << i;
-  // From the second on, each frame phase arrives a little before the retrace (the
-  // cycle is shorter than a frame) and so waits only a little.
-  for (size_t i = 2; i < phases.size(); i += 2) {
-    ASSERT_EQ(phases[i].body, &FramePhaseHandler);
-    int line = pc::Vga::LineAt(phases[i].time);
-    ASSERT_GE(line, 380) << "frame phase " << i / 2 << " came early";
-    ASSERT_LT(line, pc::kVerticalRetraceStart) << "frame phase " << i / 2 << " missed the retrace";
-  }
+  EXPECT_EQ(FramePhasesOutOfStep(phases, phases.size()), "");
   // The frame phase programs the timer in the retrace.
   for (const TraceEvent& e : r.events)
     if (e.kind == TraceEvent::kPortWrite && e.port_or_vector == kPitControl &&
@@ -268,11 +275,8 @@ TEST(FrameLoop, PhasesStayInStepWhenAPassEndsBetweenThem) {
     Recorder r;
     r.Attach(s.machine());
     ASSERT_EQ(s.Run(), 0);
-    for (size_t i = 2; i < 2 * 150; i += 2) {
-      ASSERT_EQ(phases[i].body, &FramePhaseHandler);
-      int line = pc::Vga::LineAt(phases[i].time);
-      ASSERT_TRUE(line >= 380 && line < pc::kVerticalRetraceStart) << percent << "%: frame phase " << i / 2 << " at line " << line;
-    }
+    ASSERT_GE(phases.size(), 2 * 150u);
+    EXPECT_EQ(FramePhasesOutOfStep(phases, 2 * 150), "") << percent << "%";
     EXPECT_GE(PassesOf(r), 150 / 8) << percent << "%: the loop keeps its time";
   }
 }
