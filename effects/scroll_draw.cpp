@@ -29,8 +29,10 @@ void DrawScrollBuffer() {
 #pragma GCC unroll 8
     for (uint32_t column = 0; column != kScrollVisibleWidth; column += kGroupBytes) {
       uint32_t at = from + column;
+      // The test for an empty group compares it where it lies; a group with
+      // letters is read again.
+      if (FarRead32(kSourceSlot, at) == 0) continue;
       uint32_t four = FarRead32(kSourceSlot, at);
-      if (four == 0) continue;
       if (four == kFourLetterPixels) [[likely]] {
         FarWrite32(kDestinationSlot, at + distance, four);
         continue;
