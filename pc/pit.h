@@ -18,7 +18,7 @@ class Pit {
   uint8_t Read(uint16_t port, Time now);
 
   // When IRQ 0 is next raised: the count runs out, or a control byte's edge.
-  // kNever while the channel waits for a count.
+  // kNever while the channel waits for a count and no edge is pending.
   Time NextExpiry() const { return next_expiry_ < edge_ ? next_expiry_ : edge_; }
   // Moves past every expiry and edge up to now and returns how many there were.
   int Expire(Time now);
