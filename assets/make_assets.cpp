@@ -23,7 +23,7 @@
 
 #include "assets/asset_format.h"
 #include "engine/credits.h"
-#include "player/png_writer.h"
+#include "png/png_file.h"
 
 namespace {
 

@@ -58,6 +58,10 @@ constexpr uint16_t kBdaTimerTicks = 0x6C;         // dword
 constexpr uint16_t kBdaMidnightFlag = 0x70;
 constexpr uint32_t kTimerTicksPerDay = 0x1800B0;
 
+// Keys as the BIOS keyboard services report them: scan code in the high byte,
+// character in the low.
+constexpr uint16_t kEscKey = 0x011B;
+
 // Processor flags
 constexpr uint16_t kFlagCarry = 0x0001;
 constexpr uint16_t kFlagZero = 0x0040;
