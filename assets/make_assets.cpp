@@ -24,7 +24,7 @@
 #include "assets/asset_format.h"
 #include "engine/credits.h"
 #include "engine/hardware.h"
-#include "player/png_writer.h"
+#include "png/png_file.h"
 
 namespace {
 

@@ -111,6 +111,10 @@ constexpr uint8_t ToBcd(uint8_t value) { return uint8_t((value / 10) << 4 | valu
 constexpr uint16_t kParagraphBytes = 16;
 constexpr uint32_t ParagraphsFor(uint32_t bytes) { return (bytes + kParagraphBytes - 1) / kParagraphBytes; }
 
+// Keys as the BIOS keyboard services report them: scan code in the high byte,
+// character in the low.
+constexpr uint16_t kEscKey = 0x011B;
+
 // Processor flags
 constexpr uint16_t kFlagCarry = 0x0001;
 constexpr uint16_t kFlagZero = 0x0040;

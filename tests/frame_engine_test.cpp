@@ -13,14 +13,14 @@ namespace {
 
 constexpr FarAddress kBiosTimer = pc::kBiosTimerHandler;
 
-SessionConfig KeyAt(int frame, uint16_t key = 0x011B) {
+SessionConfig KeyAt(int frame, uint16_t key = kEscKey) {
   SessionConfig c;
   c.key_frame = frame;
   c.key_code = key;
   return c;
 }
 
-int PassesOf(const Recorder& r) { return r.Count(TraceEvent::kBlockCopy, kGraphicsSegment); }
+int PassesOf(const TraceLog& r) { return r.Count(TraceEvent::kBlockCopy, kGraphicsSegment); }
 
 // From the second on, each frame phase before interrupt `end` must arrive a little
 // before the retrace (the cycle is shorter than a frame) and so wait only a little.
@@ -40,7 +40,7 @@ std::string FramePhasesOutOfStep(const std::vector<PhaseEvent>& phases, size_t e
 
 TEST(StartUp, RunsItsStepsInOrderAndSavesTheVectorBeforeInstalling) {
   Session s(KeyAt(5));
-  Recorder r;
+  TraceLog r;
   r.Attach(s.machine());
   std::vector<PhaseEvent> phases;
   RecordPhases(s.machine(), phases);
@@ -74,7 +74,7 @@ TEST(StartUp, RunsItsStepsInOrderAndSavesTheVectorBeforeInstalling) {
 TEST(Shutdown, PutsTheVectorBackBeforeTheRateAndTakesOneKey) {
   SessionConfig c = KeyAt(20);
   Session s(c);
-  Recorder r;
+  TraceLog r;
   r.Attach(s.machine());
   // A second key waiting with the first: it stays for whatever runs next.
   s.on_frame = [&](int number, const pc::Frame&) {
@@ -136,7 +136,7 @@ TEST(TimerPhases, AlternateAndEveryFramePhaseCatchesTheRetrace) {
   Session s(KeyAt(600));  // more than five bobs of the wave
   std::vector<PhaseEvent> phases;
   RecordPhases(s.machine(), phases);
-  Recorder r;
+  TraceLog r;
   r.Attach(s.machine());
   ASSERT_EQ(s.Run(), 0);
   ASSERT_GT(phases.size(), 1000u);
@@ -210,7 +210,7 @@ TEST(TimerPhases, BarsCoverFortyFourScanlinesWhereTheCountPutsThem) {
 
 TEST(Keyboard, KeyDuringStartUpGivesExactlyOnePass) {
   Session s(KeyAt(0));
-  Recorder r;
+  TraceLog r;
   r.Attach(s.machine());
   ASSERT_EQ(s.Run(), 0);
   EXPECT_EQ(PassesOf(r), 1);
@@ -220,7 +220,7 @@ TEST(Keyboard, KeyDuringStartUpGivesExactlyOnePass) {
 }
 
 TEST(Keyboard, AnyKeySetsQuitFlagAtTheNextPhaseAndExtendedKeysCount) {
-  for (uint16_t key : {uint16_t(0x011B), uint16_t(0x3B00), uint16_t(0x4B00), uint16_t(0x3920)}) {
+  for (uint16_t key : {kEscKey, uint16_t(0x3B00), uint16_t(0x4B00), uint16_t(0x3920)}) {
     Session s(KeyAt(50, key));
     std::vector<PhaseEvent> phases;
     RecordPhases(s.machine(), phases);
@@ -241,7 +241,7 @@ TEST(FrameLoop, ASlowProcessorSkipsFramesWhileThePhasesGoOn) {
   SessionConfig c = KeyAt(120);
   c.machine.cpu = &pc::kSlow386;
   Session s(c);
-  Recorder r;
+  TraceLog r;
   r.Attach(s.machine());
   int barred_frames = 0;
   s.on_frame = [&](int, const pc::Frame& f) { barred_frames += FirstBarLine(f) >= 0; };
@@ -272,7 +272,7 @@ TEST(FrameLoop, PhasesStayInStepWhenAPassEndsBetweenThem) {
     Session s(c);
     std::vector<PhaseEvent> phases;
     RecordPhases(s.machine(), phases);
-    Recorder r;
+    TraceLog r;
     r.Attach(s.machine());
     ASSERT_EQ(s.Run(), 0);
     ASSERT_GE(phases.size(), 2 * 150u);
@@ -283,7 +283,7 @@ TEST(FrameLoop, PhasesStayInStepWhenAPassEndsBetweenThem) {
 
 TEST(FrameLoop, AFastProcessorMakesOnePassAFrame) {
   Session s(KeyAt(200));
-  Recorder r;
+  TraceLog r;
   r.Attach(s.machine());
   ASSERT_EQ(s.Run(), 0);
   EXPECT_EQ(PassesOf(r), 200);
@@ -295,7 +295,7 @@ TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
     SessionConfig c = KeyAt(5);
     c.machine.free_memory = free;
     Session s(c);
-    Recorder r;
+    TraceLog r;
     r.Attach(s.machine());
     ASSERT_EQ(s.Run(), 203) << free;
     EXPECT_EQ(s.machine().dos.standard_output(), "Runtime error 203 at 0810:0000.\r\n");

@@ -16,7 +16,7 @@
 #include "player/session.h"
 
 // Port writes, service calls and block copies, with the timer vector of the moment.
-struct Recorder {
+struct TraceLog {
   std::vector<pc::TraceEvent> events;
   void Attach(pc::Machine& m) {
     m.on_trace = [this](const pc::TraceEvent& e) { events.push_back(e); };

@@ -8,7 +8,6 @@
 extern "C" char __segment_end[];
 
 namespace {
-constexpr uint16_t kEscape = 0x011B;
 FarAddress PreviousUserTick;
 uint32_t TicksLeft;
 uint16_t KeyCode;
@@ -29,7 +28,7 @@ uint16_t CodeSegment() {
 
 extern "C" void DosMain() {
   TicksLeft = CommandLineNumber(0, 10, 0);
-  KeyCode = uint16_t(CommandLineNumber(1, 16, kEscape));
+  KeyCode = uint16_t(CommandLineNumber(1, 16, kEscKey));
   if (TicksLeft == 0) {
     StuffKey();
     Dos(ServiceAx(kDosExit));
