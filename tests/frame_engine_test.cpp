@@ -46,13 +46,13 @@ TEST(StartUp, RunsItsStepsInOrderAndSavesTheVectorBeforeInstalling) {
   RecordPhases(s.machine(), phases);
   ASSERT_EQ(s.Run(), 0);
 
-  int first_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, 0x48);
-  int second_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, 0x48, first_alloc + 1);
-  int setup_line = r.Find(TraceEvent::kServiceCall, kVideoServices, 0x09);
-  int graphics = r.Find(TraceEvent::kServiceCall, kVideoServices, 0x00);
+  int first_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, kDosAllocate);
+  int second_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, kDosAllocate, first_alloc + 1);
+  int setup_line = r.Find(TraceEvent::kServiceCall, kVideoServices, kVideoWriteCell);
+  int graphics = r.Find(TraceEvent::kServiceCall, kVideoServices, kVideoSetMode);
   int dots = r.Find(TraceEvent::kPortWrite, kDacWriteIndex, 128);
   int gradient = r.Find(TraceEvent::kPortWrite, kDacWriteIndex, 2);
-  int save = r.Find(TraceEvent::kServiceCall, kDosServices, 0x35);
+  int save = r.Find(TraceEvent::kServiceCall, kDosServices, kDosGetVector);
   ASSERT_GE(first_alloc, 0);
   EXPECT_LT(first_alloc, second_alloc);
   EXPECT_LT(second_alloc, setup_line);
@@ -84,7 +84,7 @@ TEST(Shutdown, PutsTheVectorBackBeforeTheRateAndTakesOneKey) {
   int text_mode = -1;
   for (int i = 0; i < int(r.events.size()); ++i)
     if (r.events[i].kind == TraceEvent::kServiceCall && r.events[i].port_or_vector == kVideoServices &&
-        r.events[i].value_or_ax == kModeText80x25)
+        r.events[i].value_or_ax == ServiceAx(kVideoSetMode, kModeText80x25))
       text_mode = i;
   ASSERT_GT(text_mode, 0);
   // The last timer write before text mode: control byte and count 0, with the
@@ -97,10 +97,10 @@ TEST(Shutdown, PutsTheVectorBackBeforeTheRateAndTakesOneKey) {
   EXPECT_EQ(r.events[control + 1].value_or_ax, 0);
   EXPECT_EQ(r.events[control + 2].value_or_ax, 0);
   EXPECT_EQ(s.machine().pit.period_ticks(), 65536u);
-  int take = r.Find(TraceEvent::kServiceCall, kKeyboardServices, 0x00, control);
+  int take = r.Find(TraceEvent::kServiceCall, kKeyboardServices, kKeyboardRead, control);
   EXPECT_GT(take, control);
   EXPECT_LT(take, text_mode);
-  EXPECT_GT(r.Find(TraceEvent::kServiceCall, kVideoServices, 0x06, text_mode), text_mode);
+  EXPECT_GT(r.Find(TraceEvent::kServiceCall, kVideoServices, kVideoScrollUp, text_mode), text_mode);
   EXPECT_EQ(s.machine().keyboard.BufferedKeys(), 1);
   EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer));
 }

@@ -25,7 +25,7 @@ struct TraceLog {
   int Find(pc::TraceEvent::Kind kind, uint16_t a, int b = -1, int from = 0) const {
     for (int i = from; i < int(events.size()); ++i)
       if (events[i].kind == kind && events[i].port_or_vector == a &&
-          (b < 0 || (kind == pc::TraceEvent::kServiceCall ? events[i].value_or_ax >> 8 : events[i].value_or_ax) == b))
+          (b < 0 || (kind == pc::TraceEvent::kServiceCall ? ServiceFunction(events[i].value_or_ax) : events[i].value_or_ax) == b))
         return i;
     return -1;
   }
