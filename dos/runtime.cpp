@@ -15,10 +15,9 @@ uint32_t MeasuredPasses;
 }
 
 namespace {
-constexpr uint16_t Paragraphs(unsigned bytes) { return uint16_t((bytes + 15) / 16); }
-constexpr uint16_t kScrollTextParagraphs = Paragraphs(kScrollTextBytes);
-constexpr uint16_t kBackgroundParagraphs = Paragraphs(kPicturePixelsAt + kBackgroundWidth * kBackgroundHeight);
-constexpr uint16_t kFontParagraphs = Paragraphs(kPicturePixelsAt + kFontStripWidth * kGlyphHeight);
+constexpr uint16_t kScrollTextParagraphs = uint16_t(ParagraphsFor(kScrollTextBytes));
+constexpr uint16_t kBackgroundParagraphs = uint16_t(ParagraphsFor(kBackgroundBytes));
+constexpr uint16_t kFontParagraphs = uint16_t(ParagraphsFor(kFontBytes));
 // The EXE lays the three blocks out in this order in front of the program segment.
 constexpr uint16_t kAssetParagraphs = kScrollTextParagraphs + kBackgroundParagraphs + kFontParagraphs;
 
@@ -35,7 +34,7 @@ constexpr InterruptBody kCountedBodies[2] = {CountedBody<0>, CountedBody<1>};
 void Teletype(const char* text) {
   for (; *text; ++text) {
     Registers r{};
-    r.ax = uint16_t(0x0E00 | uint8_t(*text));
+    r.ax = ServiceAx(kVideoTeletype, uint8_t(*text));
     Interrupt<kVideoServices>(r);
   }
 }
@@ -74,7 +73,7 @@ void CallInterrupt(uint8_t vector, Registers& r) {
     case kKeyboardServices: Interrupt<kKeyboardServices>(r); break;
     case kClockServices: Interrupt<kClockServices>(r); break;
     case kDosServices:
-      if (kMeasuring && (r.ax >> 8) == 0x4C) ReportMeasurements();
+      if (kMeasuring && ServiceFunction(r.ax) == kDosExit) ReportMeasurements();
       Interrupt<kDosServices>(r);
       break;
     default: break;

@@ -29,9 +29,6 @@ extern uint16_t ScrollBuffer;       // segment of the scroller's 352x22 pixels
 extern uint16_t BackgroundPixels;   // segment of BackgroundPicture's pixel block
 extern uint16_t FontStrip;          // segment of the stored font picture
 extern uint16_t ScrollText;         // segment of the stored scroll text
-constexpr uint16_t kVirtualScreenBytes = 64000;
-constexpr uint16_t kScrollBufferBytes = 7744;
-constexpr uint16_t kPictureHeaderParagraphs = 50;  // 32-byte header + 768-byte palette
 void SetUpFrameBuffers();
 void FlipPage();
 

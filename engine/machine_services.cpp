@@ -14,14 +14,12 @@ constexpr uint8_t kNoAttributeYet = 0;
 // line written (the screen is still the one the program found then).
 PROGRAM_DATA uint8_t TextAttribute;
 
-uint16_t Ah(uint8_t function) { return uint16_t(function << 8); }
-
 uint8_t ConsoleAttribute() {
-  if (TextAttribute == kNoAttributeYet) TextAttribute = uint8_t(CallService(kVideoServices, Ah(0x08)).ax >> 8);
+  if (TextAttribute == kNoAttributeYet) TextAttribute = uint8_t(CallService(kVideoServices, ServiceAx(kVideoReadCell)).ax >> 8);
   return TextAttribute;
 }
 
-void WriteStandardOutput(char c) { CallService(kDosServices, Ah(0x02), 0, 0, uint8_t(c)); }
+void WriteStandardOutput(char c) { CallService(kDosServices, ServiceAx(kDosWriteCharacter), 0, 0, uint8_t(c)); }
 
 void WriteHexWord(uint16_t value) {
   for (int shift = 12; shift >= 0; shift -= 4) WriteStandardOutput("0123456789ABCDEF"[(value >> shift) & 0xF]);
@@ -30,8 +28,6 @@ void WriteHexWord(uint16_t value) {
 void WriteStandardOutputText(const char* text) {
   while (*text) WriteStandardOutput(*text++);
 }
-
-uint8_t FromBcd(uint8_t bcd) { return uint8_t((bcd >> 4) * 10 + (bcd & 0xF)); }
 
 }  // namespace
 
@@ -45,7 +41,7 @@ Registers CallService(uint8_t vector, uint16_t ax, uint16_t bx, uint16_t cx, uin
   return r;
 }
 
-void SetVideoMode(uint8_t mode) { CallService(kVideoServices, Ah(0x00) | mode); }
+void SetVideoMode(uint8_t mode) { CallService(kVideoServices, ServiceAx(kVideoSetMode, mode)); }
 
 void SelectDacEntry(uint8_t entry) { PortOut(kDacWriteIndex, entry); }
 void WriteDacComponent(uint8_t component) { PortOut(kDacData, component); }
@@ -73,7 +69,7 @@ void ProgramTimer0(uint16_t count) {
 }
 
 FarAddress ReadTimerVector() {
-  Registers r = CallService(kDosServices, Ah(0x35) | kTimerVector);
+  Registers r = CallService(kDosServices, ServiceAx(kDosGetVector, kTimerVector));
   return FarAddress{r.bx, r.es};
 }
 
@@ -87,39 +83,36 @@ void SetTimerVector(FarAddress handler) {
 void ChainToPreviousTimer() { ChainInterrupt(PreviousTimerHandler); }
 
 void ResyncTimeOfDay() {
-  Registers time = CallService(kClockServices, Ah(0x02));
+  Registers time = CallService(kClockServices, ServiceAx(kClockReadRtcTime));
   if (time.flags & kFlagCarry) return;  // the clock is being updated or absent
   uint32_t seconds = FromBcd(uint8_t(time.cx >> 8)) * 3600u + FromBcd(uint8_t(time.cx)) * 60u +
                      FromBcd(uint8_t(time.dx >> 8));
-  // ticks = seconds x 1193182 / 65536, split so that nothing overflows 32 bits
-  constexpr uint32_t kWholeTicksPerSecond = kPitInputHz >> 16;
-  constexpr uint32_t kTickFraction = kPitInputHz & 0xFFFF;
-  uint32_t ticks = seconds * kWholeTicksPerSecond + ((seconds * kTickFraction) >> 16);
-  CallService(kClockServices, Ah(0x01), 0, uint16_t(ticks >> 16), uint16_t(ticks));
+  uint32_t ticks = TimerTicksForSeconds(seconds);
+  CallService(kClockServices, ServiceAx(kClockSetTicks), 0, uint16_t(ticks >> 16), uint16_t(ticks));
 }
 
-bool IsKeyWaiting() { return (CallService(kKeyboardServices, Ah(0x01)).flags & kFlagZero) == 0; }
+bool IsKeyWaiting() { return (CallService(kKeyboardServices, ServiceAx(kKeyboardStatus)).flags & kFlagZero) == 0; }
 
-uint8_t TakeKey() { return uint8_t(CallService(kKeyboardServices, Ah(0x00)).ax); }
+uint8_t TakeKey() { return uint8_t(CallService(kKeyboardServices, ServiceAx(kKeyboardRead)).ax); }
 
 void WriteConsoleLine(const char* text) {
   uint8_t attribute = ConsoleAttribute();
   for (; text && *text; ++text) {
-    CallService(kVideoServices, Ah(0x09) | uint8_t(*text), attribute, 1);
-    Registers cursor = CallService(kVideoServices, Ah(0x03));
-    CallService(kVideoServices, Ah(0x02), 0, 0, uint16_t(cursor.dx + 1));
+    CallService(kVideoServices, ServiceAx(kVideoWriteCell, uint8_t(*text)), attribute, 1);
+    Registers cursor = CallService(kVideoServices, ServiceAx(kVideoReadCursor));
+    CallService(kVideoServices, ServiceAx(kVideoSetCursor), 0, 0, uint16_t(cursor.dx + 1));
   }
-  CallService(kVideoServices, Ah(0x0E) | '\r');
-  CallService(kVideoServices, Ah(0x0E) | '\n');
+  CallService(kVideoServices, ServiceAx(kVideoTeletype, '\r'));
+  CallService(kVideoServices, ServiceAx(kVideoTeletype, '\n'));
 }
 
 void ClearTextScreen() {
-  CallService(kVideoServices, Ah(0x06), uint16_t(ConsoleAttribute() << 8), 0, kTextWindowBottomRight);
-  CallService(kVideoServices, Ah(0x02), 0, 0, 0);
+  CallService(kVideoServices, ServiceAx(kVideoScrollUp), uint16_t(ConsoleAttribute() << 8), 0, kTextWindowBottomRight);
+  CallService(kVideoServices, ServiceAx(kVideoSetCursor), 0, 0, 0);
 }
 
 uint16_t AllocateBlock(uint16_t bytes) {
-  Registers r = CallService(kDosServices, Ah(0x48), uint16_t((bytes + 15u) >> 4));
+  Registers r = CallService(kDosServices, ServiceAx(kDosAllocate), uint16_t(ParagraphsFor(bytes)));
   if (!(r.flags & kFlagCarry)) return r.ax;
   FarAddress where = CodeLocation();
   WriteStandardOutputText("Runtime error ");
@@ -135,7 +128,7 @@ uint16_t AllocateBlock(uint16_t bytes) {
 }
 
 void ExitProgram(uint8_t code) {
-  CallService(kDosServices, Ah(0x4C) | code);
+  CallService(kDosServices, ServiceAx(kDosExit, code));
   for (;;) {
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/hardware.h"
 #include "pc/cpu.h"
 
 struct FrameFile {
@@ -22,7 +23,7 @@ struct Options {
   std::optional<int> key_frame;      // --frames
   std::optional<double> key_at;      // --key-at, seconds after power-on
   std::string key_name = "esc";
-  uint16_t key_code = 0x011B;
+  uint16_t key_code = kEscKey;
   bool hold = false;
   std::vector<FrameFile> shots;
   std::vector<FrameFile> raws;

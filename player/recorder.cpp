@@ -5,30 +5,16 @@
 
 #include <chrono>
 
+#include "player/frame_images.h"
 #include "player/gif_writer.h"
-#include "player/png_writer.h"
+#include "player/session.h"
+#include "png/png_file.h"
 
 namespace {
 constexpr int kGifFrameStep = 2;  // browsers slow down delays below 2/100 s
-constexpr int kBaseWidth = 320;
-constexpr int kBaseHeight = 240;
 
 int FrameAt(double seconds) { return std::max(1, int(lround(seconds * kFramesPerSecond)) + 1); }
 }  // namespace
-
-SessionConfig SessionFor(const Options& o) {
-  SessionConfig config;
-  config.machine.cpu = o.cpu;
-  config.machine.free_memory = o.free_memory;
-  config.key_frame = o.key_frame;
-  if (o.key_at) {
-    config.key_frame.reset();
-    config.key_time = pc::Milliseconds(int64_t(*o.key_at * 1000));
-  }
-  config.key_code = o.key_code;
-  config.hold = o.hold;
-  return config;
-}
 
 int GifDelay(int j) {
   auto start = [](int k) { return lround(k * kGifFrameStep * 100.0 / kFramesPerSecond); };
@@ -38,7 +24,7 @@ int GifDelay(int j) {
 int Record(const Options& o) {
   const bool gif = o.record.size() > 4 && o.record.substr(o.record.size() - 4) == ".gif";
   const bool one_png = o.record.size() > 4 && o.record.substr(o.record.size() - 4) == ".png";
-  const int width = kBaseWidth * o.scale, height = kBaseHeight * o.scale;
+  const int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
   const int first = FrameAt(o.from);
   const int last = one_png ? first : o.to ? FrameAt(*o.to) - 1 : first + int(lround(o.seconds * kFramesPerSecond)) - 1;
 

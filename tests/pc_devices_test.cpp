@@ -141,7 +141,7 @@ TEST(Keyboard, BufferKeepsFifteenKeysAndRepeatsAHeldOne) {
   EXPECT_EQ(keyboard.keys_dropped(), 2);
 
   keyboard.Reset();
-  keyboard.Press(0, 0x011B, true);
+  keyboard.Press(0, kEscKey, true);
   keyboard.Service(kTypematicDelay - 1);
   EXPECT_EQ(keyboard.BufferedKeys(), 1);
   keyboard.Service(kTypematicDelay + 2 * kTypematicPeriod);

@@ -16,7 +16,7 @@
 #include "player/session.h"
 
 // Port writes, service calls and block copies, with the timer vector of the moment.
-struct Recorder {
+struct TraceLog {
   std::vector<pc::TraceEvent> events;
   void Attach(pc::Machine& m) {
     m.on_trace = [this](const pc::TraceEvent& e) { events.push_back(e); };
@@ -25,7 +25,7 @@ struct Recorder {
   int Find(pc::TraceEvent::Kind kind, uint16_t a, int b = -1, int from = 0) const {
     for (int i = from; i < int(events.size()); ++i)
       if (events[i].kind == kind && events[i].port_or_vector == a &&
-          (b < 0 || (kind == pc::TraceEvent::kServiceCall ? events[i].value_or_ax >> 8 : events[i].value_or_ax) == b))
+          (b < 0 || (kind == pc::TraceEvent::kServiceCall ? ServiceFunction(events[i].value_or_ax) : events[i].value_or_ax) == b))
         return i;
     return -1;
   }

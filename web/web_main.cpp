@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/hardware.h"
 #include "pc/keyboard.h"
+#include "player/frame_images.h"
 #include "player/session.h"
 #include "web/frame_pacer.h"
 
@@ -63,7 +65,7 @@ uint16_t BiosKeyForBrowserKey(std::string_view key) {
   for (char& c : name) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   if (auto code = pc::KeyCodeByName(name)) return *code;
   if (key.size() == 1 && key[0] > ' ' && key[0] < 0x7F) return uint16_t(uint8_t(key[0]));
-  return *pc::KeyCodeByName("esc");
+  return kEscKey;
 }
 
 void PressKeys(pc::Machine& machine) {

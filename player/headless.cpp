@@ -1,0 +1,43 @@
+#include "player/headless.h"
+
+#include <stdio.h>
+
+#include "engine/hardware.h"
+#include "player/frame_images.h"
+#include "player/session.h"
+#include "png/png_file.h"
+
+namespace {
+constexpr int kFailure = 1;
+constexpr int kHeadlessKeyFrame = 350;  // five seconds
+}  // namespace
+
+int RunHeadless(const Options& o) {
+  SessionConfig config = SessionFor(o);
+  if (!o.key_frame && !o.key_at) config.key_frame = kHeadlessKeyFrame;
+  Session session(config);
+  std::string error;
+  session.machine().dos.on_standard_output = [](char c) { fputc(c, stdout); };
+  session.on_frame = [&](int number, const pc::Frame& frame) {
+    for (const FrameFile& f : o.shots)
+      if (f.frame == number && error.empty())
+        error = WritePng(f.path, pc::Frame::kWidth, pc::Frame::kHeight, FrameRgb(frame));
+    for (const FrameFile& f : o.raws)
+      if (f.frame == number && error.empty())
+        error = WriteIndexedPng(f.path, kScreenWidth, kScreenHeight, VideoMemoryIndices(frame),
+                                PaletteRgb(frame.PaletteOf(0)));
+  };
+  int code;
+  try {
+    code = session.Run();
+  } catch (const pc::MachineFault& fault) {
+    fprintf(stderr, "dotwave: the simulated PC stopped: %s\n", fault.what());
+    return kFailure;
+  }
+  PrintTextScreen(session.TextScreen());
+  if (!error.empty()) {
+    fprintf(stderr, "dotwave: %s\n", error.c_str());
+    return kFailure;
+  }
+  return code;
+}
