@@ -149,7 +149,7 @@ TEST(Keyboard, BufferKeepsFifteenKeysAndRepeatsAHeldOne) {
 }
 
 TEST(Keyboard, NamesGiveBiosCodes) {
-  EXPECT_EQ(KeyCodeByName("esc"), kEscKey);
+  EXPECT_EQ(KeyCodeByName("esc"), 0x011B);
   EXPECT_EQ(KeyCodeByName("a"), 0x1E61);
   EXPECT_EQ(KeyCodeByName("f1"), 0x3B00);
   EXPECT_EQ(KeyCodeByName("left"), 0x4B00);
