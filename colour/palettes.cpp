@@ -47,10 +47,9 @@ void FillRasterColours() {
   }
 }
 
-void EnterGraphicsMode() {
-  SetVideoMode(kModeGraphics320x200);
-  SetDacColours(kDotFirstEntry, DotPalette.components, kDotEntries);
-}
+void EnterGraphicsMode() { SetVideoMode(kModeGraphics320x200); }
+
+void LoadDotPalette() { SetDacColours(kDotFirstEntry, DotPalette.components, kDotEntries); }
 
 void LoadBackgroundGradient() {
   SelectDacEntry(kGradientFirstEntry);

@@ -5,13 +5,13 @@
 
 #include "assets/asset_format.h"
 #include "engine/hardware.h"
+#include "engine/intro.h"
 #include "engine/primitives.h"
 
 extern "C" {
 void InterruptStub0();
 void InterruptStub1();
 InterruptBody InterruptBodies[2];
-uint32_t MeasuredPasses;
 }
 
 namespace {
@@ -56,7 +56,7 @@ void ReportMeasurements() {
   Teletype("frame phases ");
   TeletypeNumber(MeasuredEntries[0]);
   Teletype(" passes ");
-  TeletypeNumber(MeasuredPasses);
+  TeletypeNumber(PassCount);
   Teletype("\r\n");
 }
 

@@ -1,7 +1,6 @@
 #include "engine/machine_services.h"
 
 #include "engine/hardware.h"
-#include "engine/intro.h"
 
 namespace {
 
@@ -79,8 +78,6 @@ void SetTimerVector(FarAddress handler) {
   FarWrite32(kDestinationSlot, kTimerVector * 4u, uint32_t(handler.segment) << 16 | handler.offset);
   RestoreInterrupts(flags);
 }
-
-void ChainToPreviousTimer() { ChainInterrupt(PreviousTimerHandler); }
 
 void ResyncTimeOfDay() {
   Registers time = CallService(kClockServices, ServiceAx(kClockReadRtcTime));

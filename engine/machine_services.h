@@ -33,9 +33,6 @@ FarAddress ReadTimerVector();
 // off, so that it is safe inside the timer interrupt while the main flow may be
 // inside DOS. Start-up, timer phases, shutdown.
 void SetTimerVector(FarAddress handler);
-// Calls PreviousTimerHandler as an interrupt is called; it sends the
-// end-of-interrupt. Timer phases.
-void ChainToPreviousTimer();
 // Sets the BIOS time of day from the real-time clock, which the fast timer rate
 // has left behind. Shutdown.
 void ResyncTimeOfDay();

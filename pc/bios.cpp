@@ -2,6 +2,7 @@
 
 #include "engine/hardware.h"
 #include "pc/machine.h"
+#include "pc/program.h"
 
 namespace pc {
 
@@ -46,9 +47,7 @@ void Bios::Reset(uint32_t time_of_day, Time now) {
   mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 0);
   mem.Write8(kBiosDataSegment, kBdaVideoMode, kModeText80x25);
   m_.vga.SetMode(kModeText80x25, true, now);
-  // What the user typed to start the program.
-  const char* prompt = "C:\\>DOTWAVE";
-  for (int i = 0; prompt[i]; ++i) mem.Write8(kTextSegment, 2u * i, uint8_t(prompt[i]));
+  for (int i = 0; kProgramCommand[i]; ++i) mem.Write8(kTextSegment, 2u * i, uint8_t(kProgramCommand[i]));
   mem.Write8(kBiosDataSegment, kBdaCursorPosition, 0);
   mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, 1);
 }

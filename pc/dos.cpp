@@ -10,7 +10,6 @@
 namespace pc {
 
 namespace {
-constexpr uint16_t kProgramParagraphs = 0x1000;  // the 64 KiB of code, data and stack
 constexpr uint16_t kErrorNotEnoughMemory = 8;
 constexpr uint16_t kArenaHeaderParagraphs = 1;  // DOS's memory control block before every block
 

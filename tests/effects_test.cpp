@@ -242,6 +242,7 @@ TEST(Palettes, DacAndRasterColoursAfterStartUp) {
   ASSERT_EQ(RunAsProgram(m, [] {
     FillRasterColours();
     EnterGraphicsMode();
+    LoadDotPalette();
     LoadBackgroundGradient();
   }), 0);
   const pc::Palette& dac = m.vga.dac();

@@ -20,7 +20,6 @@ SessionConfig KeyAt(int frame, uint16_t key = kEscKey) {
   return c;
 }
 
-int PassesOf(const TraceLog& r) { return r.Count(TraceEvent::kBlockCopy, kGraphicsSegment); }
 
 // From the second on, each frame phase before interrupt `end` must arrive a little
 // before the retrace (the cycle is shorter than a frame) and so wait only a little.
@@ -167,14 +166,12 @@ void FixedBarsProgram() {
   for (uint32_t i = 0; i < kScreenBytes; i += 4) FarWrite32(kDestinationSlot, i, 0x01010101);
   FlipPage();
   RasterStartCount = g_count;
-  PreviousTimerHandler = ReadTimerVector();
-  SetTimerVector(InterruptEntry(FramePhaseHandler));
+  InstallTimerPhases();
   for (int i = 0; i < g_frames; ++i) {
     FrameFlag = 0;
     while (FrameFlag == 0) IdleHint();
   }
-  SetTimerVector(PreviousTimerHandler);
-  ProgramTimer0(0);
+  RemoveTimerPhases();
   ExitProgram(0);
 }
 
@@ -210,10 +207,8 @@ TEST(TimerPhases, BarsCoverFortyFourScanlinesWhereTheCountPutsThem) {
 
 TEST(Keyboard, KeyDuringStartUpGivesExactlyOnePass) {
   Session s(KeyAt(0));
-  TraceLog r;
-  r.Attach(s.machine());
   ASSERT_EQ(s.Run(), 0);
-  EXPECT_EQ(PassesOf(r), 1);
+  EXPECT_EQ(PassCount, 1u);
   EXPECT_EQ(s.frame_phases(), 1);
   EXPECT_EQ(s.machine().keyboard.BufferedKeys(), 0);
   EXPECT_EQ(s.TextScreen().size(), 7u);
@@ -241,14 +236,12 @@ TEST(FrameLoop, ASlowProcessorSkipsFramesWhileThePhasesGoOn) {
   SessionConfig c = KeyAt(120);
   c.machine.cpu = &pc::kSlow386;
   Session s(c);
-  TraceLog r;
-  r.Attach(s.machine());
   int barred_frames = 0;
   s.on_frame = [&](int, const pc::Frame& f) { barred_frames += FirstBarLine(f) >= 0; };
   ASSERT_EQ(s.Run(), 0);
   EXPECT_GE(s.frame_phases(), 120) << "the pass under way at the key runs to its end";
-  EXPECT_LT(PassesOf(r), 120 / 2);
-  EXPECT_GT(PassesOf(r), 2);
+  EXPECT_LT(PassCount, 120u / 2);
+  EXPECT_GT(PassCount, 2u);
   EXPECT_GE(barred_frames, 118) << "the bars are drawn in every frame";
 }
 
@@ -272,21 +265,17 @@ TEST(FrameLoop, PhasesStayInStepWhenAPassEndsBetweenThem) {
     Session s(c);
     std::vector<PhaseEvent> phases;
     RecordPhases(s.machine(), phases);
-    TraceLog r;
-    r.Attach(s.machine());
     ASSERT_EQ(s.Run(), 0);
     ASSERT_GE(phases.size(), 2 * 150u);
     EXPECT_EQ(FramePhasesOutOfStep(phases, 2 * 150), "") << percent << "%";
-    EXPECT_GE(PassesOf(r), 150 / 8) << percent << "%: the loop keeps its time";
+    EXPECT_GE(PassCount, 150u / 8) << percent << "%: the loop keeps its time";
   }
 }
 
 TEST(FrameLoop, AFastProcessorMakesOnePassAFrame) {
   Session s(KeyAt(200));
-  TraceLog r;
-  r.Attach(s.machine());
   ASSERT_EQ(s.Run(), 0);
-  EXPECT_EQ(PassesOf(r), 200);
+  EXPECT_EQ(PassCount, 200u);
 }
 
 TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
