@@ -8,7 +8,6 @@
 #include "png/png_file.h"
 
 namespace {
-constexpr int kFailure = 1;
 constexpr int kHeadlessKeyFrame = 350;  // five seconds
 }  // namespace
 
@@ -32,12 +31,12 @@ int RunHeadless(const Options& o) {
     code = session.Run();
   } catch (const pc::MachineFault& fault) {
     fprintf(stderr, "dotwave: the simulated PC stopped: %s\n", fault.what());
-    return kFailure;
+    return kPlayerFailure;
   }
   PrintTextScreen(session.TextScreen());
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
-    return kFailure;
+    return kPlayerFailure;
   }
   return code;
 }

@@ -9,6 +9,10 @@
 #include "engine/hardware.h"
 #include "pc/cpu.h"
 
+// The player's own exit codes, beside the intro's, which it passes on.
+constexpr int kPlayerFailure = 1;  // no window, a file not written, the simulated PC stopped
+constexpr int kUsageError = 2;     // a bad command line
+
 struct FrameFile {
   int frame;
   std::string path;
