@@ -39,12 +39,30 @@ constexpr uint16_t kPicCommand = 0x20;
 constexpr uint16_t kPicMask = 0x21;
 constexpr uint8_t kPicEndOfInterrupt = 0x20;
 
+// Real-time clock (CMOS): a register's index, then its value
+constexpr uint16_t kRtcIndexPort = 0x70;
+constexpr uint16_t kRtcDataPort = 0x71;
+
 // Interrupt vectors
 constexpr uint8_t kTimerVector = 0x08;  // IRQ 0
 constexpr uint8_t kVideoServices = 0x10;
 constexpr uint8_t kKeyboardServices = 0x16;
 constexpr uint8_t kClockServices = 0x1A;
 constexpr uint8_t kDosServices = 0x21;
+
+// Service functions (AH) that the machine check and the clock resync call
+constexpr uint8_t kVideoDisplayCombination = 0x1A;  // INT 10h, AL = 00h: read the code
+constexpr uint8_t kDisplayCombinationSupported = 0x1A;  // AL on return when the BIOS knows it
+constexpr uint8_t kDisplayVgaMonochrome = 0x07;      // BL: the active display
+constexpr uint8_t kDisplayVgaColour = 0x08;
+constexpr uint8_t kClockReadTicks = 0x00;  // INT 1Ah: CX:DX ticks, AL the midnight flag (cleared)
+constexpr uint8_t kClockSetTicks = 0x01;   // INT 1Ah: CX:DX ticks; clears the midnight flag
+constexpr uint8_t kClockReadTime = 0x02;   // INT 1Ah: CH hours, CL minutes, DH seconds, BCD
+constexpr uint8_t kClockReadDate = 0x04;   // INT 1Ah: CH century, CL year, DH month, DL day, BCD
+constexpr uint8_t kDosWriteCharacter = 0x02;  // INT 21h: DL to the standard output
+constexpr uint8_t kDosGetDate = 0x2A;      // INT 21h: CX year, DH month, DL day, AL weekday
+constexpr uint8_t kDosSetDate = 0x2B;      // INT 21h: CX year, DH month, DL day; AL 0 or FFh
+constexpr uint8_t kDosGetTime = 0x2C;      // INT 21h: CH hours, CL minutes, DH seconds, DL 1/100
 
 // BIOS data area (segment 0040h)
 constexpr uint16_t kBiosDataSegment = 0x0040;

@@ -24,7 +24,17 @@ const char* const CreditsLines[] = {
     nullptr,
 };
 
+// First of all, before anything is changed: a machine that cannot run the intro
+// is told so. Without a VGA's retrace the first frame phase would wait for ever
+// with interrupts off.
+void CheckMachine() {
+  if (HasProcessor386() && HasVga()) return;
+  WriteStandardOutputLine(MachineNeededLine);
+  ExitProgram(MachineUnfitExitCode);
+}
+
 void StartUp() {
+  CheckMachine();
   SetUpFrameBuffers();
   FillRasterColours();
   ResetScroller();

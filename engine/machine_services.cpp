@@ -9,6 +9,7 @@ constexpr uint8_t kTimerLowByteMask = 0xFF;
 constexpr uint8_t kRuntimeErrorOutOfMemory = 203;
 constexpr uint16_t kTextWindowBottomRight = (kTextRows - 1) << 8 | (kTextColumns - 1);
 constexpr uint8_t kNoAttributeYet = 0;
+const char kLineBreak[] = "\r\n";
 
 // The attribute of the text screen when the program started, read at the first
 // line written (the screen is still the one the program found then).
@@ -21,7 +22,7 @@ uint8_t ConsoleAttribute() {
   return TextAttribute;
 }
 
-void WriteStandardOutput(char c) { CallService(kDosServices, Ah(0x02), 0, 0, uint8_t(c)); }
+void WriteStandardOutput(char c) { CallService(kDosServices, Ah(kDosWriteCharacter), 0, 0, uint8_t(c)); }
 
 void WriteHexWord(uint16_t value) {
   for (int shift = 12; shift >= 0; shift -= 4) WriteStandardOutput("0123456789ABCDEF"[(value >> shift) & 0xF]);
@@ -33,7 +34,31 @@ void WriteStandardOutputText(const char* text) {
 
 uint8_t FromBcd(uint8_t bcd) { return uint8_t((bcd >> 4) * 10 + (bcd & 0xF)); }
 
+constexpr uint16_t kYearsPerCentury = 100;
+
+// One reading of time and date; false when the clock does not run.
+bool ReadClockOnce(ClockReading& reading) {
+  Registers time = CallService(kClockServices, Ah(kClockReadTime));
+  Registers date = CallService(kClockServices, Ah(kClockReadDate));
+  if ((time.flags | date.flags) & kFlagCarry) return false;
+  reading.seconds = FromBcd(uint8_t(time.cx >> 8)) * 3600u + FromBcd(uint8_t(time.cx)) * 60u +
+                    FromBcd(uint8_t(time.dx >> 8));
+  reading.year = uint16_t(FromBcd(uint8_t(date.cx >> 8)) * kYearsPerCentury + FromBcd(uint8_t(date.cx)));
+  reading.month = FromBcd(uint8_t(date.dx >> 8));
+  reading.day = FromBcd(uint8_t(date.dx));
+  return true;
+}
+
+bool SameReading(const ClockReading& a, const ClockReading& b) {
+  return a.seconds == b.seconds && a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
 }  // namespace
+
+extern "C" {
+const char MachineNeededLine[] = "This program needs an 80386 or later and a VGA.";
+const uint8_t MachineUnfitExitCode = 3;
+}
 
 Registers CallService(uint8_t vector, uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
   Registers r{};
@@ -86,16 +111,34 @@ void SetTimerVector(FarAddress handler) {
 
 void ChainToPreviousTimer() { ChainInterrupt(PreviousTimerHandler); }
 
+bool ReadRealTimeClock(ClockReading& reading) {
+  ClockReading previous;
+  if (!ReadClockOnce(previous)) return false;
+  for (;;) {
+    if (!ReadClockOnce(reading)) return false;
+    if (SameReading(reading, previous)) return true;
+    previous = reading;
+  }
+}
+
 void ResyncTimeOfDay() {
-  Registers time = CallService(kClockServices, Ah(0x02));
-  if (time.flags & kFlagCarry) return;  // the clock is being updated or absent
-  uint32_t seconds = FromBcd(uint8_t(time.cx >> 8)) * 3600u + FromBcd(uint8_t(time.cx)) * 60u +
-                     FromBcd(uint8_t(time.dx >> 8));
+  ClockReading clock;
+  if (!ReadRealTimeClock(clock)) return;
   // ticks = seconds x 1193182 / 65536, split so that nothing overflows 32 bits
   constexpr uint32_t kWholeTicksPerSecond = kPitInputHz >> 16;
   constexpr uint32_t kTickFraction = kPitInputHz & 0xFFFF;
-  uint32_t ticks = seconds * kWholeTicksPerSecond + ((seconds * kTickFraction) >> 16);
-  CallService(kClockServices, Ah(0x01), 0, uint16_t(ticks >> 16), uint16_t(ticks));
+  uint32_t ticks = clock.seconds * kWholeTicksPerSecond + ((clock.seconds * kTickFraction) >> 16);
+  CallService(kClockServices, Ah(kClockSetTicks), 0, uint16_t(ticks >> 16), uint16_t(ticks));
+  CallService(kDosServices, Ah(kDosSetDate), 0, clock.year, uint16_t(clock.month << 8 | clock.day));
+}
+
+bool HasProcessor386() { return ProcessorIs386(); }
+
+bool HasVga() {
+  Registers r = CallService(kVideoServices, Ah(kVideoDisplayCombination));
+  uint8_t active = uint8_t(r.bx);
+  return uint8_t(r.ax) == kDisplayCombinationSupported &&
+         (active == kDisplayVgaMonochrome || active == kDisplayVgaColour);
 }
 
 bool IsKeyWaiting() { return (CallService(kKeyboardServices, Ah(0x01)).flags & kFlagZero) == 0; }
@@ -118,6 +161,11 @@ void ClearTextScreen() {
   CallService(kVideoServices, Ah(0x02), 0, 0, 0);
 }
 
+void WriteStandardOutputLine(const char* text) {
+  WriteStandardOutputText(text);
+  WriteStandardOutputText(kLineBreak);
+}
+
 uint16_t AllocateBlock(uint16_t bytes) {
   Registers r = CallService(kDosServices, Ah(0x48), uint16_t((bytes + 15u) >> 4));
   if (!(r.flags & kFlagCarry)) return r.ax;
@@ -130,7 +178,7 @@ uint16_t AllocateBlock(uint16_t bytes) {
   WriteHexWord(where.segment);
   WriteStandardOutput(':');
   WriteHexWord(where.offset);
-  WriteStandardOutputText(".\r\n");
+  WriteStandardOutputLine(".");
   ExitProgram(kRuntimeErrorOutOfMemory);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/bios.h"
 #include "pc/cpu.h"
 
 struct FrameFile {
@@ -28,6 +29,7 @@ struct Options {
   std::vector<FrameFile> raws;
   std::optional<uint32_t> free_memory;
   const pc::CpuModel* cpu = &pc::kFast486;
+  const pc::VideoCard* video_card = &pc::kVgaCard;
   std::optional<uint64_t> trace_passes;
   // The window
   int scale = 2;

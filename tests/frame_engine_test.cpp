@@ -301,11 +301,13 @@ TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
     EXPECT_EQ(s.machine().dos.standard_output(), "Runtime error 203 at 0810:0000.\r\n");
     for (const TraceEvent& e : r.events) {
       EXPECT_NE(e.kind, TraceEvent::kPortWrite) << "the hardware stays untouched";
-      if (e.kind == TraceEvent::kServiceCall) {
-        EXPECT_EQ(e.port_or_vector, kDosServices);
+      if (e.kind == TraceEvent::kServiceCall && e.port_or_vector != kDosServices) {
+        EXPECT_EQ(e.port_or_vector, kVideoServices);
+        EXPECT_EQ(e.value_or_ax >> 8, kVideoDisplayCombination) << "only the machine check asks the BIOS";
       }
     }
-    EXPECT_EQ(s.machine().bios.TextRow(1), "") << "no set-up line";
+    EXPECT_EQ(s.machine().bios.TextRow(1), "Runtime error 203 at 0810:0000.") << "on the screen, as DOS shows it";
+    EXPECT_EQ(s.machine().bios.TextRow(2), "") << "no set-up line";
     EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer));
   }
   SessionConfig c = KeyAt(2);
