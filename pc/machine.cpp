@@ -252,6 +252,7 @@ void Machine::Deliver(int irq) {
 }
 
 void Machine::WaitForEvent() {
+  if (on_wait) on_wait();
   if (cpu.next_event == kNever) throw MachineFault("the processor waits for an event that never comes");
   cpu.now = std::max(cpu.now, cpu.next_event);
   Service();

@@ -85,6 +85,7 @@ class Machine {
   std::function<void()> on_power_on;  // after the devices are reset, before the program
   std::function<void(uint8_t vector, FarAddress handler)> on_interrupt;
   std::function<void(const TraceEvent&)> on_trace;
+  std::function<void()> on_wait;  // the processor starts to wait for an event
   void Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b);
 
   MachineConfig config;
