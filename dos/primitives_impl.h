@@ -77,7 +77,6 @@ inline void FarWrite32(FarSlot slot, uint32_t offset, uint32_t value) {
 }
 
 inline void FarCopy32(uint16_t to, uint16_t from, uint16_t count) {
-  CountBlockCopy(to);
   asm volatile(
       "pushw %%ds\n\t"
       "pushw %%es\n\t"

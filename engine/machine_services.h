@@ -33,9 +33,6 @@ FarAddress ReadTimerVector();
 // off, so that it is safe inside the timer interrupt while the main flow may be
 // inside DOS. Start-up, timer phases, shutdown.
 void SetTimerVector(FarAddress handler);
-// Calls PreviousTimerHandler as an interrupt is called; it sends the
-// end-of-interrupt. Timer phases.
-void ChainToPreviousTimer();
 // The real-time clock's time and date, read until two readings agree: the BIOS
 // reads the clock register by register, and a reading that straddles the change
 // of a minute or a day comes back torn. False when the clock does not run.

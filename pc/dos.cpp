@@ -10,8 +10,6 @@
 namespace pc {
 
 namespace {
-constexpr uint16_t kParagraph = 16;
-constexpr uint16_t kProgramParagraphs = 0x1000;  // the 64 KiB of code, data and stack
 constexpr uint16_t kErrorNotEnoughMemory = 8;
 constexpr uint16_t kArenaHeaderParagraphs = 1;  // DOS's memory control block before every block
 
@@ -22,8 +20,6 @@ constexpr uint8_t kDateRefused = 0xFF;
 // Hundredths of a second from BIOS ticks: ticks x 6553600 / 1193182.
 constexpr uint64_t kHundredthsPerTick = 65536ull * 100;
 constexpr uint64_t kTickScale = kPitInputHz;
-
-uint16_t Paragraphs(size_t bytes) { return uint16_t((bytes + kParagraph - 1) / kParagraph); }
 }  // namespace
 
 uint32_t Dos::CatchUpWithMidnight() {
@@ -50,18 +46,17 @@ void Dos::LoadProgram(const ProgramImage& image, std::optional<uint32_t> free_by
   for (int b = 0; b < 3; ++b) {
     block_segment_[b] = segment;
     if (!blocks[b].empty()) memcpy(mem.At(segment), blocks[b].data(), blocks[b].size());
-    segment = uint16_t(segment + Paragraphs(blocks[b].size()));
+    segment = uint16_t(segment + ParagraphsFor(uint32_t(blocks[b].size())));
   }
   free_start_ = uint16_t(segment + kArenaHeaderParagraphs);  // the free block's own header first
   uint32_t top = kConventionalTop;
-  if (free_bytes) top = std::min<uint32_t>(top, free_start_ + *free_bytes / kParagraph);
+  if (free_bytes) top = std::min<uint32_t>(top, free_start_ + *free_bytes / kParagraphBytes);
   free_end_ = uint16_t(top);
 }
 
 void Dos::Services(Registers& r) {
-  uint8_t function = uint8_t(r.ax >> 8);
   uint8_t al = uint8_t(r.ax);
-  switch (function) {
+  switch (ServiceFunction(r.ax)) {
     case kDosWriteCharacter:  // the standard output is the console
       stdout_ += char(r.dx & 0xFF);
       m_.bios.Teletype(uint8_t(r.dx));
@@ -89,13 +84,13 @@ void Dos::Services(Registers& r) {
       r.dx = uint16_t(seconds % 60 << 8 | hundredths % 100);
       break;
     }
-    case 0x35: {  // get vector AL into ES:BX
+    case kDosGetVector: {
       FarAddress v = m_.Vector(al);
       r.bx = v.offset;
       r.es = v.segment;
       break;
     }
-    case 0x48: {  // allocate BX paragraphs
+    case kDosAllocate: {
       uint16_t available = uint16_t(free_end_ - free_start_);
       if (r.bx > available) {
         r.flags |= kFlagCarry;
@@ -109,7 +104,7 @@ void Dos::Services(Registers& r) {
       }
       break;
     }
-    case 0x4C:
+    case kDosExit:
       throw ProgramExit{al};
     default:
       break;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/primitives.h"
+#include "pc/program.h"
 #include "pc/rtc.h"
 
 namespace pc {
@@ -17,16 +18,7 @@ namespace pc {
 class Machine;
 
 constexpr FarAddress kDosEntry{0x0FB2, 0x00C9};
-constexpr uint16_t kProgramPsp = 0x0800;
-constexpr uint16_t kProgramSegment = kProgramPsp + 0x10;  // code, data and stack: 64 KiB
 constexpr uint16_t kConventionalTop = 0xA000;
-
-// What a program image holds besides its code: the three embedded blocks.
-struct ProgramImage {
-  std::span<const uint8_t> scroll_text;
-  std::span<const uint8_t> background;
-  std::span<const uint8_t> font;
-};
 
 // Thrown through the program when it ends (INT 21h function 4Ch).
 struct ProgramExit {

@@ -14,7 +14,7 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"esc", 0x011B},   {"space", 0x3920}, {"enter", 0x1C0D}, {"tab", 0x0F09},
+    {"esc", kEscKey},   {"space", 0x3920}, {"enter", 0x1C0D}, {"tab", 0x0F09},
     {"backspace", 0x0E08},
     {"f1", 0x3B00},    {"f2", 0x3C00},    {"f3", 0x3D00},    {"f4", 0x3E00},
     {"f5", 0x3F00},    {"f6", 0x4000},    {"f7", 0x4100},    {"f8", 0x4200},

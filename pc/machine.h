@@ -41,7 +41,7 @@ struct MachineConfig {
 // What the machine reports to anyone watching: port writes and service calls, with
 // the timer vector as it stood at that moment.
 struct TraceEvent {
-  enum Kind { kPortWrite, kServiceCall, kBlockCopy } kind;
+  enum Kind { kPortWrite, kServiceCall } kind;
   Time time;
   uint16_t port_or_vector;
   uint16_t value_or_ax;

@@ -11,8 +11,6 @@ constexpr uint8_t kStatusB24HourBcd = 0x02;  // 24-hour, BCD, no interrupts
 constexpr uint8_t kUnusedRegister = 0x00;
 constexpr uint16_t kYearsPerCentury = 100;
 
-uint8_t Bcd(unsigned value) { return uint8_t((value / 10) << 4 | value % 10); }
-
 bool IsLeapYear(unsigned year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 uint8_t DaysInMonth(uint16_t year, uint8_t month) {
@@ -69,14 +67,14 @@ uint8_t RealTimeClock::Register(uint8_t index, Time now) const {
   uint32_t s = Seconds(now);
   CalendarDate d = Date(now);
   switch (index) {
-    case kRtcSeconds: return Bcd(s % 60);
-    case kRtcMinutes: return Bcd(s / 60 % 60);
-    case kRtcHours: return Bcd(s / 3600);
+    case kRtcSeconds: return ToBcd(uint8_t(s % 60));
+    case kRtcMinutes: return ToBcd(uint8_t(s / 60 % 60));
+    case kRtcHours: return ToBcd(uint8_t(s / 3600));
     case kRtcDayOfWeek: return uint8_t(DayOfWeek(d) + 1);
-    case kRtcDay: return Bcd(d.day);
-    case kRtcMonth: return Bcd(d.month);
-    case kRtcYear: return Bcd(d.year % kYearsPerCentury);
-    case kRtcCentury: return Bcd(d.year / kYearsPerCentury);
+    case kRtcDay: return ToBcd(uint8_t(d.day));
+    case kRtcMonth: return ToBcd(uint8_t(d.month));
+    case kRtcYear: return ToBcd(uint8_t(d.year % kYearsPerCentury));
+    case kRtcCentury: return ToBcd(uint8_t(d.year / kYearsPerCentury));
     case kRtcStatusA: return kStatusADivider;
     case kRtcStatusB: return kStatusB24HourBcd;
     default: return kUnusedRegister;

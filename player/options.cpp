@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "pc/keyboard.h"
+#include "player/frame_images.h"
 
 namespace {
 
@@ -40,12 +41,14 @@ std::string UsageText() {
          "Runs the dotwave intro on a simulated PC, in a window; any key ends it.\n"
          "Alt+Enter or F11: fullscreen; F12: screenshot to dotwave-NNNN.png.\n"
          "\n"
-         "  --scale N             window of 320N x 240N (default 2)\n"
+         "  --scale N             window of " + std::to_string(kPictureWidth) + "N x " + std::to_string(kPictureHeight) +
+         "N (default 2)\n"
          "  --fullscreen          start fullscreen\n"
          "  --pacing exact|smooth exact: the intro's own 70.09 frames a second (default);\n"
          "                        smooth: one intro frame per display refresh\n"
          "  --record FILE         render to FILE.gif, FILE.png (one frame) or FOLDER/ of PNGs,\n"
-         "                        faster than real time, 320N x 240N\n"
+         "                        faster than real time, " + std::to_string(kPictureWidth) + "N x " +
+         std::to_string(kPictureHeight) + "N\n"
          "  --from S, --to S      the stretch to record, in seconds (default 0 and --seconds later)\n"
          "  --seconds S           how much to record (default 10)\n"
          "  --key-at S            press the key S seconds after the start\n"

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/hardware.h"
 #include "pc/bios.h"
 #include "pc/cpu.h"
+
+// The player's own exit codes, beside the intro's, which it passes on.
+constexpr int kPlayerFailure = 1;  // no window, a file not written, the simulated PC stopped
+constexpr int kUsageError = 2;     // a bad command line
 
 struct FrameFile {
   int frame;
@@ -23,7 +28,7 @@ struct Options {
   std::optional<int> key_frame;      // --frames
   std::optional<double> key_at;      // --key-at, seconds after power-on
   std::string key_name = "esc";
-  uint16_t key_code = 0x011B;
+  uint16_t key_code = kEscKey;
   bool hold = false;
   std::vector<FrameFile> shots;
   std::vector<FrameFile> raws;

@@ -5,31 +5,16 @@
 
 #include <chrono>
 
+#include "player/frame_images.h"
 #include "player/gif_writer.h"
-#include "player/png_writer.h"
+#include "player/session.h"
+#include "png/png_file.h"
 
 namespace {
 constexpr int kGifFrameStep = 2;  // browsers slow down delays below 2/100 s
-constexpr int kBaseWidth = 320;
-constexpr int kBaseHeight = 240;
 
 int FrameAt(double seconds) { return std::max(1, int(lround(seconds * kFramesPerSecond)) + 1); }
 }  // namespace
-
-SessionConfig SessionFor(const Options& o) {
-  SessionConfig config;
-  config.machine.cpu = o.cpu;
-  config.machine.free_memory = o.free_memory;
-  config.machine.video_card = o.video_card;
-  config.key_frame = o.key_frame;
-  if (o.key_at) {
-    config.key_frame.reset();
-    config.key_time = pc::Milliseconds(int64_t(*o.key_at * 1000));
-  }
-  config.key_code = o.key_code;
-  config.hold = o.hold;
-  return config;
-}
 
 int GifDelay(int j) {
   auto start = [](int k) { return lround(k * kGifFrameStep * 100.0 / kFramesPerSecond); };
@@ -39,7 +24,7 @@ int GifDelay(int j) {
 int Record(const Options& o) {
   const bool gif = o.record.size() > 4 && o.record.substr(o.record.size() - 4) == ".gif";
   const bool one_png = o.record.size() > 4 && o.record.substr(o.record.size() - 4) == ".png";
-  const int width = kBaseWidth * o.scale, height = kBaseHeight * o.scale;
+  const int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
   const int first = FrameAt(o.from);
   const int last = one_png ? first : o.to ? FrameAt(*o.to) - 1 : first + int(lround(o.seconds * kFramesPerSecond)) - 1;
 
@@ -71,11 +56,11 @@ int Record(const Options& o) {
   if (gif && error.empty()) error = writer.Close();
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
-    return 1;
+    return kPlayerFailure;
   }
   if (recorded == 0) {
     fprintf(stderr, "dotwave: the intro ended before frame %d; nothing recorded\n", first);
-    return 1;
+    return kPlayerFailure;
   }
   fprintf(stderr, "dotwave: recorded %d frames of %s (%d intro frames in %.2f s, %.0f a second)\n", recorded,
           o.record.c_str(), session.frame_phases(), took, session.frame_phases() / std::max(took, 1e-9));

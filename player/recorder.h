@@ -2,12 +2,8 @@
 // frames, into a GIF, a PNG of one frame, or a folder of PNG frames.
 #pragma once
 #include "player/options.h"
-#include "player/session.h"
 
-// The session the player runs for these options: processor, memory, the key.
-SessionConfig SessionFor(const Options& options);
-
-// Runs the intro and records it; returns the intro's exit code, or 1 when a file
+// Runs the intro and records it; returns the intro's exit code, or kPlayerFailure when a file
 // could not be written.
 int Record(const Options& options);
 

@@ -1,9 +1,24 @@
 #include "player/session.h"
 
-#include <string.h>
+#include <stdio.h>
 
 #include "assets/embedded_assets.h"
 #include "engine/intro.h"
+
+SessionConfig SessionFor(const Options& o) {
+  SessionConfig config;
+  config.machine.cpu = o.cpu;
+  config.machine.free_memory = o.free_memory;
+  config.machine.video_card = o.video_card;
+  config.key_frame = o.key_frame;
+  if (o.key_at) {
+    config.key_frame.reset();
+    config.key_time = pc::Milliseconds(int64_t(*o.key_at * 1000));
+  }
+  config.key_code = o.key_code;
+  config.hold = o.hold;
+  return config;
+}
 
 pc::ProgramImage EmbeddedProgramImage() {
   return pc::ProgramImage{kEmbeddedScrollText, kEmbeddedBackground, kEmbeddedFont};
@@ -37,7 +52,7 @@ int Session::Run() {
 
 std::vector<std::string> Session::TextScreen() const {
   std::vector<std::string> rows;
-  for (int row = 0; row < 25; ++row) rows.push_back(machine_.bios.TextRow(row));
+  for (int row = 0; row < int(kTextRows); ++row) rows.push_back(machine_.bios.TextRow(row));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
 }
@@ -58,30 +73,7 @@ std::string Cp865ToUtf8(const std::string& text) {
   return out;
 }
 
-std::vector<uint8_t> FrameRgb(const pc::Frame& frame) {
-  std::vector<uint8_t> rgb(size_t(pc::Frame::kWidth) * pc::Frame::kHeight * 3);
-  // A frame has a few dozen distinct DACs: convert each once.
-  std::vector<std::array<uint8_t, 768>> wide(frame.palettes.size());
-  for (size_t p = 0; p < wide.size(); ++p)
-    for (int i = 0; i < 768; ++i) wide[p][i] = pc::DacTo8Bits(frame.palettes[p][i]);
-  for (int line = 0; line < pc::Frame::kHeight; ++line) {
-    const uint8_t* palette = wide[frame.line_palette[line]].data();
-    const uint8_t* index = &frame.pixels[size_t(line) * pc::Frame::kWidth];
-    uint8_t* out = &rgb[size_t(line) * pc::Frame::kWidth * 3];
-    for (int x = 0; x < pc::Frame::kWidth; ++x, out += 3) memcpy(out, palette + 3 * index[x], 3);
-  }
-  return rgb;
-}
-
-std::vector<uint8_t> ScaleFrame(const pc::Frame& frame, int width, int height) {
-  std::vector<uint8_t> rgb(size_t(width) * height * 3);
-  for (int y = 0; y < height; ++y) {
-    int line = (2 * y + 1) * pc::Frame::kHeight / (2 * height);
-    for (int x = 0; x < width; ++x) {
-      auto c = frame.Colour((2 * x + 1) * pc::Frame::kWidth / (2 * width), line);
-      uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
-      for (int k = 0; k < 3; ++k) p[k] = pc::DacTo8Bits(c[k]);
-    }
-  }
-  return rgb;
+void PrintTextScreen(const std::vector<std::string>& rows) {
+  fflush(stdout);
+  for (const std::string& row : rows) printf("%s\n", Cp865ToUtf8(row).c_str());
 }

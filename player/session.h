@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/hardware.h"
 #include "pc/machine.h"
+#include "player/options.h"
 
 // Displayed frames count from 1: frame k is the picture the beam draws after the
 // k-th frame phase.
@@ -17,7 +19,7 @@ struct SessionConfig {
   pc::MachineConfig machine;
   std::optional<int> key_frame = 350;  // the key enters at the start of this frame; 0: before start
   std::optional<pc::Time> key_time;    // or at this time after power-on
-  uint16_t key_code = 0x011B;
+  uint16_t key_code = kEscKey;
   bool hold = false;
   pc::ProgramImage image;    // default: the embedded assets
 };
@@ -46,12 +48,13 @@ class Session {
   int last_numbered_ = 0;
 };
 
+// The session the player runs for these options: processor, memory, the key.
+SessionConfig SessionFor(const Options& options);
+
 pc::ProgramImage EmbeddedProgramImage();
 // Code page 865 text for a UTF-8 terminal.
 std::string Cp865ToUtf8(const std::string& text);
-// A frame as 8-bit RGB: 320x400 scanlines.
-std::vector<uint8_t> FrameRgb(const pc::Frame& frame);
-// A frame as a 4:3 screen shows it, width x height, each output pixel the scanline
-// pixel under its centre.
-std::vector<uint8_t> ScaleFrame(const pc::Frame& frame, int width, int height);
+// Prints text screen rows to standard output, after what the program wrote there,
+// for a UTF-8 terminal.
+void PrintTextScreen(const std::vector<std::string>& rows);
 constexpr double kFramesPerSecond = double(pc::kUnitsPerSecond) / double(pc::kFrameTime);

@@ -10,15 +10,15 @@
 #include <string>
 #include <thread>
 
+#include "engine/hardware.h"
 #include "pc/keyboard.h"
-#include "player/png_writer.h"
-#include "player/recorder.h"
+#include "player/frame_images.h"
 #include "player/session.h"
+#include "png/png_file.h"
 
 namespace {
 
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
-constexpr int kBaseWidth = 320, kBaseHeight = 240;
 constexpr pc::Time kWindowRunLimit = pc::Seconds(7 * 24 * 3600);
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
 
@@ -102,6 +102,63 @@ class Screen {
   bool two_pass_ = true;
 };
 
+// What the viewer does between two frames: keys go to the intro as they go down and
+// up, closing the window ends the intro like a key, and the player's own keys
+// (fullscreen, screenshot) stay with the player.
+class WindowInput {
+ public:
+  WindowInput(pc::Machine& machine, Screen& screen) : machine_(machine), screen_(screen) {}
+  // Handles every event waiting; last_rgb is the picture a screenshot saves.
+  void HandleEvents(const std::vector<uint8_t>& last_rgb) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT && !key_sent_) {
+        machine_.keyboard.Press(machine_.now(), kEscKey, false);
+        key_sent_ = true;
+      } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        SDL_Keycode k = e.key.keysym.sym;
+        bool alt = e.key.keysym.mod & KMOD_ALT;
+        if ((alt && k == SDLK_RETURN) || k == SDLK_F11) {
+          screen_.ToggleFullscreen();
+        } else if (k == SDLK_F12) {
+          if (!last_rgb.empty()) WritePng(NextScreenshotName(), pc::Frame::kWidth, pc::Frame::kHeight, last_rgb);
+        } else if (!alt) {
+          machine_.keyboard.Press(machine_.now(), BiosKeyFor(SDL_GetKeyName(k), e.key.keysym.scancode), true);
+        }
+      } else if (e.type == SDL_KEYUP) {
+        machine_.keyboard.Release();
+      }
+    }
+  }
+
+ private:
+  pc::Machine& machine_;
+  Screen& screen_;
+  bool key_sent_ = false;
+};
+
+// The simulated clock sets the pace: a frame is due when the beam ends it, counted
+// from the start of the run. Exact pacing waits for that moment and drops a frame
+// that comes too late; smooth pacing leaves the wait to the display's refresh.
+class FramePacer {
+ public:
+  explicit FramePacer(Pacing pacing) : pacing_(pacing), started_(std::chrono::steady_clock::now()) {}
+  // Waits until the frame is due; false when it is too late to be shown.
+  bool WaitForFrame(const pc::Frame& frame) const {
+    if (pacing_ != Pacing::kExact) return true;
+    auto due = started_ + std::chrono::nanoseconds(int64_t(pc::ToSeconds(frame.start + pc::kFrameTime) * 1e9));
+    auto now = std::chrono::steady_clock::now();
+    if (now < due) std::this_thread::sleep_until(due);
+    else if (now - due > kLateness) return false;
+    return true;
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kLateness{15};
+  Pacing pacing_;
+  std::chrono::steady_clock::time_point started_;
+};
+
 }  // namespace
 
 uint16_t BiosKeyFor(const char* sdl_key_name, int sdl_scancode) {
@@ -122,10 +179,10 @@ int RunWindow(const Options& o) {
   bool desktop = getenv("DISPLAY") || getenv("WAYLAND_DISPLAY") || getenv("SDL_VIDEODRIVER");
   if (!desktop || SDL_Init(SDL_INIT_VIDEO) != 0) {
     fprintf(stderr, "dotwave: no display to open a window on; record the intro instead: dotwave --record dotwave.gif\n");
-    return 1;
+    return kPlayerFailure;
   }
-  SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth * o.scale,
-                                        kBaseHeight * o.scale,
+  SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * o.scale,
+                                        kPictureHeight * o.scale,
                                         SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   // Smooth pacing shows one intro frame per refresh, which only looks like the
   // intro on a display near its 70 Hz (or the common 60); elsewhere it is exact.
@@ -139,7 +196,7 @@ int RunWindow(const Options& o) {
     fprintf(stderr, "dotwave: cannot open a window (%s); record the intro instead: dotwave --record dotwave.gif\n",
             SDL_GetError());
     SDL_Quit();
-    return 1;
+    return kPlayerFailure;
   }
   int code = 0;
   std::vector<std::string> text_screen;
@@ -149,42 +206,16 @@ int RunWindow(const Options& o) {
     if (!o.key_frame && !o.key_at) config.key_frame.reset();  // the viewer ends it
     config.machine.time_limit = kWindowRunLimit;
     Session session(config);
-    pc::Machine& m = session.machine();
+    WindowInput input(session.machine(), screen);
+    FramePacer pacer(pacing);
     std::vector<uint8_t> last_rgb;
-    bool key_sent = false;
-    auto started = std::chrono::steady_clock::now();
     session.on_display = [&](const pc::Frame& frame) {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT && !key_sent) {
-          m.keyboard.Press(m.now(), 0x011B, false);  // closing the window ends the intro like a key
-          key_sent = true;
-        } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-          SDL_Keycode k = e.key.keysym.sym;
-          bool alt = e.key.keysym.mod & KMOD_ALT;
-          if ((alt && k == SDLK_RETURN) || k == SDLK_F11) {
-            screen.ToggleFullscreen();
-          } else if (k == SDLK_F12) {
-            if (!last_rgb.empty()) WritePng(NextScreenshotName(), pc::Frame::kWidth, pc::Frame::kHeight, last_rgb);
-          } else if (!alt) {
-            m.keyboard.Press(m.now(), BiosKeyFor(SDL_GetKeyName(k), e.key.keysym.scancode), true);
-          }
-        } else if (e.type == SDL_KEYUP) {
-          m.keyboard.Release();
-        }
-      }
+      input.HandleEvents(last_rgb);
       if (frame.graphics) {
         last_rgb = FrameRgb(frame);
         screen.Update(last_rgb);
       }
-      // The simulated clock sets the pace: this frame is due when the beam ends it.
-      auto due = started + std::chrono::nanoseconds(int64_t(pc::ToSeconds(frame.start + pc::kFrameTime) * 1e9));
-      auto now = std::chrono::steady_clock::now();
-      if (pacing == Pacing::kExact) {
-        if (now < due) std::this_thread::sleep_until(due);
-        else if (now - due > std::chrono::milliseconds(15)) return;  // late: drop this frame
-      }
-      screen.Present();
+      if (pacer.WaitForFrame(frame)) screen.Present();
     };
     code = session.Run();
     text_screen = session.TextScreen();
@@ -192,6 +223,6 @@ int RunWindow(const Options& o) {
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
-  for (const std::string& row : text_screen) printf("%s\n", Cp865ToUtf8(row).c_str());
+  PrintTextScreen(text_screen);
   return code;
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "pc/vga.h"
-#include "player/png_writer.h"
+#include "png/png_file.h"
 #include "tests/test_support.h"
 
 namespace {

@@ -13,14 +13,13 @@ namespace {
 
 constexpr FarAddress kBiosTimer = pc::kBiosTimerHandler;
 
-SessionConfig KeyAt(int frame, uint16_t key = 0x011B) {
+SessionConfig KeyAt(int frame, uint16_t key = kEscKey) {
   SessionConfig c;
   c.key_frame = frame;
   c.key_code = key;
   return c;
 }
 
-int PassesOf(const Recorder& r) { return r.Count(TraceEvent::kBlockCopy, kGraphicsSegment); }
 
 // From the second on, each frame phase before interrupt `end` must arrive a little
 // before the retrace (the cycle is shorter than a frame) and so wait only a little.
@@ -40,19 +39,19 @@ std::string FramePhasesOutOfStep(const std::vector<PhaseEvent>& phases, size_t e
 
 TEST(StartUp, RunsItsStepsInOrderAndSavesTheVectorBeforeInstalling) {
   Session s(KeyAt(5));
-  Recorder r;
+  TraceLog r;
   r.Attach(s.machine());
   std::vector<PhaseEvent> phases;
   RecordPhases(s.machine(), phases);
   ASSERT_EQ(s.Run(), 0);
 
-  int first_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, 0x48);
-  int second_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, 0x48, first_alloc + 1);
-  int setup_line = r.Find(TraceEvent::kServiceCall, kVideoServices, 0x09);
-  int graphics = r.Find(TraceEvent::kServiceCall, kVideoServices, 0x00);
+  int first_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, kDosAllocate);
+  int second_alloc = r.Find(TraceEvent::kServiceCall, kDosServices, kDosAllocate, first_alloc + 1);
+  int setup_line = r.Find(TraceEvent::kServiceCall, kVideoServices, kVideoWriteCell);
+  int graphics = r.Find(TraceEvent::kServiceCall, kVideoServices, kVideoSetMode);
   int dots = r.Find(TraceEvent::kPortWrite, kDacWriteIndex, 128);
   int gradient = r.Find(TraceEvent::kPortWrite, kDacWriteIndex, 2);
-  int save = r.Find(TraceEvent::kServiceCall, kDosServices, 0x35);
+  int save = r.Find(TraceEvent::kServiceCall, kDosServices, kDosGetVector);
   ASSERT_GE(first_alloc, 0);
   EXPECT_LT(first_alloc, second_alloc);
   EXPECT_LT(second_alloc, setup_line);
@@ -74,7 +73,7 @@ TEST(StartUp, RunsItsStepsInOrderAndSavesTheVectorBeforeInstalling) {
 TEST(Shutdown, PutsTheVectorBackBeforeTheRateAndTakesOneKey) {
   SessionConfig c = KeyAt(20);
   Session s(c);
-  Recorder r;
+  TraceLog r;
   r.Attach(s.machine());
   // A second key waiting with the first: it stays for whatever runs next.
   s.on_frame = [&](int number, const pc::Frame&) {
@@ -84,7 +83,7 @@ TEST(Shutdown, PutsTheVectorBackBeforeTheRateAndTakesOneKey) {
   int text_mode = -1;
   for (int i = 0; i < int(r.events.size()); ++i)
     if (r.events[i].kind == TraceEvent::kServiceCall && r.events[i].port_or_vector == kVideoServices &&
-        r.events[i].value_or_ax == kModeText80x25)
+        r.events[i].value_or_ax == ServiceAx(kVideoSetMode, kModeText80x25))
       text_mode = i;
   ASSERT_GT(text_mode, 0);
   // The last timer write before text mode: control byte and count 0, with the
@@ -97,10 +96,10 @@ TEST(Shutdown, PutsTheVectorBackBeforeTheRateAndTakesOneKey) {
   EXPECT_EQ(r.events[control + 1].value_or_ax, 0);
   EXPECT_EQ(r.events[control + 2].value_or_ax, 0);
   EXPECT_EQ(s.machine().pit.period_ticks(), 65536u);
-  int take = r.Find(TraceEvent::kServiceCall, kKeyboardServices, 0x00, control);
+  int take = r.Find(TraceEvent::kServiceCall, kKeyboardServices, kKeyboardRead, control);
   EXPECT_GT(take, control);
   EXPECT_LT(take, text_mode);
-  EXPECT_GT(r.Find(TraceEvent::kServiceCall, kVideoServices, 0x06, text_mode), text_mode);
+  EXPECT_GT(r.Find(TraceEvent::kServiceCall, kVideoServices, kVideoScrollUp, text_mode), text_mode);
   EXPECT_EQ(s.machine().keyboard.BufferedKeys(), 1);
   EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer));
 }
@@ -136,7 +135,7 @@ TEST(TimerPhases, AlternateAndEveryFramePhaseCatchesTheRetrace) {
   Session s(KeyAt(600));  // more than five bobs of the wave
   std::vector<PhaseEvent> phases;
   RecordPhases(s.machine(), phases);
-  Recorder r;
+  TraceLog r;
   r.Attach(s.machine());
   ASSERT_EQ(s.Run(), 0);
   ASSERT_GT(phases.size(), 1000u);
@@ -167,14 +166,12 @@ void FixedBarsProgram() {
   for (uint32_t i = 0; i < kScreenBytes; i += 4) FarWrite32(kDestinationSlot, i, 0x01010101);
   FlipPage();
   RasterStartCount = g_count;
-  PreviousTimerHandler = ReadTimerVector();
-  SetTimerVector(InterruptEntry(FramePhaseHandler));
+  InstallTimerPhases();
   for (int i = 0; i < g_frames; ++i) {
     FrameFlag = 0;
     while (FrameFlag == 0) IdleHint();
   }
-  SetTimerVector(PreviousTimerHandler);
-  ProgramTimer0(0);
+  RemoveTimerPhases();
   ExitProgram(0);
 }
 
@@ -210,17 +207,15 @@ TEST(TimerPhases, BarsCoverFortyFourScanlinesWhereTheCountPutsThem) {
 
 TEST(Keyboard, KeyDuringStartUpGivesExactlyOnePass) {
   Session s(KeyAt(0));
-  Recorder r;
-  r.Attach(s.machine());
   ASSERT_EQ(s.Run(), 0);
-  EXPECT_EQ(PassesOf(r), 1);
+  EXPECT_EQ(PassCount, 1u);
   EXPECT_EQ(s.frame_phases(), 1);
   EXPECT_EQ(s.machine().keyboard.BufferedKeys(), 0);
   EXPECT_EQ(s.TextScreen().size(), 7u);
 }
 
 TEST(Keyboard, AnyKeySetsQuitFlagAtTheNextPhaseAndExtendedKeysCount) {
-  for (uint16_t key : {uint16_t(0x011B), uint16_t(0x3B00), uint16_t(0x4B00), uint16_t(0x3920)}) {
+  for (uint16_t key : {kEscKey, uint16_t(0x3B00), uint16_t(0x4B00), uint16_t(0x3920)}) {
     Session s(KeyAt(50, key));
     std::vector<PhaseEvent> phases;
     RecordPhases(s.machine(), phases);
@@ -241,14 +236,12 @@ TEST(FrameLoop, ASlowProcessorSkipsFramesWhileThePhasesGoOn) {
   SessionConfig c = KeyAt(120);
   c.machine.cpu = &pc::kSlow386;
   Session s(c);
-  Recorder r;
-  r.Attach(s.machine());
   int barred_frames = 0;
   s.on_frame = [&](int, const pc::Frame& f) { barred_frames += FirstBarLine(f) >= 0; };
   ASSERT_EQ(s.Run(), 0);
   EXPECT_GE(s.frame_phases(), 120) << "the pass under way at the key runs to its end";
-  EXPECT_LT(PassesOf(r), 120 / 2);
-  EXPECT_GT(PassesOf(r), 2);
+  EXPECT_LT(PassCount, 120u / 2);
+  EXPECT_GT(PassCount, 2u);
   EXPECT_GE(barred_frames, 118) << "the bars are drawn in every frame";
 }
 
@@ -272,21 +265,17 @@ TEST(FrameLoop, PhasesStayInStepWhenAPassEndsBetweenThem) {
     Session s(c);
     std::vector<PhaseEvent> phases;
     RecordPhases(s.machine(), phases);
-    Recorder r;
-    r.Attach(s.machine());
     ASSERT_EQ(s.Run(), 0);
     ASSERT_GE(phases.size(), 2 * 150u);
     EXPECT_EQ(FramePhasesOutOfStep(phases, 2 * 150), "") << percent << "%";
-    EXPECT_GE(PassesOf(r), 150 / 8) << percent << "%: the loop keeps its time";
+    EXPECT_GE(PassCount, 150u / 8) << percent << "%: the loop keeps its time";
   }
 }
 
 TEST(FrameLoop, AFastProcessorMakesOnePassAFrame) {
   Session s(KeyAt(200));
-  Recorder r;
-  r.Attach(s.machine());
   ASSERT_EQ(s.Run(), 0);
-  EXPECT_EQ(PassesOf(r), 200);
+  EXPECT_EQ(PassCount, 200u);
 }
 
 TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
@@ -295,7 +284,7 @@ TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
     SessionConfig c = KeyAt(5);
     c.machine.free_memory = free;
     Session s(c);
-    Recorder r;
+    TraceLog r;
     r.Attach(s.machine());
     ASSERT_EQ(s.Run(), 203) << free;
     EXPECT_EQ(s.machine().dos.standard_output(), "Runtime error 203 at 0810:0000.\r\n");
@@ -372,7 +361,7 @@ TEST(StartUp, AMachineWithoutA386OrAVgaIsToldSoBeforeAnythingChanges) {
     config.machine.video_card = pc::FindVideoCard(c.card);
     ASSERT_NE(config.machine.video_card, nullptr) << c.card;
     Session s(config);
-    Recorder r;
+    TraceLog r;
     r.Attach(s.machine());
     std::string which = std::string(c.cpu->name) + " with " + c.card;
     int code = s.Run();
@@ -385,8 +374,8 @@ TEST(StartUp, AMachineWithoutA386OrAVgaIsToldSoBeforeAnythingChanges) {
     EXPECT_EQ(s.machine().dos.standard_output(), std::string(MachineNeededLine) + "\r\n") << which;
     EXPECT_EQ(s.TextScreen(), (std::vector<std::string>{"C:\\>DOTWAVE", MachineNeededLine})) << which;
     EXPECT_EQ(r.Find(TraceEvent::kPortWrite, kPitControl), -1) << which;
-    EXPECT_EQ(r.Find(TraceEvent::kServiceCall, kDosServices, 0x48), -1) << which << ": no memory taken";
-    EXPECT_EQ(r.Find(TraceEvent::kServiceCall, kVideoServices, 0x00), -1) << which << ": no mode set";
+    EXPECT_EQ(r.Find(TraceEvent::kServiceCall, kDosServices, kDosAllocate), -1) << which << ": no memory taken";
+    EXPECT_EQ(r.Find(TraceEvent::kServiceCall, kVideoServices, kVideoSetMode), -1) << which << ": no mode set";
     EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer)) << which;
     EXPECT_EQ(s.machine().pit.period_ticks(), 65536u) << which;
   }
@@ -455,13 +444,12 @@ void ReadTheClockAtAChange() {
     if (!ReadRealTimeClock(g_reading)) ExitProgram(1);
     ExitProgram(0);
   }
-  Registers time = CallService(kClockServices, kClockReadTime << 8);
-  Registers date = CallService(kClockServices, kClockReadDate << 8);
-  auto bcd = [](unsigned v) { return uint8_t((v >> 4) * 10 + (v & 15)); };
-  g_reading.seconds = bcd(time.cx >> 8) * 3600u + bcd(time.cx & 0xFF) * 60u + bcd(time.dx >> 8);
-  g_reading.year = uint16_t(bcd(date.cx >> 8) * 100 + bcd(date.cx & 0xFF));
-  g_reading.month = bcd(date.dx >> 8);
-  g_reading.day = bcd(date.dx & 0xFF);
+  Registers time = CallService(kClockServices, kClockReadRtcTime << 8);
+  Registers date = CallService(kClockServices, kClockReadRtcDate << 8);
+  g_reading.seconds = FromBcd(time.cx >> 8) * 3600u + FromBcd(time.cx & 0xFF) * 60u + FromBcd(time.dx >> 8);
+  g_reading.year = uint16_t(FromBcd(date.cx >> 8) * 100 + FromBcd(date.cx & 0xFF));
+  g_reading.month = FromBcd(date.dx >> 8);
+  g_reading.day = FromBcd(date.dx & 0xFF);
   ExitProgram(0);
 }
 

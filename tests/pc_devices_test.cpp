@@ -142,7 +142,7 @@ TEST(Keyboard, BufferKeepsFifteenKeysAndRepeatsAHeldOne) {
   EXPECT_EQ(keyboard.keys_dropped(), 2);
 
   keyboard.Reset();
-  keyboard.Press(0, 0x011B, true);
+  keyboard.Press(0, kEscKey, true);
   keyboard.Service(kTypematicDelay - 1);
   EXPECT_EQ(keyboard.BufferedKeys(), 1);
   keyboard.Service(kTypematicDelay + 2 * kTypematicPeriod);
@@ -196,11 +196,10 @@ TEST(RealTimeClock, RegistersTurnOverIntoTheNextDayMonthYearAndCentury) {
     EXPECT_EQ(ReadRtcRegister(rtc, kRtcHours, after), 0x00);
     EXPECT_EQ(ReadRtcRegister(rtc, kRtcMinutes, after), 0x00);
     EXPECT_EQ(ReadRtcRegister(rtc, kRtcSeconds, after), 0x00);
-    auto bcd = [](unsigned v) { return uint8_t(v / 10 * 16 + v % 10); };
-    EXPECT_EQ(ReadRtcRegister(rtc, kRtcDay, after), bcd(c.after.day)) << c.before.year << "-" << +c.before.month;
-    EXPECT_EQ(ReadRtcRegister(rtc, kRtcMonth, after), bcd(c.after.month)) << c.before.year;
-    EXPECT_EQ(ReadRtcRegister(rtc, kRtcYear, after), bcd(c.after.year % 100)) << c.before.year;
-    EXPECT_EQ(ReadRtcRegister(rtc, kRtcCentury, after), bcd(c.after.year / 100)) << c.before.year;
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcDay, after), ToBcd(uint8_t(c.after.day))) << c.before.year << "-" << +c.before.month;
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcMonth, after), ToBcd(uint8_t(c.after.month))) << c.before.year;
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcYear, after), ToBcd(uint8_t(c.after.year % 100))) << c.before.year;
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcCentury, after), ToBcd(uint8_t(c.after.year / 100))) << c.before.year;
     EXPECT_EQ(ReadRtcRegister(rtc, kRtcDayOfWeek, after), c.weekday_after) << c.before.year;
     EXPECT_EQ(rtc.Date(after), c.after);
   }

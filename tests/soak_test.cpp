@@ -26,7 +26,7 @@ pc::Time RetraceAfter(pc::Time t) {
 
 struct Timeline {
   std::vector<std::pair<pc::Time, InterruptBody>> phases;  // entries, in time order
-  std::vector<std::pair<pc::Time, pc::Time>> passes;       // from the flip to the loop's wait
+  std::vector<std::pair<pc::Time, pc::Time>> passes;       // from the loop's wake to its wait
   pc::Time start = 0;                                      // the first moment
   Position PhaseAt(pc::Time t) const {
     Position p = kBetweenPhases;
@@ -53,18 +53,22 @@ Timeline Watch(const pc::CpuModel* cpu) {
   pc::Machine& m = s.machine();
   Timeline t;
   int frame_phases = 0;
+  // A pass begins when the frame phase wakes the waiting loop and ends when the
+  // loop waits again.
+  bool loop_waits = false;
   m.on_interrupt = [&, counting = m.on_interrupt](uint8_t vector, FarAddress handler) {
     counting(vector, handler);
     InterruptBody body = m.BodyAt(handler);
     if (body == &FramePhaseHandler && ++frame_phases == kFramePhasesBefore) t.start = m.now();
     if (body == &FramePhaseHandler || body == &RasterPhaseHandler) t.phases.push_back({m.now(), body});
-  };
-  m.on_trace = [&](const pc::TraceEvent& e) {
-    if (e.kind == pc::TraceEvent::kBlockCopy && e.port_or_vector == kGraphicsSegment)
-      t.passes.push_back({e.time, pc::kNever});
+    if (body == &FramePhaseHandler && loop_waits) {
+      t.passes.push_back({RetraceAfter(m.now()), pc::kNever});
+      loop_waits = false;
+    }
   };
   m.on_wait = [&] {
     if (!t.passes.empty() && t.passes.back().second == pc::kNever) t.passes.back().second = m.now();
+    loop_waits = true;
   };
   EXPECT_EQ(s.Run(), 0);
   return t;

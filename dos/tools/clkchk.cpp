@@ -19,7 +19,7 @@ uint32_t RtcSeconds() {
 }
 
 uint32_t Ticks() {
-  Registers r = CallService(kClockServices, kClockReadTicks << 8);
+  Registers r = CallService(kClockServices, ServiceAx(kClockReadTicks));
   return uint32_t(r.cx) << 16 | r.dx;
 }
 
@@ -49,5 +49,5 @@ extern "C" void DosMain() {
   at = AppendDecimal(Text, at, seconds);
   at = AppendDecimal(Text, at, HighestTimerCount());
   WriteWholeFile(kName, Text, at);
-  Dos(0x4C00);
+  Dos(ServiceAx(kDosExit));
 }

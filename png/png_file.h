@@ -1,4 +1,5 @@
-// PNG files of 8-bit RGB pictures, for screenshots, recordings and asset previews.
+// PNG files of 8-bit pictures, for screenshots, recordings, asset previews and the
+// tests that read them back.
 #pragma once
 #include <stdint.h>
 

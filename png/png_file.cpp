@@ -1,4 +1,4 @@
-#include "player/png_writer.h"
+#include "png/png_file.h"
 
 #include <png.h>
 

@@ -1,0 +1,24 @@
+// The simulated PC's frames as pictures: the scanlines as the beam drew them, the
+// 4:3 picture a monitor shows, and the video memory with its palette.
+#pragma once
+#include <stdint.h>
+
+#include <vector>
+
+#include "pc/vga.h"
+
+// The 4:3 picture at scale 1: the window opens at this size times its scale, and
+// recordings are made at it.
+constexpr int kPictureWidth = 320;
+constexpr int kPictureHeight = 240;
+
+// A frame as 8-bit RGB: 320x400 scanlines.
+std::vector<uint8_t> FrameRgb(const pc::Frame& frame);
+// A frame as a 4:3 screen shows it, width x height, each output pixel the scanline
+// pixel under its centre.
+std::vector<uint8_t> ScaleFrame(const pc::Frame& frame, int width, int height);
+// The 320x200 palette indices that the frame showed (every picture row is drawn on
+// two scanlines: the first of each pair).
+std::vector<uint8_t> VideoMemoryIndices(const pc::Frame& frame);
+// A DAC's 256 colours as 8-bit red, green and blue.
+std::vector<uint8_t> PaletteRgb(const pc::Palette& palette);

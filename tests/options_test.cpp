@@ -1,0 +1,58 @@
+// The command line: what is accepted, what is rejected and how.
+#include <gtest/gtest.h>
+
+#include "player/options.h"
+#include "tests/player_support.h"
+
+TEST(Options, BadArgumentsAreRejectedWithOneLine) {
+  for (const char* args : {"--frobnicate", "--frames", "--frames x", "--key nope", "--shot 0:a.png",
+                           "--shot 3:a.gif", "--cpu z80", "--free-memory 9999999", "--headless extra"}) {
+    CommandResult r = RunDotwave(args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(Lines(r.output).size(), 1u) << args << ": " << r.output;
+  }
+}
+
+TEST(Options, ParsesWhatItIsGiven) {
+  Options o;
+  ASSERT_EQ(ParseOptions({"--headless", "--frames", "0", "--key", "f1", "--hold", "--shot", "7:x.png", "--raw",
+                          "8:y.png", "--free-memory", "1000", "--cpu", "386sx-16"},
+                         o),
+            "");
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.key_frame, 0);
+  EXPECT_EQ(o.key_code, 0x3B00);
+  EXPECT_TRUE(o.hold);
+  EXPECT_EQ(o.shots.at(0).frame, 7);
+  EXPECT_EQ(o.raws.at(0).path, "y.png");
+  EXPECT_EQ(o.free_memory, 1000u);
+  EXPECT_EQ(o.cpu, &pc::kSlow386);
+}
+
+TEST(Options, ParsesTheWindowAndRecorderOptions) {
+  Options o;
+  ASSERT_EQ(ParseOptions({"--scale", "3", "--fullscreen", "--pacing", "smooth", "--record", "a/", "--from", "1.5",
+                          "--to", "4", "--key-at", "7"},
+                         o),
+            "");
+  EXPECT_EQ(o.scale, 3);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.pacing, Pacing::kSmooth);
+  EXPECT_EQ(o.record, "a/");
+  EXPECT_EQ(o.from, 1.5);
+  EXPECT_EQ(o.to, 4.0);
+  EXPECT_EQ(o.key_at, 7.0);
+  for (auto args : std::vector<std::vector<std::string>>{{"--scale", "0"},
+                                                         {"--pacing", "fast"},
+                                                         {"--record", "x.bmp"},
+                                                         {"--from", "-1"},
+                                                         {"--from", "3", "--to", "2"},
+                                                         {"--key-at", "soon"}}) {
+    Options bad;
+    EXPECT_NE(ParseOptions(args, bad), "") << args[0];
+  }
+  CommandResult version = RunDotwave("--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.output.rfind("dotwave ", 0), 0u);
+  EXPECT_NE(RunDotwave("--help").output.find("--record"), std::string::npos);
+}

@@ -1,0 +1,40 @@
+// Helpers of the player's tests: the dotwave program run from the outside, and the
+// simulated frames that its pictures are compared with.
+#pragma once
+#include <stdint.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "player/frame_images.h"
+#include "player/session.h"
+#include "tests/test_support.h"
+
+// The dotwave program's command line with these arguments, and its run.
+inline std::string DotwaveCommand(const std::string& args) { return std::string(DOTWAVE_BINARY) + " " + args; }
+inline CommandResult RunDotwave(const std::string& args) { return RunCommand(DotwaveCommand(args)); }
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The frames of one run of the intro that the test asks for, scaled as the
+// player scales them.
+inline std::map<int, std::vector<uint8_t>> SimulatedFrames(std::vector<int> numbers, int width, int height,
+                                                           int key_frame) {
+  std::map<int, std::vector<uint8_t>> frames;
+  SessionConfig c;
+  c.key_frame = key_frame;
+  Session s(c);
+  s.on_frame = [&](int n, const pc::Frame& f) {
+    for (int wanted : numbers)
+      if (n == wanted) frames[n] = ScaleFrame(f, width, height);
+  };
+  s.Run();
+  return frames;
+}
