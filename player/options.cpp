@@ -4,6 +4,7 @@
 
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
+#include "player/video_writer.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ std::string UsageText() {
          "  --record FILE         render to FILE.gif, FILE.png (one frame) or FOLDER/ of PNGs,\n"
          "                        faster than real time, " + std::to_string(kPictureWidth) + "N x " +
          std::to_string(kPictureHeight) + "N\n"
+         "                        or a video FILE.mp4 (H.264), FILE.mkv, FILE.webm (VP9)\n"
+         "  --lossless            a video that keeps every pixel (H.264 RGB, FFV1, VP9)\n"
          "  --from S, --to S      the stretch to record, in seconds (default 0 and --seconds later)\n"
          "  --seconds S           how much to record (default 10)\n"
          "  --key-at S            press the key S seconds after the start\n"
@@ -118,8 +121,11 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       if (!value(v) || v.empty()) return "--record takes a file";
       bool folder = v.back() == '/';
       bool known = v.size() > 4 && (v.substr(v.size() - 4) == ".gif" || v.substr(v.size() - 4) == ".png");
-      if (!folder && !known) return "--record takes a .gif, a .png or a folder ending in /";
+      if (!folder && !known && !IsVideoFile(v))
+        return "--record takes a .gif, a .png, a video (.mp4, .mkv, .webm) or a folder ending in /";
       o.record = v;
+    } else if (a == "--lossless") {
+      o.lossless = true;
     } else if (a == "--from" || a == "--to" || a == "--seconds" || a == "--key-at") {
       double seconds;
       if (!value(v) || !ParseSeconds(v, seconds)) return a + " takes a number of seconds";

@@ -45,6 +45,7 @@ struct Options {
   double from = 0;
   std::optional<double> to;
   double seconds = 10;
+  bool lossless = false;  // a video that keeps every pixel exactly
 };
 
 // Fills options from the arguments (without the program name); returns an error
