@@ -37,6 +37,10 @@ int SwsSpace(AVColorSpace space) {
   }
 }
 
+// Colours read back as a careful player reads them: each pixel's own colour
+// interpolated, rounded.
+constexpr int kReadFlags = SWS_POINT | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT;
+
 DecodedVideo DecodeVideo(const std::string& path) {
   DecodedVideo out;
   AVFormatContext* format = nullptr;
@@ -67,7 +71,7 @@ DecodedVideo DecodeVideo(const std::string& path) {
   auto take_frames = [&] {
     while (avcodec_receive_frame(decoder, frame) == 0) {
       convert = sws_getCachedContext(convert, frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
-                                     frame->height, AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr);
+                                     frame->height, AV_PIX_FMT_RGB24, kReadFlags, nullptr, nullptr, nullptr);
       const int* coefficients = sws_getCoefficients(SwsSpace(out.space));
       sws_setColorspaceDetails(convert, coefficients, out.range == AVCOL_RANGE_JPEG, coefficients, 1, 0, 1 << 16,
                                1 << 16);
@@ -94,6 +98,16 @@ DecodedVideo DecodeVideo(const std::string& path) {
   avcodec_free_context(&decoder);
   avformat_close_input(&format);
   return out;
+}
+
+// The largest of the three channels' mean signed differences: compression noise
+// averages out, colours read with the wrong coefficients or range do not.
+double ColourBias(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want) {
+  double bias[3] = {0, 0, 0};
+  for (size_t i = 0; i < got.size(); ++i) bias[i % 3] += double(got[i]) - double(want[i]);
+  double largest = 0;
+  for (double b : bias) largest = std::max(largest, fabs(b) / double(got.size() / 3));
+  return largest;
 }
 
 double Psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -162,6 +176,9 @@ TEST(Video, ALosslessVideoHoldsEveryFrameExactly) {
 TEST(Video, TheDefaultVideoIsCloseToTheSimulatedFrames) {
   // x264 at its quality 18 and VP9 at 24 keep the picture well above this.
   constexpr double kLowestPsnr = 34;
+  // A frame's mean shift of a channel, in 8-bit steps: about half a step with the
+  // right coefficients and range, more than one with BT.601's read as BT.709.
+  constexpr double kLargestBias = 0.8;
   for (auto [name, codec] : {std::pair{"default.mp4", "h264"}, {"default.mkv", "h264"}, {"default.webm", "vp9"}}) {
     // At the default scale, each 2x2 block of 4:2:0 colour covers one pixel.
     constexpr int kScale = 2;
@@ -171,13 +188,15 @@ TEST(Video, TheDefaultVideoIsCloseToTheSimulatedFrames) {
     EXPECT_EQ(v.space, AVCOL_SPC_BT709) << name;
     EXPECT_EQ(v.range, AVCOL_RANGE_MPEG) << name;
     auto expected = ExpectedFrames(int(v.frames.size()), kScale);
-    double lowest = INFINITY, sum = 0;
+    double lowest = INFINITY, sum = 0, bias = 0;
     for (size_t i = 0; i < v.frames.size(); ++i) {
       double psnr = Psnr(v.frames[i], expected[i]);
       lowest = std::min(lowest, psnr);
       sum += psnr;
+      bias = std::max(bias, ColourBias(v.frames[i], expected[i]));
     }
     EXPECT_GE(lowest, kLowestPsnr) << name;
+    EXPECT_LT(bias, kLargestBias) << name;
     RecordProperty(std::string(name) + " PSNR dB, lowest and mean",
                    std::to_string(lowest) + " " + std::to_string(sum / double(v.frames.size())));
   }
