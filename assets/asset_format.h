@@ -15,6 +15,8 @@ constexpr unsigned kGlyphWidth = 32;
 constexpr unsigned kGlyphHeight = 22;
 constexpr unsigned kFontCells = kFontStripWidth / kGlyphWidth;  // 64
 constexpr uint8_t kFontGlyphBit = 0x80;
+constexpr unsigned kBackgroundBytes = kPicturePixelsAt + kBackgroundWidth * kBackgroundHeight;
+constexpr unsigned kFontBytes = kPicturePixelsAt + kFontStripWidth * kGlyphHeight;
 
 // The scroll text block: every character stored plus ScrambleOffset, modulo 256; a
 // stored ScrambleOffset (character 0) ends the text.
@@ -31,3 +33,22 @@ constexpr uint8_t CharOrder[kCharOrderLength] = {
     0x92, 0x9D, 0x8F,  // AE, O with stroke, A with ring (code page 865)
     '-', '+', ':', ';', '/', '$', '#', '(', ')', '@', 0x00};
 constexpr uint8_t kBlankCell = 56;
+
+// The cell that shows ch: the first of entries 1..55 of CharOrder equal to it, or
+// the blank kBlankCell for any other code, 0 included.
+constexpr uint8_t FindGlyphCell(uint8_t ch) {
+  for (uint8_t k = 0; k < kBlankCell - 1; ++k)
+    if (CharOrder[k] == ch) return uint8_t(k + 1);
+  return kBlankCell;
+}
+constexpr bool FontShows(uint8_t ch) { return FindGlyphCell(ch) != kBlankCell; }
+
+// The background's pixel values are entries of the intro's gradient: entry n
+// (2..63) has brightness v = 65 - n, 63 at entry 2 down to 2 at entry 63, and is
+// shown as (v div 4, v div 2, v div 4).
+constexpr uint8_t kGradientFirstEntry = 2;
+constexpr uint8_t kGradientLastEntry = 63;
+constexpr uint8_t GradientBrightness(uint8_t entry) { return uint8_t(kGradientLastEntry + kGradientFirstEntry - entry); }
+constexpr uint8_t GradientRed(uint8_t entry) { return uint8_t(GradientBrightness(entry) >> 2); }
+constexpr uint8_t GradientGreen(uint8_t entry) { return uint8_t(GradientBrightness(entry) >> 1); }
+constexpr uint8_t GradientBlue(uint8_t entry) { return uint8_t(GradientBrightness(entry) >> 2); }

@@ -23,6 +23,7 @@
 
 #include "assets/asset_format.h"
 #include "engine/credits.h"
+#include "engine/hardware.h"
 #include "png/png_file.h"
 
 namespace {
@@ -227,7 +228,8 @@ Bytes MakeFontStrip(const std::string& path, std::vector<Glyph>& by_cell) {
 constexpr uint8_t kBackgroundValues[] = {0,  2,  5,  6,  8,  9,  12, 13, 15, 17, 21, 24, 25, 27,
                                          29, 33, 34, 37, 39, 41, 42, 45, 49, 50, 53, 57, 61, 62};
 
-double Brightness(uint8_t value) { return value == 0 ? 0.0 : (65.0 - value) / 63.0; }
+constexpr double kFullBrightness = 63.0;
+double Brightness(uint8_t value) { return value == 0 ? 0.0 : GradientBrightness(value) / kFullBrightness; }
 
 // A small deterministic generator, so the picture is the same on every build.
 struct Random {
@@ -314,10 +316,8 @@ std::vector<double> PaintBackground(const std::vector<Glyph>& by_cell) {
   const int logo_x = (w - int(name.size()) * int(kGlyphWidth)) / 2, logo_y = 64;
   for (size_t i = 0; i < name.size(); ++i) {
     char upper = char(toupper(name[i]));
-    int cell = 0;
-    for (int k = 0; k < kBlankCell - 1; ++k)
-      if (CharOrder[k] == uint8_t(upper)) cell = k + 1;
-    if (cell == 0) continue;
+    int cell = FindGlyphCell(uint8_t(upper));
+    if (cell == kBlankCell) continue;
     const Glyph& g = by_cell[cell];
     for (int r = 0; r < int(kGlyphHeight); ++r)
       for (int c = 0; c < int(kGlyphWidth); ++c) {
@@ -364,7 +364,7 @@ Bytes MakeBackground(const std::vector<Glyph>& by_cell, Bytes& pixels) {
   CheckBackground(pixels);
   // The stored palette: a red ramp, brightest at 2 and darkening towards 63.
   Bytes palette(kPicturePaletteBytes, 0);
-  for (int n = 2; n <= 63; ++n) palette[3 * n] = uint8_t((65 - n) * 4);
+  for (int n = kGradientFirstEntry; n <= kGradientLastEntry; ++n) palette[3 * n] = DacTo8Bits(GradientBrightness(uint8_t(n)));
   return MakePictureFile(kBackgroundWidth, kBackgroundHeight, palette, pixels);
 }
 
@@ -391,9 +391,7 @@ Bytes MakeScrollText(const std::string& path) {
       uint8_t next = uint8_t(source[++i]);
       code = next == 0x86 ? 0x92 : next == 0x98 ? 0x9D : next == 0x85 ? 0x8F : 0;
     }
-    bool shown = false;
-    for (int k = 0; k < kBlankCell - 1; ++k) shown |= CharOrder[k] == code && code != 0;
-    if (!shown)
+    if (!FontShows(code))
       Fail(path + ":" + std::to_string(line) + ":" + std::to_string(column) +
            ": character the font cannot show (byte " + std::to_string(c) + ")");
     text.push_back(code);
@@ -423,14 +421,12 @@ void WriteEmbeddedSource(const std::string& path, const std::vector<std::pair<st
   if (!out) Fail(path + ": cannot be written");
 }
 
-uint8_t Scale6To8(uint8_t v) { return uint8_t(v << 2 | v >> 4); }
-
 void WriteBackgroundPreview(const std::string& path, const Bytes& pixels) {
   std::vector<uint8_t> rgb(pixels.size() * 3);
   for (size_t i = 0; i < pixels.size(); ++i) {
-    int v = 65 - pixels[i];
-    uint8_t c[3] = {uint8_t(v >> 2), uint8_t(v >> 1), uint8_t(v >> 2)};
-    for (int k = 0; k < 3; ++k) rgb[3 * i + k] = pixels[i] == 0 ? 0 : Scale6To8(c[k]);
+    uint8_t n = pixels[i];
+    uint8_t c[3] = {GradientRed(n), GradientGreen(n), GradientBlue(n)};
+    for (int k = 0; k < 3; ++k) rgb[3 * i + k] = n == 0 ? 0 : DacTo8Bits(c[k]);
   }
   std::string error = WritePng(path, kBackgroundWidth, kBackgroundHeight, rgb);
   if (!error.empty()) Fail(error);

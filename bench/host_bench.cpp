@@ -31,17 +31,8 @@ benchmark::State* g_state;
 
 // The passes of the frame loop without the timer interrupt: the intro's own work.
 void PassesProgram() {
-  SetUpFrameBuffers();
-  FillRasterColours();
-  ResetScroller();
-  BuildWaveTables();
-  ResetDotCurve();
-  for (auto _ : *g_state) {
-    FlipPage();
-    StepScroller();
-    StepDotCurve();
-    StepWaveMotion();
-  }
+  SetUpIntro();
+  for (auto _ : *g_state) RunPass();
   ExitProgram(0);
 }
 

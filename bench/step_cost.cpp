@@ -33,13 +33,7 @@ void (*const kStepOf[kSteps])() = {FlipPage, StepScroller, StepDotCurve, StepWav
 }  // namespace
 
 extern "C" void DosMain() {
-  SetUpFrameBuffers();
-  FillRasterColours();
-  ResetScroller();
-  BuildWaveTables();
-  ResetDotCurve();
-  EnterGraphicsMode();
-  LoadBackgroundGradient();
+  SetUpIntro();
   StartChannel2();
   uint32_t sum[kSteps + 1] = {}, highest[kSteps + 1] = {};
   uint16_t flags = DisableInterrupts();

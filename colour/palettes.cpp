@@ -1,6 +1,7 @@
 // The intro's own colours: the grey ramp of the dots in DAC entries 128..255, the
 // green-grey gradient of the background in 2..63, and the 45 raster colours that the
 // timer interrupt writes into colour 1. The pictures' stored palettes are never used.
+#include "assets/asset_format.h"
 #include "engine/hardware.h"
 #include "engine/intro.h"
 #include "engine/machine_services.h"
@@ -12,9 +13,6 @@ namespace {
 constexpr uint8_t kDotFirstEntry = 128;
 constexpr uint16_t kDotEntries = 128;
 constexpr uint8_t kBrightest = 63;
-constexpr uint8_t kGradientFirstEntry = 2;
-constexpr uint8_t kGradientTop = 63;     // v for entry 2
-constexpr uint8_t kGradientBottom = 2;   // v for entry 63
 constexpr uint8_t kRasterMiddle = 22;
 constexpr uint8_t kRasterPeak = 44;
 
@@ -49,16 +47,15 @@ void FillRasterColours() {
   }
 }
 
-void EnterGraphicsMode() {
-  SetVideoMode(kModeGraphics320x200);
-  SetDacColours(kDotFirstEntry, DotPalette.components, kDotEntries);
-}
+void EnterGraphicsMode() { SetVideoMode(kModeGraphics320x200); }
+
+void LoadDotPalette() { SetDacColours(kDotFirstEntry, DotPalette.components, kDotEntries); }
 
 void LoadBackgroundGradient() {
   SelectDacEntry(kGradientFirstEntry);
-  for (uint8_t v = kGradientTop; v >= kGradientBottom; --v) {
-    WriteDacComponent(uint8_t(v >> 2));
-    WriteDacComponent(uint8_t(v >> 1));
-    WriteDacComponent(uint8_t(v >> 2));
+  for (uint8_t n = kGradientFirstEntry; n <= kGradientLastEntry; ++n) {
+    WriteDacComponent(GradientRed(n));
+    WriteDacComponent(GradientGreen(n));
+    WriteDacComponent(GradientBlue(n));
   }
 }

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "assets/asset_format.h"
+#include "engine/hardware.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-constexpr unsigned kParagraph = 16;
 constexpr unsigned kPage = 512;
 constexpr unsigned kHeaderBytes = 32;
 constexpr unsigned kSegmentSizeField = 2;  // offset of the word start.S puts there
@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Bytes program = Read(argv[1]);
-  const unsigned expected[3] = {kScrollTextBytes, kPicturePixelsAt + kBackgroundWidth * kBackgroundHeight,
-                                kPicturePixelsAt + kFontStripWidth * kGlyphHeight};
+  const unsigned expected[3] = {kScrollTextBytes, kBackgroundBytes, kFontBytes};
   Bytes body;
   const int blocks = argc == 6 ? 3 : 0;  // the test tools carry no assets
   const char* out_path = argv[argc - 1];
@@ -53,12 +52,12 @@ int main(int argc, char** argv) {
       fprintf(stderr, "make_exe: %s has %zu bytes, not %u\n", argv[2 + i], block.size(), expected[i]);
       return 1;
     }
-    block.resize((block.size() + kParagraph - 1) / kParagraph * kParagraph, 0);
+    block.resize(ParagraphsFor(unsigned(block.size())) * kParagraphBytes, 0);
     body.insert(body.end(), block.begin(), block.end());
   }
-  unsigned asset_paragraphs = unsigned(body.size() / kParagraph);
+  unsigned asset_paragraphs = unsigned(body.size() / kParagraphBytes);
   unsigned segment_end = program[kSegmentSizeField] | program[kSegmentSizeField + 1] << 8;
-  program.resize((program.size() + kParagraph - 1) / kParagraph * kParagraph, 0);
+  program.resize(ParagraphsFor(unsigned(program.size())) * kParagraphBytes, 0);
   if (segment_end < program.size()) {
     fprintf(stderr, "make_exe: the program segment's size field is wrong\n");
     return 1;
@@ -66,14 +65,14 @@ int main(int argc, char** argv) {
   body.insert(body.end(), program.begin(), program.end());
 
   unsigned file_size = kHeaderBytes + unsigned(body.size());
-  unsigned extra_paragraphs = unsigned((segment_end - program.size() + kParagraph - 1) / kParagraph);
+  unsigned extra_paragraphs = ParagraphsFor(unsigned(segment_end - program.size()));
   Bytes header(kHeaderBytes, 0);
   header[0] = 'M';
   header[1] = 'Z';
   Put16(header, 2, file_size % kPage);
   Put16(header, 4, (file_size + kPage - 1) / kPage);
   Put16(header, 6, 0);                          // no relocations
-  Put16(header, 8, kHeaderBytes / kParagraph);
+  Put16(header, 8, kHeaderBytes / kParagraphBytes);
   Put16(header, 10, extra_paragraphs);          // minimum allocation
   Put16(header, 12, extra_paragraphs);          // maximum: the rest stays free
   Put16(header, 14, asset_paragraphs);          // SS, relative to the load segment

@@ -77,7 +77,6 @@ inline void FarWrite32(FarSlot slot, uint32_t offset, uint32_t value) {
 }
 
 inline void FarCopy32(uint16_t to, uint16_t from, uint16_t count) {
-  CountBlockCopy(to);
   asm volatile(
       "pushw %%ds\n\t"
       "pushw %%es\n\t"
@@ -137,6 +136,11 @@ inline uint16_t DisableInterrupts() {
 }
 
 inline void RestoreInterrupts(uint16_t flags) { asm volatile("pushw %0\n\tpopfw" : : "r"(flags) : "cc", "memory"); }
+
+// The start-up stub has made the flags test already, before the first 32-bit
+// instruction, and ended the program on an older processor: the C++ code that asks
+// runs only on a 386.
+inline bool ProcessorIs386() { return true; }
 
 inline void IdleHint() {}
 

@@ -5,20 +5,19 @@
 
 #include "assets/asset_format.h"
 #include "engine/hardware.h"
+#include "engine/intro.h"
 #include "engine/primitives.h"
 
 extern "C" {
 void InterruptStub0();
 void InterruptStub1();
 InterruptBody InterruptBodies[2];
-uint32_t MeasuredPasses;
 }
 
 namespace {
-constexpr uint16_t Paragraphs(unsigned bytes) { return uint16_t((bytes + 15) / 16); }
-constexpr uint16_t kScrollTextParagraphs = Paragraphs(kScrollTextBytes);
-constexpr uint16_t kBackgroundParagraphs = Paragraphs(kPicturePixelsAt + kBackgroundWidth * kBackgroundHeight);
-constexpr uint16_t kFontParagraphs = Paragraphs(kPicturePixelsAt + kFontStripWidth * kGlyphHeight);
+constexpr uint16_t kScrollTextParagraphs = uint16_t(ParagraphsFor(kScrollTextBytes));
+constexpr uint16_t kBackgroundParagraphs = uint16_t(ParagraphsFor(kBackgroundBytes));
+constexpr uint16_t kFontParagraphs = uint16_t(ParagraphsFor(kFontBytes));
 // The EXE lays the three blocks out in this order in front of the program segment.
 constexpr uint16_t kAssetParagraphs = kScrollTextParagraphs + kBackgroundParagraphs + kFontParagraphs;
 
@@ -35,7 +34,7 @@ constexpr InterruptBody kCountedBodies[2] = {CountedBody<0>, CountedBody<1>};
 void Teletype(const char* text) {
   for (; *text; ++text) {
     Registers r{};
-    r.ax = uint16_t(0x0E00 | uint8_t(*text));
+    r.ax = ServiceAx(kVideoTeletype, uint8_t(*text));
     Interrupt<kVideoServices>(r);
   }
 }
@@ -57,7 +56,7 @@ void ReportMeasurements() {
   Teletype("frame phases ");
   TeletypeNumber(MeasuredEntries[0]);
   Teletype(" passes ");
-  TeletypeNumber(MeasuredPasses);
+  TeletypeNumber(PassCount);
   Teletype("\r\n");
 }
 
@@ -74,7 +73,7 @@ void CallInterrupt(uint8_t vector, Registers& r) {
     case kKeyboardServices: Interrupt<kKeyboardServices>(r); break;
     case kClockServices: Interrupt<kClockServices>(r); break;
     case kDosServices:
-      if (kMeasuring && (r.ax >> 8) == 0x4C) ReportMeasurements();
+      if (kMeasuring && ServiceFunction(r.ax) == kDosExit) ReportMeasurements();
       Interrupt<kDosServices>(r);
       break;
     default: break;

@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "effects/real_arithmetic.h"
+#include "engine/hardware.h"
 
 // Wave tables: entry i (1..N) in element i - 1, values modulo 65536.
 constexpr uint16_t kWaveX1Length = 1115;
@@ -31,13 +32,12 @@ constexpr uint16_t kScrollBufferWidth = 352;
 constexpr uint16_t kScrollVisibleWidth = 320;
 constexpr uint16_t kScrollRows = 22;
 constexpr uint16_t kScrollHiddenColumns = kScrollBufferWidth - kScrollVisibleWidth;
-constexpr uint16_t kParagraphBytes = 16;
+constexpr uint16_t kScrollBufferBytes = kScrollBufferWidth * kScrollRows;
 extern uint16_t GlyphCounter;
 extern uint16_t TextIndex;
 void DrawScrollBuffer();
 void EnterGlyph();
 uint8_t NextCharacter();
-uint8_t FindGlyphCell(uint8_t ch);
 void ShiftScrollBuffer();
 
 // Wave motion

@@ -34,12 +34,6 @@ uint8_t NextCharacter() {
   return ch;
 }
 
-uint8_t FindGlyphCell(uint8_t ch) {
-  for (uint8_t k = 0; k < kBlankCell - 1; ++k)
-    if (CharOrder[k] == ch) return uint8_t(k + 1);
-  return kBlankCell;
-}
-
 void ShiftScrollBuffer() {
   // One run over the whole buffer: what leaves a row's left end lands in the hidden
   // strip of the row above, which the next glyph overwrites before it can show.

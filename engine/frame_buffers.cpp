@@ -1,6 +1,8 @@
 // The off-screen frame and the page flip: every pass composes a whole picture in
 // VirtualScreen; the next pass copies it to video memory at the retrace and lays
 // the background into VirtualScreen again, which is its only clearing.
+#include "assets/asset_format.h"
+#include "effects/effects.h"
 #include "engine/hardware.h"
 #include "engine/intro.h"
 #include "engine/machine_services.h"
@@ -13,10 +15,13 @@ PROGRAM_DATA uint16_t ScrollText;
 
 namespace {
 constexpr uint16_t kScreenDwords = kScreenBytes / 4;
+// The background's pixels follow its header and palette, which fill whole paragraphs.
+static_assert(kPicturePixelsAt % kParagraphBytes == 0);
+constexpr uint16_t kPictureHeaderParagraphs = kPicturePixelsAt / kParagraphBytes;
 }  // namespace
 
 void SetUpFrameBuffers() {
-  VirtualScreen = AllocateBlock(kVirtualScreenBytes);
+  VirtualScreen = AllocateBlock(kScreenBytes);
   ScrollBuffer = AllocateBlock(kScrollBufferBytes);
   FontStrip = EmbeddedBlockSegment(kFontBlock);
   ScrollText = EmbeddedBlockSegment(kScrollTextBlock);

@@ -9,6 +9,14 @@
 // Entry -------------------------------------------------------------------------
 // Start-up, frame loop and shutdown; ends the program.
 [[noreturn]] void IntroMain();
+// Start-up up to the timer phases: buffers, raster colours, scroller, the set-up
+// line, tables, graphics mode and palettes. The entry, the benchmarks and the
+// tests' own programs.
+void SetUpIntro();
+// One pass of the frame loop once the retrace has come: flip, scroller, dots,
+// wave motion. PassCount counts the passes that have ended.
+void RunPass();
+extern uint32_t PassCount;
 
 // Shared with the timer interrupt ---------------------------------------------------
 extern volatile uint8_t FrameFlag;          // frame phase sets 1, the loop clears it
@@ -22,6 +30,14 @@ extern uint8_t RasterColours[kRasterEntries][3];
 // The two timer phases, entered by the processor on IRQ 0.
 void FramePhaseHandler();
 void RasterPhaseHandler();
+// Saves the vector in PreviousTimerHandler, then puts the frame phase on it. Start-up.
+void InstallTimerPhases();
+// PreviousTimerHandler back on the vector, then the timer's standard rate, so that
+// no phase runs at that rate. Shutdown.
+void RemoveTimerPhases();
+// Calls PreviousTimerHandler as an interrupt is called; it sends the
+// end-of-interrupt. Both phases, at their end.
+void ChainToPreviousTimer();
 
 // Frame buffers ---------------------------------------------------------------------
 extern uint16_t VirtualScreen;      // segment of the 64000-byte off-screen frame
@@ -29,9 +45,6 @@ extern uint16_t ScrollBuffer;       // segment of the scroller's 352x22 pixels
 extern uint16_t BackgroundPixels;   // segment of BackgroundPicture's pixel block
 extern uint16_t FontStrip;          // segment of the stored font picture
 extern uint16_t ScrollText;         // segment of the stored scroll text
-constexpr uint16_t kVirtualScreenBytes = 64000;
-constexpr uint16_t kScrollBufferBytes = 7744;
-constexpr uint16_t kPictureHeaderParagraphs = 50;  // 32-byte header + 768-byte palette
 void SetUpFrameBuffers();
 void FlipPage();
 
@@ -47,4 +60,5 @@ void StepWaveMotion();
 // Colour ------------------------------------------------------------------------------
 void FillRasterColours();
 void EnterGraphicsMode();
+void LoadDotPalette();
 void LoadBackgroundGradient();

@@ -5,9 +5,9 @@
 #include "engine/intro.h"
 #include "engine/machine_services.h"
 
-namespace {
+PROGRAM_DATA uint32_t PassCount;
 
-constexpr uint8_t kStandardTimerCount = 0;  // 65536: about 18.2 interrupts a second
+namespace {
 
 const char kSetUpLine[] = "Please wait, setting up...";
 
@@ -24,35 +24,25 @@ const char* const CreditsLines[] = {
     nullptr,
 };
 
-void StartUp() {
-  SetUpFrameBuffers();
-  FillRasterColours();
-  ResetScroller();
-  WriteConsoleLine(kSetUpLine);
-  BuildWaveTables();
-  ResetDotCurve();
-  EnterGraphicsMode();
-  LoadBackgroundGradient();
-  // The first frame phase already chains to the saved handler.
-  PreviousTimerHandler = ReadTimerVector();
-  SetTimerVector(InterruptEntry(FramePhaseHandler));
+// First of all, before anything is changed: a machine that cannot run the intro
+// is told so. Without a VGA's retrace the first frame phase would wait for ever
+// with interrupts off.
+void CheckMachine() {
+  if (HasProcessor386() && HasVga()) return;
+  WriteStandardOutputLine(MachineNeededLine);
+  ExitProgram(MachineUnfitExitCode);
 }
 
 void RunFrameLoop() {
   do {
     FrameFlag = 0;
     while (FrameFlag == 0) IdleHint();
-    FlipPage();
-    StepScroller();
-    StepDotCurve();
-    StepWaveMotion();
+    RunPass();
   } while (QuitFlag != 1);
 }
 
 [[noreturn]] void ShutDown() {
-  // The vector before the rate: no phase may run at the standard rate.
-  SetTimerVector(PreviousTimerHandler);
-  ProgramTimer0(kStandardTimerCount);
+  RemoveTimerPhases();
   ResyncTimeOfDay();
   TakeKey();
   SetVideoMode(kModeText80x25);
@@ -63,8 +53,30 @@ void RunFrameLoop() {
 
 }  // namespace
 
+void SetUpIntro() {
+  SetUpFrameBuffers();
+  FillRasterColours();
+  ResetScroller();
+  WriteConsoleLine(kSetUpLine);
+  BuildWaveTables();
+  ResetDotCurve();
+  EnterGraphicsMode();
+  LoadDotPalette();
+  LoadBackgroundGradient();
+}
+
+void RunPass() {
+  FlipPage();
+  StepScroller();
+  StepDotCurve();
+  StepWaveMotion();
+  ++PassCount;
+}
+
 void IntroMain() {
-  StartUp();
+  CheckMachine();
+  SetUpIntro();
+  InstallTimerPhases();
   RunFrameLoop();
   ShutDown();
 }

@@ -1,7 +1,6 @@
 #include "engine/machine_services.h"
 
 #include "engine/hardware.h"
-#include "engine/intro.h"
 
 namespace {
 
@@ -9,19 +8,18 @@ constexpr uint8_t kTimerLowByteMask = 0xFF;
 constexpr uint8_t kRuntimeErrorOutOfMemory = 203;
 constexpr uint16_t kTextWindowBottomRight = (kTextRows - 1) << 8 | (kTextColumns - 1);
 constexpr uint8_t kNoAttributeYet = 0;
+const char kLineBreak[] = "\r\n";
 
 // The attribute of the text screen when the program started, read at the first
 // line written (the screen is still the one the program found then).
 PROGRAM_DATA uint8_t TextAttribute;
 
-uint16_t Ah(uint8_t function) { return uint16_t(function << 8); }
-
 uint8_t ConsoleAttribute() {
-  if (TextAttribute == kNoAttributeYet) TextAttribute = uint8_t(CallService(kVideoServices, Ah(0x08)).ax >> 8);
+  if (TextAttribute == kNoAttributeYet) TextAttribute = uint8_t(CallService(kVideoServices, ServiceAx(kVideoReadCell)).ax >> 8);
   return TextAttribute;
 }
 
-void WriteStandardOutput(char c) { CallService(kDosServices, Ah(0x02), 0, 0, uint8_t(c)); }
+void WriteStandardOutput(char c) { CallService(kDosServices, ServiceAx(kDosWriteCharacter), 0, 0, uint8_t(c)); }
 
 void WriteHexWord(uint16_t value) {
   for (int shift = 12; shift >= 0; shift -= 4) WriteStandardOutput("0123456789ABCDEF"[(value >> shift) & 0xF]);
@@ -31,9 +29,31 @@ void WriteStandardOutputText(const char* text) {
   while (*text) WriteStandardOutput(*text++);
 }
 
-uint8_t FromBcd(uint8_t bcd) { return uint8_t((bcd >> 4) * 10 + (bcd & 0xF)); }
+constexpr uint16_t kYearsPerCentury = 100;
+
+// One reading of time and date; false when the clock does not run.
+bool ReadClockOnce(ClockReading& reading) {
+  Registers time = CallService(kClockServices, ServiceAx(kClockReadRtcTime));
+  Registers date = CallService(kClockServices, ServiceAx(kClockReadRtcDate));
+  if ((time.flags | date.flags) & kFlagCarry) return false;
+  reading.seconds = FromBcd(uint8_t(time.cx >> 8)) * 3600u + FromBcd(uint8_t(time.cx)) * 60u +
+                    FromBcd(uint8_t(time.dx >> 8));
+  reading.year = uint16_t(FromBcd(uint8_t(date.cx >> 8)) * kYearsPerCentury + FromBcd(uint8_t(date.cx)));
+  reading.month = FromBcd(uint8_t(date.dx >> 8));
+  reading.day = FromBcd(uint8_t(date.dx));
+  return true;
+}
+
+bool SameReading(const ClockReading& a, const ClockReading& b) {
+  return a.seconds == b.seconds && a.year == b.year && a.month == b.month && a.day == b.day;
+}
 
 }  // namespace
+
+extern "C" {
+const char MachineNeededLine[] = "This program needs an 80386 or later and a VGA.";
+const uint8_t MachineUnfitExitCode = 3;
+}
 
 Registers CallService(uint8_t vector, uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
   Registers r{};
@@ -45,7 +65,7 @@ Registers CallService(uint8_t vector, uint16_t ax, uint16_t bx, uint16_t cx, uin
   return r;
 }
 
-void SetVideoMode(uint8_t mode) { CallService(kVideoServices, Ah(0x00) | mode); }
+void SetVideoMode(uint8_t mode) { CallService(kVideoServices, ServiceAx(kVideoSetMode, mode)); }
 
 void SelectDacEntry(uint8_t entry) { PortOut(kDacWriteIndex, entry); }
 void WriteDacComponent(uint8_t component) { PortOut(kDacData, component); }
@@ -73,7 +93,7 @@ void ProgramTimer0(uint16_t count) {
 }
 
 FarAddress ReadTimerVector() {
-  Registers r = CallService(kDosServices, Ah(0x35) | kTimerVector);
+  Registers r = CallService(kDosServices, ServiceAx(kDosGetVector, kTimerVector));
   return FarAddress{r.bx, r.es};
 }
 
@@ -84,42 +104,60 @@ void SetTimerVector(FarAddress handler) {
   RestoreInterrupts(flags);
 }
 
-void ChainToPreviousTimer() { ChainInterrupt(PreviousTimerHandler); }
-
-void ResyncTimeOfDay() {
-  Registers time = CallService(kClockServices, Ah(0x02));
-  if (time.flags & kFlagCarry) return;  // the clock is being updated or absent
-  uint32_t seconds = FromBcd(uint8_t(time.cx >> 8)) * 3600u + FromBcd(uint8_t(time.cx)) * 60u +
-                     FromBcd(uint8_t(time.dx >> 8));
-  // ticks = seconds x 1193182 / 65536, split so that nothing overflows 32 bits
-  constexpr uint32_t kWholeTicksPerSecond = kPitInputHz >> 16;
-  constexpr uint32_t kTickFraction = kPitInputHz & 0xFFFF;
-  uint32_t ticks = seconds * kWholeTicksPerSecond + ((seconds * kTickFraction) >> 16);
-  CallService(kClockServices, Ah(0x01), 0, uint16_t(ticks >> 16), uint16_t(ticks));
+bool ReadRealTimeClock(ClockReading& reading) {
+  ClockReading previous;
+  if (!ReadClockOnce(previous)) return false;
+  for (;;) {
+    if (!ReadClockOnce(reading)) return false;
+    if (SameReading(reading, previous)) return true;
+    previous = reading;
+  }
 }
 
-bool IsKeyWaiting() { return (CallService(kKeyboardServices, Ah(0x01)).flags & kFlagZero) == 0; }
+void ResyncTimeOfDay() {
+  ClockReading clock;
+  if (!ReadRealTimeClock(clock)) return;
+  uint32_t ticks = TimerTicksForSeconds(clock.seconds);
+  CallService(kClockServices, ServiceAx(kClockSetTicks), 0, uint16_t(ticks >> 16), uint16_t(ticks));
+  CallService(kDosServices, ServiceAx(kDosSetDate), 0, clock.year, uint16_t(clock.month << 8 | clock.day));
+}
 
-uint8_t TakeKey() { return uint8_t(CallService(kKeyboardServices, Ah(0x00)).ax); }
+bool HasProcessor386() { return ProcessorIs386(); }
+
+bool HasVga() {
+  Registers r = CallService(kVideoServices, ServiceAx(kVideoDisplayCombination, kDisplayCombinationRead));
+  uint8_t active = uint8_t(r.bx);
+  return uint8_t(r.ax) == kDisplayCombinationSupported &&
+         (active == kDisplayVgaMonochrome || active == kDisplayVgaColour);
+}
+
+bool IsKeyWaiting() { return (CallService(kKeyboardServices, ServiceAx(kKeyboardStatus)).flags & kFlagZero) == 0; }
+
+uint8_t TakeKey() { return uint8_t(CallService(kKeyboardServices, ServiceAx(kKeyboardRead)).ax); }
 
 void WriteConsoleLine(const char* text) {
   uint8_t attribute = ConsoleAttribute();
   for (; text && *text; ++text) {
-    CallService(kVideoServices, Ah(0x09) | uint8_t(*text), attribute, 1);
-    Registers cursor = CallService(kVideoServices, Ah(0x03));
-    CallService(kVideoServices, Ah(0x02), 0, 0, uint16_t(cursor.dx + 1));
+    CallService(kVideoServices, ServiceAx(kVideoWriteCell, uint8_t(*text)), attribute, 1);
+    Registers cursor = CallService(kVideoServices, ServiceAx(kVideoReadCursor));
+    CallService(kVideoServices, ServiceAx(kVideoSetCursor), 0, 0, uint16_t(cursor.dx + 1));
   }
-  CallService(kVideoServices, Ah(0x0E) | '\r');
-  CallService(kVideoServices, Ah(0x0E) | '\n');
+  CallService(kVideoServices, ServiceAx(kVideoTeletype, '\r'));
+  CallService(kVideoServices, ServiceAx(kVideoTeletype, '\n'));
 }
 
 void ClearTextScreen() {
-  CallService(kVideoServices, Ah(0x06), uint16_t(ConsoleAttribute() << 8), 0, kTextWindowBottomRight);
-  CallService(kVideoServices, Ah(0x02), 0, 0, 0);
+  CallService(kVideoServices, ServiceAx(kVideoScrollUp), uint16_t(ConsoleAttribute() << 8), 0, kTextWindowBottomRight);
+  CallService(kVideoServices, ServiceAx(kVideoSetCursor), 0, 0, 0);
+}
+
+void WriteStandardOutputLine(const char* text) {
+  WriteStandardOutputText(text);
+  WriteStandardOutputText(kLineBreak);
 }
 
 uint16_t AllocateBlock(uint16_t bytes) {
-  Registers r = CallService(kDosServices, Ah(0x48), uint16_t((bytes + 15u) >> 4));
+  Registers r = CallService(kDosServices, ServiceAx(kDosAllocate), uint16_t(ParagraphsFor(bytes)));
   if (!(r.flags & kFlagCarry)) return r.ax;
   FarAddress where = CodeLocation();
   WriteStandardOutputText("Runtime error ");
@@ -130,12 +168,12 @@ uint16_t AllocateBlock(uint16_t bytes) {
   WriteHexWord(where.segment);
   WriteStandardOutput(':');
   WriteHexWord(where.offset);
-  WriteStandardOutputText(".\r\n");
+  WriteStandardOutputLine(".");
   ExitProgram(kRuntimeErrorOutOfMemory);
 }
 
 void ExitProgram(uint8_t code) {
-  CallService(kDosServices, Ah(0x4C) | code);
+  CallService(kDosServices, ServiceAx(kDosExit, code));
   for (;;) {
   }
 }

@@ -14,6 +14,7 @@ PROGRAM_DATA FarAddress PreviousTimerHandler;
 namespace {
 constexpr uint8_t kLetterColour = 1;
 constexpr uint8_t kBarCount = 44;
+constexpr uint16_t kStandardTimerCount = 0;  // 65536: about 18.2 interrupts a second
 // The count that timed the raster phase under way. The frame loop may change
 // RasterStartCount between the two phases; the cycle must still be FrameCycleTicks,
 // or the next frame phase comes long before the retrace, and its wait lets the
@@ -22,6 +23,19 @@ constexpr uint8_t kBarCount = 44;
 // and leave the frame loop almost no time.
 PROGRAM_DATA uint16_t TimedRasterStart;
 }  // namespace
+
+void InstallTimerPhases() {
+  // The first frame phase already chains to the saved handler.
+  PreviousTimerHandler = ReadTimerVector();
+  SetTimerVector(InterruptEntry(FramePhaseHandler));
+}
+
+void RemoveTimerPhases() {
+  SetTimerVector(PreviousTimerHandler);
+  ProgramTimer0(kStandardTimerCount);
+}
+
+void ChainToPreviousTimer() { ChainInterrupt(PreviousTimerHandler); }
 
 void FramePhaseHandler() {
   while (!(ReadInputStatus() & kStatusVerticalRetrace)) {

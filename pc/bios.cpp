@@ -2,6 +2,7 @@
 
 #include "engine/hardware.h"
 #include "pc/machine.h"
+#include "pc/program.h"
 
 namespace pc {
 
@@ -9,25 +10,34 @@ namespace {
 
 constexpr uint16_t kVectorCount = 256;
 constexpr uint8_t kDefaultAttribute = 0x07;
-constexpr uint8_t kUserTimerTick = 0x1C;
-constexpr uint32_t kSecondsPerDay = 86400;
+constexpr uint8_t kNoSecondDisplay = 0x00;
 
-uint8_t Bcd(unsigned value) { return uint8_t((value / 10) << 4 | value % 10); }
 uint8_t High(uint16_t v) { return uint8_t(v >> 8); }
 uint8_t Low(uint16_t v) { return uint8_t(v); }
 void SetHigh(uint16_t& v, uint8_t h) { v = uint16_t((v & 0xFF) | h << 8); }
 void SetLow(uint16_t& v, uint8_t l) { v = uint16_t((v & 0xFF00) | l); }
 
-// BIOS ticks for a time of day: seconds x 1193182 / 65536, without overflow.
-uint32_t TicksForSeconds(uint32_t seconds) {
-  return seconds * 18 + uint32_t(uint64_t(seconds) * (kPitInputHz - 18 * 65536) >> 16);
-}
+const VideoCard kEgaCard{"ega", "EGA", false};
+const VideoCard kCgaCard{"cga", "CGA", false};
+const VideoCard kHerculesCard{"hercules", "Hercules monochrome", false};
 
 }  // namespace
 
-void Bios::Reset(uint32_t time_of_day, Time now) {
-  rtc_at_reset_ = time_of_day % kSecondsPerDay;
-  reset_time_ = now;
+const VideoCard kVgaCard{"vga", "VGA (the default)", true};
+
+namespace {
+const VideoCard* const kCards[] = {&kVgaCard, &kEgaCard, &kCgaCard, &kHerculesCard};
+}  // namespace
+
+std::span<const VideoCard* const> VideoCards() { return kCards; }
+
+const VideoCard* FindVideoCard(std::string_view name) {
+  for (const VideoCard* card : kCards)
+    if (card->name == name) return card;
+  return nullptr;
+}
+
+void Bios::Reset(Time now) {
   timer_calls_ = 0;
   Memory& mem = m_.memory;
   for (uint16_t v = 0; v < kVectorCount; ++v) {
@@ -49,19 +59,21 @@ void Bios::Reset(uint32_t time_of_day, Time now) {
   install(kKeyboardServices, kBiosKeyboardServices);
   install(kClockServices, kBiosClockServices);
 
-  mem.Write32(kBiosDataSegment, kBdaTimerTicks, TicksForSeconds(rtc_at_reset_));
+  mem.Write32(kBiosDataSegment, kBdaTimerTicks, TimerTicksForSeconds(m_.rtc.Seconds(now)));
   mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 0);
   mem.Write8(kBiosDataSegment, kBdaVideoMode, kModeText80x25);
   m_.vga.SetMode(kModeText80x25, true, now);
-  // What the user typed to start the program.
-  const char* prompt = "C:\\>DOTWAVE";
-  for (int i = 0; prompt[i]; ++i) mem.Write8(kTextSegment, 2u * i, uint8_t(prompt[i]));
+  for (int i = 0; kProgramCommand[i]; ++i) mem.Write8(kTextSegment, 2u * i, uint8_t(kProgramCommand[i]));
   mem.Write8(kBiosDataSegment, kBdaCursorPosition, 0);
   mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, 1);
 }
 
-uint32_t Bios::RtcSeconds(Time now) const {
-  return uint32_t((rtc_at_reset_ + (now - reset_time_) / kUnitsPerSecond) % kSecondsPerDay);
+uint32_t Bios::RtcSeconds(Time now) const { return m_.rtc.Seconds(now); }
+
+// One register, through the clock's ports, as any BIOS reads it.
+uint8_t Bios::ReadRtc(uint8_t index) {
+  m_.PortOut(kRtcIndexPort, index);
+  return m_.PortIn(kRtcDataPort);
 }
 
 uint32_t Bios::ticks() const { return m_.memory.Read32(kBiosDataSegment, kBdaTimerTicks); }
@@ -134,37 +146,43 @@ void Bios::Video(Registers& r) {
   uint8_t col = mem.Read8(kBiosDataSegment, kBdaCursorPosition);
   uint8_t row = mem.Read8(kBiosDataSegment, kBdaCursorPosition + 1);
   uint32_t cursor_cell = 2u * (row * kTextColumns + col);
-  switch (High(r.ax)) {
-    case 0x00: {  // set mode; bit 7 keeps video memory
-      uint8_t mode = Low(r.ax) & 0x7F;
-      m_.vga.SetMode(mode, !(Low(r.ax) & 0x80), m_.now());
+  switch (ServiceFunction(r.ax)) {
+    case kVideoSetMode: {
+      uint8_t mode = Low(r.ax) & uint8_t(~kVideoModeKeepsMemory);
+      m_.vga.SetMode(mode, !(Low(r.ax) & kVideoModeKeepsMemory), m_.now());
       mem.Write8(kBiosDataSegment, kBdaVideoMode, mode);
       mem.Write16(kBiosDataSegment, kBdaCursorPosition, 0);
       break;
     }
-    case 0x02:  // set cursor: DH row, DL column
+    case kVideoSetCursor:
       mem.Write8(kBiosDataSegment, kBdaCursorPosition, Low(r.dx));
       mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, High(r.dx));
       break;
-    case 0x03:  // get cursor
+    case kVideoReadCursor:
       r.dx = uint16_t(row << 8 | col);
       r.cx = 0x0607;
       break;
-    case 0x06:  // scroll up: AL lines (0 clears), BH attribute, CX to DX the window
+    case kVideoScrollUp:
       ScrollUp(Low(r.ax), High(r.bx), High(r.cx), Low(r.cx), High(r.dx), Low(r.dx));
       break;
-    case 0x08:  // character and attribute at the cursor
+    case kVideoReadCell:
       r.ax = mem.Read16(kTextSegment, cursor_cell);
       break;
-    case 0x09:  // AL written CX times with attribute BL, cursor unmoved
+    case kVideoWriteCell:
       for (uint16_t i = 0; i < r.cx && cursor_cell + 2u * i < 2u * kTextColumns * kTextRows; ++i)
         mem.Write16(kTextSegment, cursor_cell + 2u * i, uint16_t(Low(r.bx) << 8 | Low(r.ax)));
       break;
-    case 0x0E:
+    case kVideoTeletype:
       Teletype(Low(r.ax));
       break;
-    case 0x0F:
+    case kVideoReadMode:
       r.ax = uint16_t(kTextColumns << 8 | mem.Read8(kBiosDataSegment, kBdaVideoMode));
+      break;
+    case kVideoDisplayCombination:  // AL 00h: BL the active display, BH the other
+      if (Low(r.ax) == kDisplayCombinationRead && m_.config.video_card->answers_display_combination) {
+        SetLow(r.ax, kDisplayCombinationSupported);
+        r.bx = uint16_t(kNoSecondDisplay << 8 | kDisplayVgaColour);
+      }
       break;
     default:
       break;
@@ -176,16 +194,16 @@ void Bios::Keyboard(Registers& r) {
   m_.SetInterruptsEnabled(true);  // sti: keys and ticks come in while it waits
   auto head = [&] { return mem.Read16(kBiosDataSegment, kBdaKeyboardHead); };
   auto tail = [&] { return mem.Read16(kBiosDataSegment, kBdaKeyboardTail); };
-  switch (High(r.ax)) {
-    case 0x00:
-    case 0x10:
+  switch (ServiceFunction(r.ax)) {
+    case kKeyboardRead:
+    case kKeyboardReadExtended:
       while (head() == tail()) m_.WaitForEvent();
       r.ax = mem.Read16(kBiosDataSegment, head());
       mem.Write16(kBiosDataSegment, kBdaKeyboardHead,
                   uint16_t(head() + 2 == kBdaKeyboardBufferEnd ? kBdaKeyboardBuffer : head() + 2));
       break;
-    case 0x01:
-    case 0x11:
+    case kKeyboardStatus:
+    case kKeyboardStatusExtended:
       if (head() == tail()) {
         r.flags |= kFlagZero;
       } else {
@@ -200,8 +218,8 @@ void Bios::Keyboard(Registers& r) {
 
 void Bios::Clock(Registers& r) {
   Memory& mem = m_.memory;
-  switch (High(r.ax)) {
-    case 0x00: {
+  switch (ServiceFunction(r.ax)) {
+    case kClockReadTicks: {
       uint32_t t = ticks();
       r.cx = uint16_t(t >> 16);
       r.dx = uint16_t(t);
@@ -209,14 +227,28 @@ void Bios::Clock(Registers& r) {
       mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 0);
       break;
     }
-    case 0x01:
+    case kClockSetTicks:
       mem.Write32(kBiosDataSegment, kBdaTimerTicks, uint32_t(r.cx) << 16 | r.dx);
       mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 0);
       break;
-    case 0x02: {
-      uint32_t s = RtcSeconds(m_.now());
-      r.cx = uint16_t(Bcd(s / 3600) << 8 | Bcd(s / 60 % 60));
-      r.dx = uint16_t(Bcd(s % 60) << 8);
+    // Register by register, with no wait for the clock's update cycle: a read
+    // that straddles a change of the minute or the day comes back torn.
+    case kClockReadRtcTime: {
+      uint8_t hours = ReadRtc(kRtcHours);
+      uint8_t minutes = ReadRtc(kRtcMinutes);
+      uint8_t seconds = ReadRtc(kRtcSeconds);
+      r.cx = uint16_t(hours << 8 | minutes);
+      r.dx = uint16_t(seconds << 8);
+      r.flags &= uint16_t(~kFlagCarry);
+      break;
+    }
+    case kClockReadRtcDate: {
+      uint8_t century = ReadRtc(kRtcCentury);
+      uint8_t year = ReadRtc(kRtcYear);
+      uint8_t month = ReadRtc(kRtcMonth);
+      uint8_t day = ReadRtc(kRtcDay);
+      r.cx = uint16_t(century << 8 | year);
+      r.dx = uint16_t(month << 8 | day);
       r.flags &= uint16_t(~kFlagCarry);
       break;
     }

@@ -10,16 +10,29 @@
 namespace pc {
 
 namespace {
-constexpr uint16_t kParagraph = 16;
-constexpr uint16_t kProgramParagraphs = 0x1000;  // the 64 KiB of code, data and stack
 constexpr uint16_t kErrorNotEnoughMemory = 8;
 constexpr uint16_t kArenaHeaderParagraphs = 1;  // DOS's memory control block before every block
 
-uint16_t Paragraphs(size_t bytes) { return uint16_t((bytes + kParagraph - 1) / kParagraph); }
+constexpr uint16_t kFirstDosYear = 1980;
+constexpr uint16_t kLastDosYear = 2099;
+constexpr uint8_t kDateAccepted = 0x00;
+constexpr uint8_t kDateRefused = 0xFF;
+// Hundredths of a second from BIOS ticks: ticks x 6553600 / 1193182.
+constexpr uint64_t kHundredthsPerTick = 65536ull * 100;
+constexpr uint64_t kTickScale = kPitInputHz;
 }  // namespace
 
-void Dos::Reset() {
+uint32_t Dos::CatchUpWithMidnight() {
+  Registers r{};
+  r.ax = uint16_t(kClockReadTicks << 8);
+  m_.SoftwareInterrupt(kClockServices, r);
+  if (r.ax & 0xFF) date_ = NextDay(date_);
+  return uint32_t(r.cx) << 16 | r.dx;
+}
+
+void Dos::Reset(CalendarDate date) {
   stdout_.clear();
+  date_ = date;
   Memory& mem = m_.memory;
   m_.AddRoutine(kDosEntry, [this](Registers& r) { Services(r); });
   mem.Write16(0, 4u * kDosServices, kDosEntry.offset);
@@ -33,29 +46,51 @@ void Dos::LoadProgram(const ProgramImage& image, std::optional<uint32_t> free_by
   for (int b = 0; b < 3; ++b) {
     block_segment_[b] = segment;
     if (!blocks[b].empty()) memcpy(mem.At(segment), blocks[b].data(), blocks[b].size());
-    segment = uint16_t(segment + Paragraphs(blocks[b].size()));
+    segment = uint16_t(segment + ParagraphsFor(uint32_t(blocks[b].size())));
   }
   free_start_ = uint16_t(segment + kArenaHeaderParagraphs);  // the free block's own header first
   uint32_t top = kConventionalTop;
-  if (free_bytes) top = std::min<uint32_t>(top, free_start_ + *free_bytes / kParagraph);
+  if (free_bytes) top = std::min<uint32_t>(top, free_start_ + *free_bytes / kParagraphBytes);
   free_end_ = uint16_t(top);
 }
 
 void Dos::Services(Registers& r) {
-  uint8_t function = uint8_t(r.ax >> 8);
   uint8_t al = uint8_t(r.ax);
-  switch (function) {
-    case 0x02:  // character to the standard output
+  switch (ServiceFunction(r.ax)) {
+    case kDosWriteCharacter:  // the standard output is the console
       stdout_ += char(r.dx & 0xFF);
-      if (on_standard_output) on_standard_output(char(r.dx & 0xFF));
+      m_.bios.Teletype(uint8_t(r.dx));
       break;
-    case 0x35: {  // get vector AL into ES:BX
+    case kDosGetDate:
+      CatchUpWithMidnight();
+      r.cx = date_.year;
+      r.dx = uint16_t(date_.month << 8 | date_.day);
+      r.ax = uint16_t((r.ax & 0xFF00) | DayOfWeek(date_));
+      break;
+    case kDosSetDate: {
+      CalendarDate date{r.cx, uint8_t(r.dx >> 8), uint8_t(r.dx)};
+      bool valid = IsValidDate(date) && date.year >= kFirstDosYear && date.year <= kLastDosYear;
+      if (valid) {
+        CatchUpWithMidnight();  // a day already passed is not counted again later
+        date_ = date;
+      }
+      r.ax = uint16_t((r.ax & 0xFF00) | (valid ? kDateAccepted : kDateRefused));
+      break;
+    }
+    case kDosGetTime: {
+      uint64_t hundredths = uint64_t(CatchUpWithMidnight()) * kHundredthsPerTick / kTickScale;
+      uint32_t seconds = uint32_t(hundredths / 100);
+      r.cx = uint16_t(seconds / 3600 << 8 | seconds / 60 % 60);
+      r.dx = uint16_t(seconds % 60 << 8 | hundredths % 100);
+      break;
+    }
+    case kDosGetVector: {
       FarAddress v = m_.Vector(al);
       r.bx = v.offset;
       r.es = v.segment;
       break;
     }
-    case 0x48: {  // allocate BX paragraphs
+    case kDosAllocate: {
       uint16_t available = uint16_t(free_end_ - free_start_);
       if (r.bx > available) {
         r.flags |= kFlagCarry;
@@ -69,7 +104,7 @@ void Dos::Services(Registers& r) {
       }
       break;
     }
-    case 0x4C:
+    case kDosExit:
       throw ProgramExit{al};
     default:
       break;

@@ -82,7 +82,6 @@ void FarCopy32(uint16_t to, uint16_t from, uint16_t count) {
   pc::Machine& m = pc::Running();
   if (4u * count > 0x10000) throw pc::MachineFault("dword copy runs past the segment's 64 KiB");
   bool video = to >= kGraphicsSegment && to < kTextSegment;
-  m.Trace(pc::TraceEvent::kBlockCopy, to, from);
   pc::CopyUpward<uint32_t>(m.memory.At(to), m.memory.At(from), count,
                            video ? m.cpu.model->video_copy_dword : m.cpu.model->copy_dword, video);
 }
@@ -107,6 +106,9 @@ uint16_t DisableInterrupts() {
 void RestoreInterrupts(uint16_t flags) {
   pc::Running().SetInterruptsEnabled((flags & kFlagInterrupt) != 0);
 }
+
+// The processor model decides what the flags test would find.
+bool ProcessorIs386() { return active_cpu->model->generation >= 386; }
 
 void IdleHint() { pc::Running().WaitForEvent(); }
 

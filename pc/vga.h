@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/hardware.h"
 #include "pc/clock.h"
 #include "pc/memory.h"
 
@@ -51,8 +52,8 @@ struct Frame {
 
 const Palette& DefaultVgaPalette();
 
-// A DAC component (0..63) as 8 bits, its top bits repeated below.
-constexpr uint8_t DacTo8Bits(uint8_t v) { return uint8_t(v << 2 | v >> 4); }
+// The DAC's components as 8 bits, for whoever shows a frame.
+using ::DacTo8Bits;
 
 class Vga {
  public:

@@ -8,7 +8,6 @@
 #include "png/png_file.h"
 
 namespace {
-constexpr int kFailure = 1;
 constexpr int kHeadlessKeyFrame = 350;  // five seconds
 }  // namespace
 
@@ -17,7 +16,6 @@ int RunHeadless(const Options& o) {
   if (!o.key_frame && !o.key_at) config.key_frame = kHeadlessKeyFrame;
   Session session(config);
   std::string error;
-  session.machine().dos.on_standard_output = [](char c) { fputc(c, stdout); };
   session.on_frame = [&](int number, const pc::Frame& frame) {
     for (const FrameFile& f : o.shots)
       if (f.frame == number && error.empty())
@@ -32,12 +30,13 @@ int RunHeadless(const Options& o) {
     code = session.Run();
   } catch (const pc::MachineFault& fault) {
     fprintf(stderr, "dotwave: the simulated PC stopped: %s\n", fault.what());
-    return kFailure;
+    return kPlayerFailure;
   }
+  // What the program wrote to the standard output is on the text screen, as on a PC.
   PrintTextScreen(session.TextScreen());
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
-    return kFailure;
+    return kPlayerFailure;
   }
   return code;
 }

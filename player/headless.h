@@ -3,6 +3,6 @@
 #pragma once
 #include "player/options.h"
 
-// Runs the intro to its end; returns its exit code, or 1 when the simulated PC
+// Runs the intro to its end; returns its exit code, or kPlayerFailure when the simulated PC
 // stopped or a file could not be written.
 int RunHeadless(const Options& options);

@@ -7,10 +7,6 @@
 #include "player/trace_passes.h"
 #include "player/window.h"
 
-namespace {
-constexpr int kUsageError = 2;
-}  // namespace
-
 int main(int argc, char** argv) {
   Options options;
   std::string error = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options);

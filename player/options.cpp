@@ -32,9 +32,11 @@ bool ParseFrameFile(const std::string& text, FrameFile& out) {
 }  // namespace
 
 std::string UsageText() {
-  std::string cpus;
+  std::string cpus, cards;
   for (const pc::CpuModel* m : pc::CpuModels())
     cpus += "                        " + std::string(m->name) + ": " + std::string(m->description) + "\n";
+  for (const pc::VideoCard* c : pc::VideoCards())
+    cards += "                        " + std::string(c->name) + ": " + std::string(c->description) + "\n";
   return "Usage: dotwave [options]\n"
          "Runs the dotwave intro on a simulated PC, in a window; any key ends it.\n"
          "Alt+Enter or F11: fullscreen; F12: screenshot to dotwave-NNNN.png.\n"
@@ -60,6 +62,8 @@ std::string UsageText() {
          "  --free-memory BYTES   conventional memory left beyond the program\n"
          "  --cpu MODEL           the simulated processor (default 486dx2-66):\n" +
          cpus +
+         "  --video-card CARD     the display adapter the BIOS reports; the intro needs a VGA:\n" +
+         cards +
          "  --trace-passes N      print the wave motion of N passes and exit\n"
          "  --help, --version\n";
 }
@@ -100,6 +104,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       o.free_memory = uint32_t(n);
     } else if (a == "--cpu") {
       if (!value(v) || !(o.cpu = pc::FindCpuModel(v))) return "--cpu: unknown model '" + v + "'";
+    } else if (a == "--video-card") {
+      if (!value(v) || !(o.video_card = pc::FindVideoCard(v))) return "--video-card: unknown card '" + v + "'";
     } else if (a == "--scale") {
       if (!value(v) || !ParseUnsigned(v, 16, n) || n < 1) return "--scale takes a whole number from 1 to 16";
       o.scale = int(n);

@@ -56,11 +56,11 @@ int Record(const Options& o) {
   if (gif && error.empty()) error = writer.Close();
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
-    return 1;
+    return kPlayerFailure;
   }
   if (recorded == 0) {
     fprintf(stderr, "dotwave: the intro ended before frame %d; nothing recorded\n", first);
-    return 1;
+    return kPlayerFailure;
   }
   fprintf(stderr, "dotwave: recorded %d frames of %s (%d intro frames in %.2f s, %.0f a second)\n", recorded,
           o.record.c_str(), session.frame_phases(), took, session.frame_phases() / std::max(took, 1e-9));

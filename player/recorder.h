@@ -3,7 +3,7 @@
 #pragma once
 #include "player/options.h"
 
-// Runs the intro and records it; returns the intro's exit code, or 1 when a file
+// Runs the intro and records it; returns the intro's exit code, or kPlayerFailure when a file
 // could not be written.
 int Record(const Options& options);
 

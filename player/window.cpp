@@ -179,7 +179,7 @@ int RunWindow(const Options& o) {
   bool desktop = getenv("DISPLAY") || getenv("WAYLAND_DISPLAY") || getenv("SDL_VIDEODRIVER");
   if (!desktop || SDL_Init(SDL_INIT_VIDEO) != 0) {
     fprintf(stderr, "dotwave: no display to open a window on; record the intro instead: dotwave --record dotwave.gif\n");
-    return 1;
+    return kPlayerFailure;
   }
   SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * o.scale,
                                         kPictureHeight * o.scale,
@@ -196,7 +196,7 @@ int RunWindow(const Options& o) {
     fprintf(stderr, "dotwave: cannot open a window (%s); record the intro instead: dotwave --record dotwave.gif\n",
             SDL_GetError());
     SDL_Quit();
-    return 1;
+    return kPlayerFailure;
   }
   int code = 0;
   std::vector<std::string> text_screen;

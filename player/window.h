@@ -2,7 +2,7 @@
 #pragma once
 #include "player/options.h"
 
-// Runs the intro in a window until it ends; returns its exit code, or 1 with a
+// Runs the intro in a window until it ends; returns its exit code, or kPlayerFailure with a
 // message when there is no display to open a window on.
 int RunWindow(const Options& options);
 

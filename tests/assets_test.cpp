@@ -100,9 +100,7 @@ TEST(Assets, ScrollTextIsScrambledAndEndsWithMarkers) {
   ASSERT_GT(end, 500u) << "a text worth reading";
   for (unsigned i = 0; i < end; ++i) {
     uint8_t ch = uint8_t(kEmbeddedScrollText[i] - ScrambleOffset);
-    bool shown = false;
-    for (int k = 0; k < 55; ++k) shown |= CharOrder[k] == ch;
-    ASSERT_TRUE(shown) << "character " << int(ch) << " at " << i;
+    ASSERT_TRUE(FontShows(ch)) << "character " << int(ch) << " at " << i;
   }
   for (unsigned i = end; i < sizeof kEmbeddedScrollText; ++i) ASSERT_EQ(kEmbeddedScrollText[i], ScrambleOffset);
   for (const void* block : {static_cast<const void*>(kEmbeddedScrollText), static_cast<const void*>(kEmbeddedBackground),

@@ -17,24 +17,6 @@ void ClearVirtualScreen() {
 
 }  // namespace
 
-TEST(DotCurve, TellingRowsOfTheFirstPasses) {
-  // The dots the first passes start with: their running indices, where the tables
-  // put them and their colour. The pixels themselves are checked against the closed
-  // form below, since later dots may cover these.
-  BuildWaveTables();
-  struct Dot {
-    int a, b, c, d;
-    unsigned offset;
-    uint8_t base, n, colour;
-  } dots[] = {{1114, 1, 760, 1, 32161, 0, 160, 160}, {1113, 2, 759, 2, 31840, 0, 159, 159},
-              {460, 508, 566, 700, 2743, 0, 1, 129},  {1, 3, 1, 3, 32803, 6, 160, 166},
-              {462, 510, 568, 702, 2741, 6, 1, 135},  {3, 5, 3, 5, 33125, 12, 160, 172}};
-  for (const Dot& d : dots) {
-    EXPECT_EQ(uint16_t(WaveX1[d.a] + WaveX2[d.b] + WaveY1[d.c] + WaveY2[d.d]), d.offset);
-    EXPECT_EQ(uint8_t(d.base + d.n) | 0x80, d.colour);
-  }
-}
-
 TEST(DotCurve, MatchesTheClosedFormAndNeverTouchesRowOrColumnZero) {
   pc::Machine m;
   int mismatches = -1;
@@ -260,6 +242,7 @@ TEST(Palettes, DacAndRasterColoursAfterStartUp) {
   ASSERT_EQ(RunAsProgram(m, [] {
     FillRasterColours();
     EnterGraphicsMode();
+    LoadDotPalette();
     LoadBackgroundGradient();
   }), 0);
   const pc::Palette& dac = m.vga.dac();

@@ -1,6 +1,7 @@
 // The headless run: its saved frames and the text screen it prints.
 #include <gtest/gtest.h>
 
+#include "assets/asset_format.h"
 #include "assets/embedded_assets.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
@@ -22,9 +23,9 @@ TEST(Headless, ShowsTheBackgroundThenPrintsTheCredits) {
   int background = 0, dots = 0;
   for (int i = 0; i < 320 * 200; ++i) {
     uint8_t v = kEmbeddedBackground[800 + i];
-    int green = v == 0 ? 0 : (65 - v) >> 1;
+    uint8_t green = v == 0 ? 0 : GradientGreen(v);
     bool grey = rgb[3 * i] == rgb[3 * i + 1] && rgb[3 * i + 1] == rgb[3 * i + 2];
-    if (rgb[3 * i + 1] == uint8_t(green << 2 | green >> 4)) ++background;
+    if (rgb[3 * i + 1] == DacTo8Bits(green)) ++background;
     else if (grey) ++dots;
   }
   EXPECT_GT(background, 320 * 200 - 4000);
@@ -34,9 +35,9 @@ TEST(Headless, ShowsTheBackgroundThenPrintsTheCredits) {
 }
 
 TEST(Headless, LackingMemoryGivesTheErrorLineAndCode203) {
+  // The text screen as a PC shows it: the command, then the line DOS wrote; host
+  // line ends only.
   CommandResult r = RunDotwave("--headless --free-memory 60000");
   EXPECT_EQ(r.code, 203);
-  std::vector<std::string> lines = Lines(r.output);
-  ASSERT_GE(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "Runtime error 203 at 0810:0000.\r");
+  EXPECT_EQ(r.output, "C:\\>DOTWAVE\nRuntime error 203 at 0810:0000.\n");
 }

@@ -15,7 +15,7 @@
 #include "pc/machine.h"
 #include "player/session.h"
 
-// Port writes, service calls and block copies, with the timer vector of the moment.
+// Port writes and service calls, with the timer vector of the moment.
 struct TraceLog {
   std::vector<pc::TraceEvent> events;
   void Attach(pc::Machine& m) {
@@ -25,14 +25,9 @@ struct TraceLog {
   int Find(pc::TraceEvent::Kind kind, uint16_t a, int b = -1, int from = 0) const {
     for (int i = from; i < int(events.size()); ++i)
       if (events[i].kind == kind && events[i].port_or_vector == a &&
-          (b < 0 || (kind == pc::TraceEvent::kServiceCall ? events[i].value_or_ax >> 8 : events[i].value_or_ax) == b))
+          (b < 0 || (kind == pc::TraceEvent::kServiceCall ? ServiceFunction(events[i].value_or_ax) : events[i].value_or_ax) == b))
         return i;
     return -1;
-  }
-  int Count(pc::TraceEvent::Kind kind, uint16_t a) const {
-    int n = 0;
-    for (auto& e : events) n += e.kind == kind && e.port_or_vector == a;
-    return n;
   }
 };
 

@@ -11,14 +11,15 @@ const char kName[] = "CLOCK.TXT";
 constexpr int kCountReads = 20000;
 constexpr uint8_t kLatchChannel0 = 0x00;
 
+// Read until two readings agree: one that straddles a change of the minute would
+// be a minute off.
 uint32_t RtcSeconds() {
-  Registers r = CallService(kClockServices, 0x0200);
-  auto bcd = [](uint8_t v) { return uint32_t((v >> 4) * 10 + (v & 15)); };
-  return bcd(uint8_t(r.cx >> 8)) * 3600 + bcd(uint8_t(r.cx)) * 60 + bcd(uint8_t(r.dx >> 8));
+  ClockReading reading;
+  return ReadRealTimeClock(reading) ? reading.seconds : 0;
 }
 
 uint32_t Ticks() {
-  Registers r = CallService(kClockServices, 0x0000);
+  Registers r = CallService(kClockServices, ServiceAx(kClockReadTicks));
   return uint32_t(r.cx) << 16 | r.dx;
 }
 
@@ -48,5 +49,5 @@ extern "C" void DosMain() {
   at = AppendDecimal(Text, at, seconds);
   at = AppendDecimal(Text, at, HighestTimerCount());
   WriteWholeFile(kName, Text, at);
-  Dos(0x4C00);
+  Dos(ServiceAx(kDosExit));
 }

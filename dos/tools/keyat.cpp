@@ -8,12 +8,11 @@
 extern "C" char __segment_end[];
 
 namespace {
-constexpr uint8_t kUserTimerTick = 0x1C;
 FarAddress PreviousUserTick;
 uint32_t TicksLeft;
 uint16_t KeyCode;
 
-void StuffKey() { CallService(kKeyboardServices, 0x0500, 0, KeyCode); }  // keyboard write
+void StuffKey() { CallService(kKeyboardServices, ServiceAx(kKeyboardWrite), 0, KeyCode); }
 
 void UserTick() {
   if (TicksLeft != 0 && --TicksLeft == 0) StuffKey();
@@ -32,10 +31,10 @@ extern "C" void DosMain() {
   KeyCode = uint16_t(CommandLineNumber(1, 16, kEscKey));
   if (TicksLeft == 0) {
     StuffKey();
-    Dos(0x4C00);
+    Dos(ServiceAx(kDosExit));
   }
   PreviousUserTick = ReadVector(kUserTimerTick);
   WriteVector(kUserTimerTick, InterruptEntry(UserTick));
-  uint16_t keep = uint16_t(CodeSegment() - ProgramPsp + (reinterpret_cast<uintptr_t>(__segment_end) + 15) / 16);
-  Dos(0x3100, 0, 0, keep);  // terminate and stay resident
+  uint16_t keep = uint16_t(CodeSegment() - ProgramPsp + ParagraphsFor(uint32_t(reinterpret_cast<uintptr_t>(__segment_end))));
+  Dos(ServiceAx(kDosStayResident), 0, 0, keep);
 }

@@ -15,5 +15,5 @@ extern "C" void DosMain() {
   Dump[kScreenCells * 2] = FarRead8(kSourceSlot, kBdaCursorPosition);
   Dump[kScreenCells * 2 + 1] = FarRead8(kSourceSlot, kBdaCursorPosition + 1);
   WriteWholeFile(kName, Dump, sizeof Dump);
-  Dos(0x4C00);
+  Dos(ServiceAx(kDosExit));
 }

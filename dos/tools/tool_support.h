@@ -43,10 +43,10 @@ inline uint16_t Near(const void* p) { return uint16_t(reinterpret_cast<uintptr_t
 
 // Writes a file in the current folder; the name and the bytes are near data.
 inline void WriteWholeFile(const char* name, const void* data, uint16_t length) {
-  Registers created = Dos(0x3C00, 0, 0, Near(name));
+  Registers created = Dos(ServiceAx(kDosCreateFile), 0, 0, Near(name));
   if (created.flags & kFlagCarry) return;
-  Dos(0x4000, created.ax, length, Near(data));
-  Dos(0x3E00, created.ax);
+  Dos(ServiceAx(kDosWriteFile), created.ax, length, Near(data));
+  Dos(ServiceAx(kDosCloseFile), created.ax);
 }
 
 // Appends value in decimal and a space to text at position at; returns the new end.
@@ -63,7 +63,7 @@ inline uint16_t AppendDecimal(char* text, uint16_t at, uint32_t value) {
 }
 
 inline FarAddress ReadVector(uint8_t vector) {
-  Registers r = Dos(uint16_t(0x3500 | vector));
+  Registers r = Dos(ServiceAx(kDosGetVector, vector));
   return FarAddress{r.bx, r.es};
 }
 

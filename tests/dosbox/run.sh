@@ -3,18 +3,21 @@
 #   run.sh DIR               with no display (SDL's dummy driver): no captures, no xdotool
 #   run.sh DIR CAPTURES GAP  under a private Xvfb, taking CAPTURES frames with Ctrl+F5,
 #                            GAP seconds apart, once the intro has had time to start
+#   run.sh DIR 0 1 MACHINE   on another of DOSBox's machine types (default vgaonly)
 # DOSBox leaves when RUN.BAT is done; the caller's batch ends the intro with KEYAT.
 set -u
 dir=$1
 captures=${2:-0}
 gap=${3:-1}
+machine=${4:-}
 # The PC itself is in machine.conf, shared with the DOSBox-X runs; this file adds
-# what only DOSBox 0.74 has.
+# what only DOSBox 0.74 has, and another machine type when one is asked for.
 machine_conf=$(dirname "$0")/machine.conf
 cat > "$dir/dosbox.conf" <<CONF
 [sdl]
 output=surface
 [dosbox]
+${machine:+machine=$machine}
 captures=$dir/cap
 [render]
 frameskip=0

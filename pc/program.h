@@ -1,0 +1,29 @@
+// What the simulated PC knows of the one program it runs, in one place. The intro
+// runs here as native code, so there is no EXE for DOS to read: these stand for
+// what DOTWAVE.EXE's header, its load address and the user's command give a real PC.
+#pragma once
+#include <stdint.h>
+
+#include <span>
+
+namespace pc {
+
+// Where DOS puts the program: its PSP (256 bytes, 16 paragraphs), then one 64 KiB
+// segment of code, data and stack, then the embedded blocks.
+constexpr uint16_t kProgramPsp = 0x0800;
+constexpr uint16_t kPspParagraphs = 0x10;
+constexpr uint16_t kProgramSegment = kProgramPsp + kPspParagraphs;
+constexpr uint16_t kProgramParagraphs = 0x1000;
+
+// What the EXE holds besides its code: the three embedded blocks.
+struct ProgramImage {
+  std::span<const uint8_t> scroll_text;
+  std::span<const uint8_t> background;
+  std::span<const uint8_t> font;
+};
+
+// The command the user typed to start it, on the text screen the program finds;
+// the set-up line must appear below it.
+constexpr char kProgramCommand[] = "C:\\>DOTWAVE";
+
+}  // namespace pc
