@@ -4,7 +4,11 @@
 // CAPTURES frames of the running intro, GAP seconds apart, go to DIR/cap as
 // dotwave_000.png and on, as DOSBox's own captures are named; the first is taken
 // a while after the program switched to the 640x400 picture of mode 13h.
+// Now and then (about one run in ten here) the WebAssembly build itself fails
+// with a RuntimeError, whatever the program does; such a run is made again, up
+// to three attempts, each in a process of its own.
 'use strict';
+const childProcess = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
@@ -96,7 +100,34 @@ async function main() {
   process.exit(0);
 }
 
-main().catch(e => {
-  console.error(e);
-  process.exit(1);
-});
+const kAttemptEnv = 'DOTWAVE_DOSBOX_X_ATTEMPT';
+const kAttempts = 3;
+
+function attempts() {
+  for (let attempt = 1; attempt <= kAttempts; attempt++) {
+    fs.rmSync(path.join(dir, 'cap'), { recursive: true, force: true });
+    const run = childProcess.spawnSync(process.execPath, process.argv.slice(1), {
+      env: { ...process.env, [kAttemptEnv]: String(attempt) },
+      stdio: ['ignore', 'inherit', 'pipe'],
+      maxBuffer: 1 << 26,
+    });
+    const said = run.stderr.toString();
+    if (run.status === 0) return 0;
+    const failure = said.match(/^RuntimeError: .*$/m);
+    if (!failure) {
+      process.stderr.write(said);
+      return run.status ?? 1;
+    }
+    console.error(`attempt ${attempt}: DOSBox-X failed: ${failure[0]}`);
+  }
+  return 1;
+}
+
+if (process.env[kAttemptEnv]) {
+  main().catch(e => {
+    console.error(e);
+    process.exit(1);
+  });
+} else {
+  process.exit(attempts());
+}
