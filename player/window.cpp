@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
-constexpr pc::Time kWindowRunLimit = pc::Seconds(7 * 24 * 3600);
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
 
 std::string NextScreenshotName() {
