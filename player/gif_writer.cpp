@@ -1,6 +1,11 @@
 #include "player/gif_writer.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <unordered_map>
 
@@ -12,9 +17,17 @@ constexpr int kColourBits = 8;
 GifWriter::~GifWriter() { Close(); }
 
 std::string GifWriter::Open(const std::string& path, int width, int height) {
+  // giflib would create the file for its owner alone; a recording gets the
+  // permissions the umask leaves, like any other file the user makes.
+  constexpr mode_t kFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kFileMode);
+  if (fd < 0) return path + ": " + strerror(errno);
   int error = 0;
-  gif_ = EGifOpenFileName(path.c_str(), false, &error);
-  if (!gif_) return path + ": " + GifErrorString(error);
+  gif_ = EGifOpenFileHandle(fd, &error);
+  if (!gif_) {
+    close(fd);
+    return path + ": " + GifErrorString(error);
+  }
   path_ = path;
   width_ = width;
   height_ = height;

@@ -14,7 +14,6 @@ int RunHeadless(const Options& o) {
   // Every file is tried, whatever became of the others; each failure is one line.
   std::vector<std::string> errors;
   int last_shown = 0;
-  session.machine().dos.on_standard_output = [](char c) { fputc(c, stdout); };
   session.on_frame = [&](int number, const pc::Frame& frame) {
     last_shown = number;
     for (const FrameFile& f : o.shots)
@@ -30,6 +29,7 @@ int RunHeadless(const Options& o) {
       }
   };
   int code = session.Run();
+  // What the program wrote to the standard output is on the text screen, as on a PC.
   PrintTextScreen(session.TextScreen());
   std::vector<int> missed;
   for (const auto* files : {&o.shots, &o.raws})

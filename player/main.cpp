@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
     fprintf(stderr, "dotwave: %s (see --help)\n", error.c_str());
     return kUsageError;
   }
+  if (!options.help && !options.version) error = CheckOutputs(options);
+  if (!error.empty()) {
+    fprintf(stderr, "dotwave: %s\n", error.c_str());
+    return kPlayerFailure;
+  }
   int code;
   try {
     code = Run(options);

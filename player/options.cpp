@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <span>
 
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
@@ -77,13 +78,22 @@ std::string KeyNameList() {
   return list;
 }
 
-std::string CpuList() {
+// Named models (processors, video cards) as the help lists them, one a line.
+template <typename Model>
+std::string NamedList(std::span<const Model* const> models) {
   std::string list;
-  for (const pc::CpuModel* m : pc::CpuModels()) {
+  for (const Model* m : models) {
     list += '\n';
     list.append(m->name).append(": ").append(m->description);
   }
   return list;
+}
+
+template <typename Model>
+std::string Names(std::span<const Model* const> models) {
+  std::string names;
+  for (const Model* m : models) names.append(names.empty() ? "" : ", ").append(m->name);
+  return names;
 }
 
 std::string Size(int scale_width, int scale_height) {
@@ -119,14 +129,10 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        }},
       {{"--cpu"}, "MODEL", G::kWatching, kIntroRuns,
-       "The simulated processor (default " + std::string(pc::kFast486.name) + "):" + CpuList(),
+       "The simulated processor (default " + std::string(pc::kFast486.name) + "):" + NamedList(pc::CpuModels()),
        [](const std::string& v, Options& o) -> std::string {
          const pc::CpuModel* model = pc::FindCpuModel(Lower(v));
-         if (!model) return "--cpu: unknown model '" + v + "'; models: " + [] {
-           std::string names;
-           for (const pc::CpuModel* m : pc::CpuModels()) names += (names.empty() ? "" : ", ") + std::string(m->name);
-           return names;
-         }();
+         if (!model) return "--cpu: unknown model '" + v + "'; models: " + Names(pc::CpuModels());
          o.cpu = model;
          return "";
        }},
@@ -201,6 +207,15 @@ std::vector<OptionInfo> MakeOptionTable() {
          if (!ParseUnsigned(v, n) || n > kConventionalMemory)
            return "--free-memory takes a byte count from 0 to " + std::to_string(kConventionalMemory);
          o.free_memory = uint32_t(n);
+         return "";
+       }},
+      {{"--video-card"}, "CARD", G::kTesting, kIntroRuns,
+       "The display adapter the BIOS reports; the intro needs a VGA (default " + std::string(pc::kVgaCard.name) +
+           "):" + NamedList(pc::VideoCards()),
+       [](const std::string& v, Options& o) -> std::string {
+         const pc::VideoCard* card = pc::FindVideoCard(Lower(v));
+         if (!card) return "--video-card: unknown card '" + v + "'; cards: " + Names(pc::VideoCards());
+         o.video_card = card;
          return "";
        }},
       {{"--trace-passes"}, "N", G::kTesting, kTraceRun,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/hardware.h"
+#include "pc/bios.h"
 #include "pc/cpu.h"
 
 // The player's own exit codes, beside the intro's, which it passes on.
@@ -34,6 +35,7 @@ struct Options {
   std::vector<FrameFile> raws;
   std::optional<uint32_t> free_memory;
   const pc::CpuModel* cpu = &pc::kFast486;
+  const pc::VideoCard* video_card = &pc::kVgaCard;
   std::optional<uint64_t> trace_passes;
   // The window
   int scale = 2;

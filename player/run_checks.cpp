@@ -22,8 +22,6 @@ constexpr int64_t kRunMarginSeconds = 1;
 
 // Options that say the same thing two ways: one of each pair at most.
 constexpr const char* kEitherOr[][2] = {{"--key-at", "--frames"}, {"--to", "--seconds"}};
-// Options that shape a stretch of frames, which one PNG does not have.
-constexpr const char* kStretchOptions[] = {"--to", "--seconds"};
 
 bool Given(const Options& o, std::string_view name) {
   for (const std::string& g : o.given)
@@ -64,9 +62,6 @@ std::string CheckCombinations(const Options& o) {
   }
   for (auto [one, other] : kEitherOr)
     if (Given(o, one) && Given(o, other)) return std::string(one) + " cannot go with " + other;
-  if (HasExtension(o.record, ".png"))
-    for (const char* name : kStretchOptions)
-      if (Given(o, name)) return std::string(name) + " cannot go with --record FILE.png, which saves one frame";
   return "";
 }
 
@@ -113,6 +108,10 @@ std::string CheckReach(const Options& o) {
   return "";
 }
 
+std::string SystemError(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + strerror(errno);
+}
+
 // The path as the file system resolves it, so that two spellings of one file meet.
 std::string Resolved(const std::string& path) {
   std::error_code error;
@@ -120,28 +119,33 @@ std::string Resolved(const std::string& path) {
   return error ? path : resolved.string();
 }
 
-std::string CheckOutputs(const Options& o) {
+std::vector<std::string> OutputsOf(const Options& o) {
   std::vector<std::string> outputs;
   for (const auto* files : {&o.shots, &o.raws})
     for (const FrameFile& f : *files) outputs.push_back(f.path);
   if (!o.record.empty()) outputs.push_back(o.record);
+  return outputs;
+}
+
+std::string CheckSamePaths(const Options& o) {
+  std::vector<std::string> outputs = OutputsOf(o);
   for (size_t i = 0; i < outputs.size(); ++i)
     for (size_t j = 0; j < i; ++j)
       if (Resolved(outputs[i]) == Resolved(outputs[j]))
         return outputs[j] == outputs[i] ? "two outputs go to " + outputs[i]
                                         : outputs[j] + " and " + outputs[i] + " are the same file";
-  for (const std::string& path : outputs) {
+  return "";
+}
+
+}  // namespace
+
+std::string CheckOutputs(const Options& o) {
+  for (const std::string& path : OutputsOf(o)) {
     std::string error = path.back() == '/' ? CheckOutputFolder(path) : CheckOutputFile(path);
     if (!error.empty()) return error;
   }
   return "";
 }
-
-std::string SystemError(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + strerror(errno);
-}
-
-}  // namespace
 
 RunReach ReachWithin(pc::Time time_limit) {
   int64_t latest = time_limit / pc::kUnitsPerSecond - kRunMarginSeconds;
@@ -152,7 +156,7 @@ pc::Time TimeLimitOf(RunMode mode) { return mode == kWindowRun ? kWindowRunLimit
 
 std::string CheckOptions(const Options& o) {
   if (o.help || o.version) return "";
-  for (auto check : {CheckCombinations, CheckReach, CheckOutputs}) {
+  for (auto check : {CheckCombinations, CheckReach, CheckSamePaths}) {
     std::string error = check(o);
     if (!error.empty()) return error;
   }

@@ -17,8 +17,11 @@ RunReach ReachWithin(pc::Time time_limit);
 // The simulated PC's time limit for a run in this mode.
 pc::Time TimeLimitOf(RunMode mode);
 
-// Returns one line that says what is wrong, or an empty string.
+// Whether the options go together and each value is within reach: one line that
+// says what is wrong, or an empty string.
 std::string CheckOptions(const Options& options);
+// Whether every output can be written, and no two go to the same file: the same.
+std::string CheckOutputs(const Options& options);
 
 // Whether a file can be written at path (an existing file is opened for writing, a
 // new one made and removed again), and whether a folder for frame files is new or

@@ -4,7 +4,6 @@
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <string>
@@ -13,22 +12,13 @@
 #include "engine/hardware.h"
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
+#include "player/screenshot.h"
 #include "player/session.h"
-#include "png/png_file.h"
 
 namespace {
 
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
-
-std::string NextScreenshotName() {
-  for (int n = 1;; ++n) {
-    char name[32];
-    snprintf(name, sizeof name, "dotwave-%04d.png", n);
-    struct stat st;
-    if (stat(name, &st) != 0) return name;
-  }
-}
 
 // Draws the scanline picture at 4:3, as large as the window allows: first scaled
 // by whole numbers with no filtering, then filtered down to the window, so that
@@ -54,7 +44,8 @@ class Screen {
       pixels_[i] = uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
     SDL_UpdateTexture(frame_, nullptr, pixels_.data(), pc::Frame::kWidth * 4);
   }
-  void Present() {
+  // Where the 4:3 picture lies in the window, centred.
+  SDL_Rect PictureRect() const {
     int w, h;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Rect out{0, 0, w, h};
@@ -62,6 +53,10 @@ class Screen {
     else out.h = w * kAspectHeight / kAspectWidth;
     out.x = (w - out.w) / 2;
     out.y = (h - out.h) / 2;
+    return out;
+  }
+  void Present() {
+    const SDL_Rect out = PictureRect();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (!two_pass_) {
       SDL_RenderClear(renderer_);
@@ -120,7 +115,7 @@ class WindowInput {
         if ((alt && k == SDLK_RETURN) || k == SDLK_F11) {
           screen_.ToggleFullscreen();
         } else if (k == SDLK_F12) {
-          if (!last_rgb.empty()) WritePng(NextScreenshotName(), pc::Frame::kWidth, pc::Frame::kHeight, last_rgb);
+          if (!last_rgb.empty()) SaveScreenshot(last_rgb, screen_.PictureRect().w);
         } else if (!alt) {
           machine_.keyboard.Press(machine_.now(), BiosKeyFor(SDL_GetKeyName(k), e.key.keysym.scancode), true);
         }

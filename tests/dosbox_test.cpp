@@ -22,6 +22,8 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
+const int kUnfit = MachineUnfitExitCode;
+
 // A folder that DOSBox mounts as C:, with the intro, the test tools and a batch
 // that runs the given lines and turns the intro's exit code into RC.TXT.
 class DosBoxRun {
@@ -33,19 +35,25 @@ class DosBoxRun {
                                      << "DOTWAVE > OUT.TXT\r\n"
                                         "IF ERRORLEVEL 204 GOTO other\r\n"
                                         "IF ERRORLEVEL 203 GOTO e203\r\n"
+                                     << "IF ERRORLEVEL " << kUnfit + 1 << " GOTO other\r\n"
+                                     << "IF ERRORLEVEL " << kUnfit << " GOTO unfit\r\n"
                                         "IF ERRORLEVEL 1 GOTO other\r\n"
                                         "ECHO 0> RC.TXT\r\n"
                                         "GOTO after\r\n"
                                         ":e203\r\n"
                                         "ECHO 203> RC.TXT\r\n"
                                         "GOTO after\r\n"
+                                        ":unfit\r\n"
+                                     << "ECHO " << kUnfit << "> RC.TXT\r\n"
+                                        "GOTO after\r\n"
                                         ":other\r\n"
                                         "ECHO other> RC.TXT\r\n"
                                         ":after\r\n"
                                      << after;
   }
-  void Run(int captures = 0, double gap = 1) {
-    CommandResult r = RunCommand(kRunScript + " " + dir_ + " " + std::to_string(captures) + " " + std::to_string(gap));
+  void Run(int captures = 0, double gap = 1, const std::string& machine = "vgaonly") {
+    CommandResult r = RunCommand(kRunScript + " " + dir_ + " " + std::to_string(captures) + " " + std::to_string(gap) +
+                                 " " + machine);
     ASSERT_EQ(r.code, 0) << r.output;
   }
   std::string File(const std::string& name) const { return Slurp(dir_ + "/" + name); }
@@ -151,6 +159,21 @@ TEST_F(DosBox, LackingMemoryEndsWith203AndTheErrorLineAlone) {
     EXPECT_TRUE(isdigit(out[i]) || (out[i] >= 'A' && out[i] <= 'F')) << out;
   EXPECT_EQ(out.substr(25, 1), ":");
   EXPECT_EQ(out.substr(30), ".\r\n");
+}
+
+TEST_F(DosBox, WithoutAVgaItSaysWhatItNeedsAndLeavesTheMachineAsItWas) {
+  // Without the check the intro hangs on these machines, with interrupts off.
+  for (const char* machine : {"hercules", "cga"}) {
+    DosBoxRun run(std::string("novga_") + machine, "", "CLKCHK\r\n");
+    run.Run(0, 1, machine);
+    EXPECT_EQ(run.ExitCode(), std::to_string(kUnfit)) << machine;
+    EXPECT_EQ(run.File("OUT.TXT"), std::string(MachineNeededLine) + "\r\n") << machine;
+    std::istringstream clock(run.File("CLOCK.TXT"));
+    double ticks = 0, seconds = 0, highest = 0;
+    clock >> ticks >> seconds >> highest;
+    EXPECT_NEAR(ticks * 65536 / 1193182, seconds, 2.5) << machine;
+    EXPECT_GT(highest, 60000) << machine << ": the timer at its standard rate";
+  }
 }
 
 TEST_F(DosBox, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {

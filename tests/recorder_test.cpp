@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <sys/stat.h>
 
 #include "png/png_file.h"
 #include "tests/player_support.h"
@@ -50,4 +51,84 @@ TEST(Recorder, AGifShowsEverySecondFrameAtTheIntrosSpeed) {
   }
   EXPECT_EQ(differing, 0);
   DGifCloseFile(gif, &error);
+}
+
+namespace {
+
+// A fresh, empty folder for one test's files.
+std::string FreshFolder(const std::string& name) {
+  std::string dir = testing::TempDir() + "/" + name;
+  RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
+  return dir;
+}
+
+// What ls finds in a folder, one name a line.
+std::string Listing(const std::string& dir) { return RunCommand("ls -A " + dir).output; }
+
+}  // namespace
+
+TEST(Recorder, RecordedFilesGetThePermissionsTheUmaskGives) {
+  std::string dir = FreshFolder("umask");
+  for (int umask : {022, 027, 002})
+    for (const char* name : {"a.gif", "a.png"}) {
+      std::string path = dir + "/" + name;
+      char mask[8];
+      snprintf(mask, sizeof mask, "%03o", umask);
+      CommandResult r =
+          RunCommand(std::string("umask ") + mask + " && rm -f " + path + " && " + DotwaveCommand("--record " + path + " --seconds 0.1 --scale 1"));
+      ASSERT_EQ(r.code, 0) << r.output;
+      struct stat st;
+      ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+      EXPECT_EQ(st.st_mode & 0777, 0666u & ~unsigned(umask)) << name << " under umask " << mask;
+    }
+}
+
+TEST(Recorder, AFolderOfFramesIsCreatedOneLevelDeep) {
+  std::string dir = FreshFolder("new-folder");
+  CommandResult made = RunDotwave("--record " + dir + "/frames/ --seconds 0.05 --scale 1");
+  ASSERT_EQ(made.code, 0) << made.output;
+  EXPECT_NE(Listing(dir + "/frames").find("frame_00001.png"), std::string::npos);
+  CommandResult deeper = RunDotwave("--record " + dir + "/two/levels/ --seconds 0.05 --scale 1");
+  EXPECT_EQ(deeper.code, 1);
+  EXPECT_EQ(Lines(deeper.output).size(), 1u) << deeper.output;
+  EXPECT_NE(deeper.output.find(dir + "/two/levels/"), std::string::npos) << deeper.output;
+  EXPECT_EQ(Listing(dir), "frames\n") << "nothing made of the deeper folder";
+}
+
+TEST(Recorder, AFailedRecordingLeavesNoFileUnderItsName) {
+  struct Case {
+    const char* what;
+    std::string record;
+    const char* limit;  // bash's file size limit in KiB, standing in for a full disk
+  };
+  std::string dir = FreshFolder("failed");
+  for (const Case& c : {Case{"a GIF on a full disk", "out.gif", "100"}, Case{"a PNG on a full disk", "out.png", "20"},
+                        Case{"frames on a full disk", "frames/", "20"}, Case{"a GIF in a missing folder", "none/out.gif", ""},
+                        Case{"a PNG in a missing folder", "none/out.png", ""}}) {
+    RunCommand("rm -rf " + dir + "/*");
+    std::string limit = *c.limit ? std::string("trap '' XFSZ; ulimit -f ") + c.limit + "; " : "";
+    CommandResult r = RunCommand("bash -c \"cd " + dir + " && " + limit +
+                                 DotwaveCommand("--record " + c.record + " --from 1 --seconds 5") + "\"");
+    EXPECT_EQ(r.code, 1) << c.what << ": " << r.output;
+    EXPECT_EQ(Lines(r.output).size(), 1u) << c.what << ": " << r.output;
+    EXPECT_EQ(r.output.find(".part"), std::string::npos) << c.what << ": the error names the file asked for";
+    std::string left = Listing(dir) + (c.record == std::string("frames/") ? Listing(dir + "/frames") : "");
+    EXPECT_EQ(left, c.record == std::string("frames/") ? "frames\n" : "") << c.what;
+  }
+}
+
+TEST(Recorder, AnInterruptedRecordingLeavesNoFileUnderItsName) {
+  std::string dir = FreshFolder("interrupted");
+  for (const char* signal : {"TERM", "HUP", "INT"}) {
+    // The recording is stopped once its temporary file is there; a job that
+    // ignores SIGINT (a background job of a script) is given a terminal's job
+    // control so that it hears it.
+    std::string script = "set -m; cd " + dir + "; " + DotwaveCommand("--record out.gif --seconds 100") +
+                         " & P=$!; for i in $(seq 1 200); do [ -e out.gif.part ] && break; sleep 0.05; done; kill -" +
+                         signal + " $P; wait $P; echo status $?";
+    CommandResult r = RunCommand("bash -c '" + script + "'");
+    EXPECT_NE(r.output.find("interrupted; out.gif not written"), std::string::npos) << signal << ": " << r.output;
+    EXPECT_NE(r.output.find("status 1"), std::string::npos) << signal << ": ended by the signal, " << r.output;
+    EXPECT_EQ(Listing(dir), "") << signal;
+  }
 }

@@ -2,11 +2,14 @@
 # Installs what the build needs on a Debian machine, when it is missing, and
 # configures the build folder. Used by run.sh, test.sh and CI.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libbenchmark-dev libpng-dev libgif-dev libsdl2-dev pkg-config clang-14 lld-14 llvm-14 dosbox xvfb xdotool x11-apps)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev libpng-dev libgif-dev libsdl2-dev pkg-config clang-14 lld-14 llvm-14 dosbox xvfb xdotool x11-apps emscripten chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
+# Node and npm may come from another package source than Debian's; any will do.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"

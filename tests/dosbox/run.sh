@@ -3,16 +3,18 @@
 #   run.sh DIR               with no display (SDL's dummy driver): no captures, no xdotool
 #   run.sh DIR CAPTURES GAP  under a private Xvfb, taking CAPTURES frames with Ctrl+F5,
 #                            GAP seconds apart, once the intro has had time to start
+#   run.sh DIR 0 1 MACHINE   on another of DOSBox's machine types (default vgaonly)
 # DOSBox leaves when RUN.BAT is done; the caller's batch ends the intro with KEYAT.
 set -u
 dir=$1
 captures=${2:-0}
 gap=${3:-1}
+machine=${4:-vgaonly}
 cat > "$dir/dosbox.conf" <<CONF
 [sdl]
 output=surface
 [dosbox]
-machine=vgaonly
+machine=$machine
 memsize=16
 captures=$dir/cap
 [cpu]

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds dotwave.html, the intro in one offline web page, prints where it is and
+# opens it when there is a desktop with a browser.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/tools/setup.sh"
+page="$root/build/web/dotwave.html"
+echo "$page"
+if { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; } && command -v xdg-open >/dev/null; then
+  xdg-open "$page" >/dev/null 2>&1 &
+fi

@@ -1,0 +1,30 @@
+// The page's side of web_main.cpp: each function hands over to the page script
+// (dotwavePage, in page.html), which owns the canvas, the keys and the text.
+mergeInto(LibraryManager.library, {
+  PaintAndWaitForAnimationFrame: function (rgba, width, height, frameNumber) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      if (rgba) dotwavePage.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, frameNumber);
+      dotwavePage.nextAnimationFrame(wakeUp);
+    });
+  },
+  AnimationFrameTime: function () {
+    return dotwavePage.animationFrameTime;
+  },
+  TakePressedKey: function (name, size) {
+    var key = dotwavePage.pressedKeys.shift();
+    if (key === undefined) return 0;
+    stringToUTF8(key, name, size);
+    return 1;
+  },
+  ShowCredits: function (lines) {
+    dotwavePage.showCredits(UTF8ToString(lines));
+  },
+  ShowFault: function (text) {
+    dotwavePage.showFault(UTF8ToString(text));
+  },
+  WaitForRunAgain: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      dotwavePage.waitForRunAgain(wakeUp);
+    });
+  },
+});
