@@ -96,6 +96,18 @@ std::string Names(std::span<const Model* const> models) {
   return names;
 }
 
+// One of the named models, in any case.
+template <typename Model>
+std::string ParseNamed(const std::string& text, std::span<const Model* const> models, const char* option,
+                       const char* kind, const Model*& out) {
+  for (const Model* m : models)
+    if (m->name == Lower(text)) {
+      out = m;
+      return "";
+    }
+  return std::string(option) + ": unknown " + kind + " '" + text + "'; " + kind + "s: " + Names(models);
+}
+
 std::string Size(int scale_width, int scale_height) {
   return std::to_string(scale_width) + "N x " + std::to_string(scale_height) + "N";
 }
@@ -116,10 +128,7 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        }},
       {{"--fullscreen"}, "", G::kWatching, kWindowRun, "Start fullscreen.",
-       [](const std::string&, Options& o) -> std::string {
-         o.fullscreen = true;
-         return "";
-       }},
+       nullptr, &Options::fullscreen},
       {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
        "exact: the intro's own 70.09 frames a second (default); smooth: one intro frame per display refresh.",
        [](const std::string& v, Options& o) -> std::string {
@@ -130,12 +139,7 @@ std::vector<OptionInfo> MakeOptionTable() {
        }},
       {{"--cpu"}, "MODEL", G::kWatching, kIntroRuns,
        "The simulated processor (default " + std::string(pc::kFast486.name) + "):" + NamedList(pc::CpuModels()),
-       [](const std::string& v, Options& o) -> std::string {
-         const pc::CpuModel* model = pc::FindCpuModel(Lower(v));
-         if (!model) return "--cpu: unknown model '" + v + "'; models: " + Names(pc::CpuModels());
-         o.cpu = model;
-         return "";
-       }},
+       [](const std::string& v, Options& o) { return ParseNamed(v, pc::CpuModels(), "--cpu", "model", o.cpu); }},
       {{"--record"}, "FILE", G::kRecording, kRecordRun,
        "Render the intro faster than real time, at " + Size(kPictureWidth, kPictureHeight) +
            ", into one of:"
@@ -165,10 +169,7 @@ std::vector<OptionInfo> MakeOptionTable() {
        "Run with no window, as fast as the simulated PC runs, and print the text screen at the end; the key "
        "enters at frame " +
            std::to_string(kHeadlessKeyFrame) + " unless --frames or --key-at says when.",
-       [](const std::string&, Options& o) -> std::string {
-         o.headless = true;
-         return "";
-       }},
+       nullptr, &Options::headless},
       {{"--frames"}, "N", G::kTesting, kIntroRuns,
        "Press the key at the start of frame N (0: before the start); the run shows frames 1 to N-1.",
        [](const std::string& v, Options& o) -> std::string {
@@ -188,10 +189,7 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        }},
       {{"--hold"}, "", G::kTesting, kIntroRuns, "Hold the key down, so that it repeats.",
-       [](const std::string&, Options& o) -> std::string {
-         o.hold = true;
-         return "";
-       }},
+       nullptr, &Options::hold},
       {{"--shot"}, "N:FILE.png", G::kTesting, kHeadlessRun,
        "Save frame N as the beam drew it (" + std::to_string(pc::Frame::kWidth) + "x" +
            std::to_string(pc::Frame::kHeight) + " scanlines); with --headless.",
@@ -212,11 +210,8 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--video-card"}, "CARD", G::kTesting, kIntroRuns,
        "The display adapter the BIOS reports; the intro needs a VGA (default " + std::string(pc::kVgaCard.name) +
            "):" + NamedList(pc::VideoCards()),
-       [](const std::string& v, Options& o) -> std::string {
-         const pc::VideoCard* card = pc::FindVideoCard(Lower(v));
-         if (!card) return "--video-card: unknown card '" + v + "'; cards: " + Names(pc::VideoCards());
-         o.video_card = card;
-         return "";
+       [](const std::string& v, Options& o) {
+         return ParseNamed(v, pc::VideoCards(), "--video-card", "card", o.video_card);
        }},
       {{"--trace-passes"}, "N", G::kTesting, kTraceRun,
        "Print the wave motion of N passes, one line a pass, and exit; on its own.",
@@ -227,15 +222,9 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        }},
       {{"--help", "-h"}, "", G::kOther, kAnyRun, "Print this help and exit.",
-       [](const std::string&, Options& o) -> std::string {
-         o.help = true;
-         return "";
-       }},
+       nullptr, &Options::help},
       {{"--version"}, "", G::kOther, kAnyRun, "Print the version and exit.",
-       [](const std::string&, Options& o) -> std::string {
-         o.version = true;
-         return "";
-       }},
+       nullptr, &Options::version},
   };
 }
 
@@ -394,7 +383,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       if (i + 1 >= args.size()) return option->names[0] + " takes " + option->value;
       value = args[++i];
     }
-    std::string error = option->parse(value, o);
+    if (option->flag) o.*option->flag = true;
+    std::string error = option->parse ? option->parse(value, o) : "";
     if (!error.empty()) return error;
     o.given.push_back(option->names[0]);
   }

@@ -62,8 +62,10 @@ struct OptionInfo {
   OptionGroup group;
   unsigned modes;                  // the run modes it applies to
   std::string help;                // sentences; a line break where a list must break
-  // Takes the option's value (empty for a flag) into options; returns an error text.
+  // Takes the option's value into options; returns an error text.
   std::string (*parse)(const std::string& value, Options& options);
+  bool Options::*flag = nullptr;   // or, for a flag, what it sets
+
 };
 const std::vector<OptionInfo>& OptionTable();
 const char* GroupTitle(OptionGroup group);
