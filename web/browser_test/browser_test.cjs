@@ -42,8 +42,9 @@ async function openPage(o, before) {
   const browser = await puppeteer.launch({
     executablePath: o.chromium,
     headless: true,
-    // root in CI needs --no-sandbox; no GPU, as on a plain machine
-    args: ['--no-sandbox', '--disable-gpu'],
+    // Root (as in CI) needs --no-sandbox; no GPU, as on a plain machine; shared
+    // memory is small in containers, so Chromium keeps to /tmp.
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
   });
   const page = await browser.newPage();
   if (before) await page.evaluateOnNewDocument(before);
