@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
-constexpr pc::Time kWindowRunLimit = pc::Seconds(7 * 24 * 3600);
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
 
 // Draws the scanline picture at 4:3, as large as the window allows: first scaled
