@@ -137,6 +137,11 @@ inline uint16_t DisableInterrupts() {
 
 inline void RestoreInterrupts(uint16_t flags) { asm volatile("pushw %0\n\tpopfw" : : "r"(flags) : "cc", "memory"); }
 
+// The start-up stub has made the flags test already, before the first 32-bit
+// instruction, and ended the program on an older processor: the C++ code that asks
+// runs only on a 386.
+inline bool ProcessorIs386() { return true; }
+
 inline void IdleHint() {}
 
 __attribute__((always_inline)) inline FarAddress CodeLocation() {

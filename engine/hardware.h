@@ -41,6 +41,10 @@ constexpr uint16_t kPicCommand = 0x20;
 constexpr uint16_t kPicMask = 0x21;
 constexpr uint8_t kPicEndOfInterrupt = 0x20;
 
+// Real-time clock (CMOS): a register's index, then its value
+constexpr uint16_t kRtcIndexPort = 0x70;
+constexpr uint16_t kRtcDataPort = 0x71;
+
 // Interrupt vectors
 constexpr uint8_t kTimerVector = 0x08;  // IRQ 0
 constexpr uint8_t kVideoServices = 0x10;
@@ -63,6 +67,11 @@ constexpr uint8_t kVideoReadCell = 0x08;            // AL character, AH attribut
 constexpr uint8_t kVideoWriteCell = 0x09;           // AL CX times in attribute BL, cursor unmoved
 constexpr uint8_t kVideoTeletype = 0x0E;            // AL at the cursor, which moves on
 constexpr uint8_t kVideoReadMode = 0x0F;            // AL mode, AH columns
+constexpr uint8_t kVideoDisplayCombination = 0x1A;  // AL 00h: BL the active display, BH the other
+constexpr uint8_t kDisplayCombinationRead = 0x00;
+constexpr uint8_t kDisplayCombinationSupported = 0x1A;  // AL on return when the BIOS knows it
+constexpr uint8_t kDisplayVgaMonochrome = 0x07;
+constexpr uint8_t kDisplayVgaColour = 0x08;
 // INT 16h
 constexpr uint8_t kKeyboardRead = 0x00;             // waits; AX the key
 constexpr uint8_t kKeyboardStatus = 0x01;           // zero flag clear: AX the key waiting
@@ -71,10 +80,14 @@ constexpr uint8_t kKeyboardReadExtended = 0x10;
 constexpr uint8_t kKeyboardStatusExtended = 0x11;
 // INT 1Ah
 constexpr uint8_t kClockReadTicks = 0x00;           // CX:DX ticks, AL the midnight flag
-constexpr uint8_t kClockSetTicks = 0x01;            // CX:DX ticks
+constexpr uint8_t kClockSetTicks = 0x01;            // CX:DX ticks; clears the midnight flag
 constexpr uint8_t kClockReadRtcTime = 0x02;         // CH hours, CL minutes, DH seconds, BCD
+constexpr uint8_t kClockReadRtcDate = 0x04;         // CH century, CL year, DH month, DL day, BCD
 // INT 21h
 constexpr uint8_t kDosWriteCharacter = 0x02;        // DL to the standard output
+constexpr uint8_t kDosGetDate = 0x2A;               // CX year, DH month, DL day, AL weekday
+constexpr uint8_t kDosSetDate = 0x2B;               // CX year, DH month, DL day; AL 0 or FFh
+constexpr uint8_t kDosGetTime = 0x2C;               // CH hours, CL minutes, DH seconds, DL 1/100
 constexpr uint8_t kDosStayResident = 0x31;          // DX paragraphs kept
 constexpr uint8_t kDosGetVector = 0x35;             // AL vector; ES:BX the handler
 constexpr uint8_t kDosCreateFile = 0x3C;            // DS:DX name; AX the handle

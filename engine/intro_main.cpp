@@ -24,6 +24,15 @@ const char* const CreditsLines[] = {
     nullptr,
 };
 
+// First of all, before anything is changed: a machine that cannot run the intro
+// is told so. Without a VGA's retrace the first frame phase would wait for ever
+// with interrupts off.
+void CheckMachine() {
+  if (HasProcessor386() && HasVga()) return;
+  WriteStandardOutputLine(MachineNeededLine);
+  ExitProgram(MachineUnfitExitCode);
+}
+
 void RunFrameLoop() {
   do {
     FrameFlag = 0;
@@ -65,6 +74,7 @@ void RunPass() {
 }
 
 void IntroMain() {
+  CheckMachine();
   SetUpIntro();
   InstallTimerPhases();
   RunFrameLoop();

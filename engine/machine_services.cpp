@@ -8,6 +8,7 @@ constexpr uint8_t kTimerLowByteMask = 0xFF;
 constexpr uint8_t kRuntimeErrorOutOfMemory = 203;
 constexpr uint16_t kTextWindowBottomRight = (kTextRows - 1) << 8 | (kTextColumns - 1);
 constexpr uint8_t kNoAttributeYet = 0;
+const char kLineBreak[] = "\r\n";
 
 // The attribute of the text screen when the program started, read at the first
 // line written (the screen is still the one the program found then).
@@ -28,7 +29,31 @@ void WriteStandardOutputText(const char* text) {
   while (*text) WriteStandardOutput(*text++);
 }
 
+constexpr uint16_t kYearsPerCentury = 100;
+
+// One reading of time and date; false when the clock does not run.
+bool ReadClockOnce(ClockReading& reading) {
+  Registers time = CallService(kClockServices, ServiceAx(kClockReadRtcTime));
+  Registers date = CallService(kClockServices, ServiceAx(kClockReadRtcDate));
+  if ((time.flags | date.flags) & kFlagCarry) return false;
+  reading.seconds = FromBcd(uint8_t(time.cx >> 8)) * 3600u + FromBcd(uint8_t(time.cx)) * 60u +
+                    FromBcd(uint8_t(time.dx >> 8));
+  reading.year = uint16_t(FromBcd(uint8_t(date.cx >> 8)) * kYearsPerCentury + FromBcd(uint8_t(date.cx)));
+  reading.month = FromBcd(uint8_t(date.dx >> 8));
+  reading.day = FromBcd(uint8_t(date.dx));
+  return true;
+}
+
+bool SameReading(const ClockReading& a, const ClockReading& b) {
+  return a.seconds == b.seconds && a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
 }  // namespace
+
+extern "C" {
+const char MachineNeededLine[] = "This program needs an 80386 or later and a VGA.";
+const uint8_t MachineUnfitExitCode = 3;
+}
 
 Registers CallService(uint8_t vector, uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
   Registers r{};
@@ -79,13 +104,31 @@ void SetTimerVector(FarAddress handler) {
   RestoreInterrupts(flags);
 }
 
+bool ReadRealTimeClock(ClockReading& reading) {
+  ClockReading previous;
+  if (!ReadClockOnce(previous)) return false;
+  for (;;) {
+    if (!ReadClockOnce(reading)) return false;
+    if (SameReading(reading, previous)) return true;
+    previous = reading;
+  }
+}
+
 void ResyncTimeOfDay() {
-  Registers time = CallService(kClockServices, ServiceAx(kClockReadRtcTime));
-  if (time.flags & kFlagCarry) return;  // the clock is being updated or absent
-  uint32_t seconds = FromBcd(uint8_t(time.cx >> 8)) * 3600u + FromBcd(uint8_t(time.cx)) * 60u +
-                     FromBcd(uint8_t(time.dx >> 8));
-  uint32_t ticks = TimerTicksForSeconds(seconds);
+  ClockReading clock;
+  if (!ReadRealTimeClock(clock)) return;
+  uint32_t ticks = TimerTicksForSeconds(clock.seconds);
   CallService(kClockServices, ServiceAx(kClockSetTicks), 0, uint16_t(ticks >> 16), uint16_t(ticks));
+  CallService(kDosServices, ServiceAx(kDosSetDate), 0, clock.year, uint16_t(clock.month << 8 | clock.day));
+}
+
+bool HasProcessor386() { return ProcessorIs386(); }
+
+bool HasVga() {
+  Registers r = CallService(kVideoServices, ServiceAx(kVideoDisplayCombination, kDisplayCombinationRead));
+  uint8_t active = uint8_t(r.bx);
+  return uint8_t(r.ax) == kDisplayCombinationSupported &&
+         (active == kDisplayVgaMonochrome || active == kDisplayVgaColour);
 }
 
 bool IsKeyWaiting() { return (CallService(kKeyboardServices, ServiceAx(kKeyboardStatus)).flags & kFlagZero) == 0; }
@@ -108,6 +151,11 @@ void ClearTextScreen() {
   CallService(kVideoServices, ServiceAx(kVideoSetCursor), 0, 0, 0);
 }
 
+void WriteStandardOutputLine(const char* text) {
+  WriteStandardOutputText(text);
+  WriteStandardOutputText(kLineBreak);
+}
+
 uint16_t AllocateBlock(uint16_t bytes) {
   Registers r = CallService(kDosServices, ServiceAx(kDosAllocate), uint16_t(ParagraphsFor(bytes)));
   if (!(r.flags & kFlagCarry)) return r.ax;
@@ -120,7 +168,7 @@ uint16_t AllocateBlock(uint16_t bytes) {
   WriteHexWord(where.segment);
   WriteStandardOutput(':');
   WriteHexWord(where.offset);
-  WriteStandardOutputText(".\r\n");
+  WriteStandardOutputLine(".");
   ExitProgram(kRuntimeErrorOutOfMemory);
 }
 

@@ -33,8 +33,19 @@ FarAddress ReadTimerVector();
 // off, so that it is safe inside the timer interrupt while the main flow may be
 // inside DOS. Start-up, timer phases, shutdown.
 void SetTimerVector(FarAddress handler);
-// Sets the BIOS time of day from the real-time clock, which the fast timer rate
-// has left behind. Shutdown.
+// The real-time clock's time and date, read until two readings agree: the BIOS
+// reads the clock register by register, and a reading that straddles the change
+// of a minute or a day comes back torn. False when the clock does not run.
+// Shutdown, and the DOS test tools.
+struct ClockReading {
+  uint32_t seconds;  // after midnight
+  uint16_t year;
+  uint8_t month, day;
+};
+bool ReadRealTimeClock(ClockReading& reading);
+// Sets the BIOS time of day and DOS's date from the real-time clock: the fast timer
+// rate has left the time behind, and setting the time clears the BIOS's midnight
+// flag, through which DOS would have learnt of a new day. Shutdown.
 void ResyncTimeOfDay();
 
 // Keyboard and console -----------------------------------------------------------
@@ -52,11 +63,28 @@ void WriteConsoleLine(const char* text);
 // Shutdown.
 void ClearTextScreen();
 
+// The machine ------------------------------------------------------------------------
+
+// True on an 80386 or later. Start-up.
+bool HasProcessor386();
+// True when the display is a VGA, by the BIOS's display combination code. Start-up.
+bool HasVga();
+// What a machine that cannot run the program is told, on the standard output, and
+// the exit code then. The DOS start-up stub prints the same for a processor that
+// cannot run the C++ code at all.
+extern "C" {
+extern const char MachineNeededLine[];
+extern const uint8_t MachineUnfitExitCode;
+}
+
 // Any service ---------------------------------------------------------------------
 
 // A software interrupt (INT 10h, 16h, 1Ah, 21h) with AX to DX set; returns the
 // registers and flags it leaves. The services below, and the DOS test tools.
 Registers CallService(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0);
+
+// Text and a line break (CR LF) to the standard output, through DOS. Start-up.
+void WriteStandardOutputLine(const char* text);
 
 // Memory and process ---------------------------------------------------------------
 

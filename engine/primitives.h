@@ -28,6 +28,8 @@
 //                                                   called (flags, then far return)
 //   uint16_t DisableInterrupts()                    cli; returns the flags before it
 //   void     RestoreInterrupts(uint16_t flags)      puts the interrupt flag back
+//   bool     ProcessorIs386()                       true on an 80386 or later, by the
+//                                                   flags test that DOS programs use
 //   void     IdleHint()                             said inside a busy wait on memory
 //                                                   that an interrupt changes
 //   FarAddress CodeLocation()                       where in the program the caller is

@@ -10,18 +10,34 @@ namespace {
 
 constexpr uint16_t kVectorCount = 256;
 constexpr uint8_t kDefaultAttribute = 0x07;
-constexpr uint32_t kSecondsPerDay = 86400;
+constexpr uint8_t kNoSecondDisplay = 0x00;
 
 uint8_t High(uint16_t v) { return uint8_t(v >> 8); }
 uint8_t Low(uint16_t v) { return uint8_t(v); }
 void SetHigh(uint16_t& v, uint8_t h) { v = uint16_t((v & 0xFF) | h << 8); }
 void SetLow(uint16_t& v, uint8_t l) { v = uint16_t((v & 0xFF00) | l); }
 
+const VideoCard kEgaCard{"ega", "EGA", false};
+const VideoCard kCgaCard{"cga", "CGA", false};
+const VideoCard kHerculesCard{"hercules", "Hercules monochrome", false};
+
 }  // namespace
 
-void Bios::Reset(uint32_t time_of_day, Time now) {
-  rtc_at_reset_ = time_of_day % kSecondsPerDay;
-  reset_time_ = now;
+const VideoCard kVgaCard{"vga", "VGA (the default)", true};
+
+namespace {
+const VideoCard* const kCards[] = {&kVgaCard, &kEgaCard, &kCgaCard, &kHerculesCard};
+}  // namespace
+
+std::span<const VideoCard* const> VideoCards() { return kCards; }
+
+const VideoCard* FindVideoCard(std::string_view name) {
+  for (const VideoCard* card : kCards)
+    if (card->name == name) return card;
+  return nullptr;
+}
+
+void Bios::Reset(Time now) {
   timer_calls_ = 0;
   Memory& mem = m_.memory;
   for (uint16_t v = 0; v < kVectorCount; ++v) {
@@ -43,7 +59,7 @@ void Bios::Reset(uint32_t time_of_day, Time now) {
   install(kKeyboardServices, kBiosKeyboardServices);
   install(kClockServices, kBiosClockServices);
 
-  mem.Write32(kBiosDataSegment, kBdaTimerTicks, TimerTicksForSeconds(rtc_at_reset_));
+  mem.Write32(kBiosDataSegment, kBdaTimerTicks, TimerTicksForSeconds(m_.rtc.Seconds(now)));
   mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 0);
   mem.Write8(kBiosDataSegment, kBdaVideoMode, kModeText80x25);
   m_.vga.SetMode(kModeText80x25, true, now);
@@ -52,8 +68,12 @@ void Bios::Reset(uint32_t time_of_day, Time now) {
   mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, 1);
 }
 
-uint32_t Bios::RtcSeconds(Time now) const {
-  return uint32_t((rtc_at_reset_ + (now - reset_time_) / kUnitsPerSecond) % kSecondsPerDay);
+uint32_t Bios::RtcSeconds(Time now) const { return m_.rtc.Seconds(now); }
+
+// One register, through the clock's ports, as any BIOS reads it.
+uint8_t Bios::ReadRtc(uint8_t index) {
+  m_.PortOut(kRtcIndexPort, index);
+  return m_.PortIn(kRtcDataPort);
 }
 
 uint32_t Bios::ticks() const { return m_.memory.Read32(kBiosDataSegment, kBdaTimerTicks); }
@@ -158,6 +178,12 @@ void Bios::Video(Registers& r) {
     case kVideoReadMode:
       r.ax = uint16_t(kTextColumns << 8 | mem.Read8(kBiosDataSegment, kBdaVideoMode));
       break;
+    case kVideoDisplayCombination:  // AL 00h: BL the active display, BH the other
+      if (Low(r.ax) == kDisplayCombinationRead && m_.config.video_card->answers_display_combination) {
+        SetLow(r.ax, kDisplayCombinationSupported);
+        r.bx = uint16_t(kNoSecondDisplay << 8 | kDisplayVgaColour);
+      }
+      break;
     default:
       break;
   }
@@ -205,10 +231,24 @@ void Bios::Clock(Registers& r) {
       mem.Write32(kBiosDataSegment, kBdaTimerTicks, uint32_t(r.cx) << 16 | r.dx);
       mem.Write8(kBiosDataSegment, kBdaMidnightFlag, 0);
       break;
+    // Register by register, with no wait for the clock's update cycle: a read
+    // that straddles a change of the minute or the day comes back torn.
     case kClockReadRtcTime: {
-      uint32_t s = RtcSeconds(m_.now());
-      r.cx = uint16_t(ToBcd(uint8_t(s / 3600)) << 8 | ToBcd(uint8_t(s / 60 % 60)));
-      r.dx = uint16_t(ToBcd(uint8_t(s % 60)) << 8);
+      uint8_t hours = ReadRtc(kRtcHours);
+      uint8_t minutes = ReadRtc(kRtcMinutes);
+      uint8_t seconds = ReadRtc(kRtcSeconds);
+      r.cx = uint16_t(hours << 8 | minutes);
+      r.dx = uint16_t(seconds << 8);
+      r.flags &= uint16_t(~kFlagCarry);
+      break;
+    }
+    case kClockReadRtcDate: {
+      uint8_t century = ReadRtc(kRtcCentury);
+      uint8_t year = ReadRtc(kRtcYear);
+      uint8_t month = ReadRtc(kRtcMonth);
+      uint8_t day = ReadRtc(kRtcDay);
+      r.cx = uint16_t(century << 8 | year);
+      r.dx = uint16_t(month << 8 | day);
       r.flags &= uint16_t(~kFlagCarry);
       break;
     }

@@ -4,7 +4,9 @@
 #pragma once
 #include <stdint.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/primitives.h"
 #include "pc/clock.h"
@@ -12,6 +14,18 @@
 namespace pc {
 
 class Machine;
+
+// The display adapter whose BIOS answers the video services. Only a VGA's BIOS
+// knows the display combination service; the other cards' BIOSes leave it
+// unanswered. The rest of the machine stays a VGA.
+struct VideoCard {
+  std::string_view name;
+  std::string_view description;
+  bool answers_display_combination;
+};
+extern const VideoCard kVgaCard;
+std::span<const VideoCard* const> VideoCards();
+const VideoCard* FindVideoCard(std::string_view name);
 
 constexpr FarAddress kBiosTimerHandler{0xFEA5, 0xF000};
 constexpr FarAddress kBiosVideoServices{0xF065, 0xF000};
@@ -22,9 +36,12 @@ constexpr FarAddress kBiosReturnFromInterrupt{0xFF53, 0xF000};
 class Bios {
  public:
   explicit Bios(Machine& machine) : m_(machine) {}
-  // Power-on: vectors, data area, an 80x25 text screen; the real-time clock reads
-  // time_of_day (seconds after midnight) at time now.
-  void Reset(uint32_t time_of_day, Time now);
+  // Power-on: vectors, data area, the time of day from the real-time clock, an
+  // 80x25 text screen with what the user typed to start the program.
+  void Reset(Time now);
+  // A character at the cursor as teletype output writes it: the console's way to
+  // the screen.
+  void Teletype(uint8_t ch);
 
   // Seconds after midnight on the real-time clock.
   uint32_t RtcSeconds(Time now) const;
@@ -39,12 +56,11 @@ class Bios {
   void Video(Registers& r);
   void Keyboard(Registers& r);
   void Clock(Registers& r);
-  void Teletype(uint8_t ch);
   void ScrollUp(int lines, uint8_t attribute, int top, int left, int bottom, int right);
 
+  uint8_t ReadRtc(uint8_t index);
+
   Machine& m_;
-  uint32_t rtc_at_reset_ = 0;
-  Time reset_time_ = 0;
   int timer_calls_ = 0;
 };
 

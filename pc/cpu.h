@@ -26,10 +26,13 @@ struct CpuModel {
   Time copy_word;         // rep movsw, per word
   Time service_call;      // int n into the BIOS or DOS and back, besides its own work
   Time interrupt_entry;   // a hardware interrupt's entry, register saves and iret
+  int generation = 386;   // 86 for an 8088 or 8086, 286, 386 or 486
 };
 
 extern const CpuModel kFast486;
 extern const CpuModel kSlow386;
+extern const CpuModel kPc8088;
+extern const CpuModel kAt286;
 std::span<const CpuModel* const> CpuModels();
 const CpuModel* FindCpuModel(std::string_view name);
 

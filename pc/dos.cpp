@@ -13,10 +13,26 @@ namespace {
 constexpr uint16_t kErrorNotEnoughMemory = 8;
 constexpr uint16_t kArenaHeaderParagraphs = 1;  // DOS's memory control block before every block
 
+constexpr uint16_t kFirstDosYear = 1980;
+constexpr uint16_t kLastDosYear = 2099;
+constexpr uint8_t kDateAccepted = 0x00;
+constexpr uint8_t kDateRefused = 0xFF;
+// Hundredths of a second from BIOS ticks: ticks x 6553600 / 1193182.
+constexpr uint64_t kHundredthsPerTick = 65536ull * 100;
+constexpr uint64_t kTickScale = kPitInputHz;
 }  // namespace
 
-void Dos::Reset() {
+uint32_t Dos::CatchUpWithMidnight() {
+  Registers r{};
+  r.ax = uint16_t(kClockReadTicks << 8);
+  m_.SoftwareInterrupt(kClockServices, r);
+  if (r.ax & 0xFF) date_ = NextDay(date_);
+  return uint32_t(r.cx) << 16 | r.dx;
+}
+
+void Dos::Reset(CalendarDate date) {
   stdout_.clear();
+  date_ = date;
   Memory& mem = m_.memory;
   m_.AddRoutine(kDosEntry, [this](Registers& r) { Services(r); });
   mem.Write16(0, 4u * kDosServices, kDosEntry.offset);
@@ -41,10 +57,33 @@ void Dos::LoadProgram(const ProgramImage& image, std::optional<uint32_t> free_by
 void Dos::Services(Registers& r) {
   uint8_t al = uint8_t(r.ax);
   switch (ServiceFunction(r.ax)) {
-    case kDosWriteCharacter:
+    case kDosWriteCharacter:  // the standard output is the console
       stdout_ += char(r.dx & 0xFF);
-      if (on_standard_output) on_standard_output(char(r.dx & 0xFF));
+      m_.bios.Teletype(uint8_t(r.dx));
       break;
+    case kDosGetDate:
+      CatchUpWithMidnight();
+      r.cx = date_.year;
+      r.dx = uint16_t(date_.month << 8 | date_.day);
+      r.ax = uint16_t((r.ax & 0xFF00) | DayOfWeek(date_));
+      break;
+    case kDosSetDate: {
+      CalendarDate date{r.cx, uint8_t(r.dx >> 8), uint8_t(r.dx)};
+      bool valid = IsValidDate(date) && date.year >= kFirstDosYear && date.year <= kLastDosYear;
+      if (valid) {
+        CatchUpWithMidnight();  // a day already passed is not counted again later
+        date_ = date;
+      }
+      r.ax = uint16_t((r.ax & 0xFF00) | (valid ? kDateAccepted : kDateRefused));
+      break;
+    }
+    case kDosGetTime: {
+      uint64_t hundredths = uint64_t(CatchUpWithMidnight()) * kHundredthsPerTick / kTickScale;
+      uint32_t seconds = uint32_t(hundredths / 100);
+      r.cx = uint16_t(seconds / 3600 << 8 | seconds / 60 % 60);
+      r.dx = uint16_t(seconds % 60 << 8 | hundredths % 100);
+      break;
+    }
     case kDosGetVector: {
       FarAddress v = m_.Vector(al);
       r.bx = v.offset;

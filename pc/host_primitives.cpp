@@ -107,6 +107,9 @@ void RestoreInterrupts(uint16_t flags) {
   pc::Running().SetInterruptsEnabled((flags & kFlagInterrupt) != 0);
 }
 
+// The processor model decides what the flags test would find.
+bool ProcessorIs386() { return active_cpu->model->generation >= 386; }
+
 void IdleHint() { pc::Running().WaitForEvent(); }
 
 FarAddress CodeLocation() { return FarAddress{0x0000, pc::kProgramSegment}; }

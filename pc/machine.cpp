@@ -13,15 +13,30 @@ const CpuModel kFast486{"486dx2-66",        "486DX2-66, VGA on the local bus",
                         Nanoseconds(800),   Nanoseconds(120),
                         Nanoseconds(250),   Nanoseconds(60),
                         Nanoseconds(250),   Nanoseconds(45),
-                        Nanoseconds(5000),  Nanoseconds(1500)};
+                        Nanoseconds(5000),  Nanoseconds(1500),
+                        486};
 const CpuModel kSlow386{"386sx-16",         "386SX-16, 8-bit ISA VGA",
                         Nanoseconds(1500),  Nanoseconds(1200),
                         Nanoseconds(3000),  Nanoseconds(700),
                         Nanoseconds(4000),  Nanoseconds(400),
                         Nanoseconds(30000), Nanoseconds(12000)};
+// Too old for the intro, which tells them so at start; the costs are those of their
+// buses, for the few calls that the check makes.
+const CpuModel kPc8088{"8088-4.77",          "8088 at 4.77 MHz, the first IBM PC (the intro refuses it)",
+                       Nanoseconds(2000),   Nanoseconds(10000),
+                       Nanoseconds(12000),  Nanoseconds(5000),
+                       Nanoseconds(12000),  Nanoseconds(5000),
+                       Nanoseconds(200000), Nanoseconds(60000),
+                       86};
+const CpuModel kAt286{"286-12",             "80286 at 12 MHz, an AT (the intro refuses it)",
+                      Nanoseconds(1500),   Nanoseconds(2500),
+                      Nanoseconds(4000),   Nanoseconds(1200),
+                      Nanoseconds(4000),   Nanoseconds(700),
+                      Nanoseconds(50000),  Nanoseconds(20000),
+                      286};
 
 namespace {
-const CpuModel* const kModels[] = {&kFast486, &kSlow386};
+const CpuModel* const kModels[] = {&kFast486, &kSlow386, &kAt286, &kPc8088};
 uint32_t Key(FarAddress a) { return uint32_t(a.segment) << 16 | a.offset; }
 constexpr uint16_t kEntryOffsetBase = 0x0100;
 constexpr uint16_t kEntryStride = 0x20;
@@ -63,8 +78,9 @@ int Machine::Run(void (*entry)(), const ProgramImage& image) {
   pit.Reset(0);
   vga.Reset(0);
   keyboard.Reset();
-  bios.Reset(config.time_of_day, 0);
-  dos.Reset();
+  rtc.Reset(config.date, config.time_of_day, 0);
+  bios.Reset(0);
+  dos.Reset(config.date);
   dos.LoadProgram(image, config.free_memory);
   LoadProgramData();
   if (on_power_on) on_power_on();
@@ -144,6 +160,7 @@ uint8_t Machine::PortIn(uint16_t port) {
   cpu.Spend(cpu.model->port_access);
   if (port == kPicCommand || port == kPicMask) return pic.Read(port);
   if (port >= kPitChannel0 && port <= kPitControl) return pit.Read(port, cpu.now);
+  if (port == kRtcIndexPort || port == kRtcDataPort) return rtc.Read(port, cpu.now);
   if (port >= 0x3C0 && port <= 0x3DF) return vga.Read(port, cpu.now);
   return 0xFF;
 }
@@ -155,6 +172,8 @@ void Machine::PortOut(uint16_t port, uint8_t value) {
     pic.Write(port, value);
   } else if (port >= kPitChannel0 && port <= kPitControl) {
     pit.Write(port, value, cpu.now);
+  } else if (port == kRtcIndexPort || port == kRtcDataPort) {
+    rtc.Write(port, value);
   } else if (port >= 0x3C0 && port <= 0x3DF) {
     vga.Write(port, value, cpu.now);
   }
@@ -233,6 +252,7 @@ void Machine::Deliver(int irq) {
 }
 
 void Machine::WaitForEvent() {
+  if (on_wait) on_wait();
   if (cpu.next_event == kNever) throw MachineFault("the processor waits for an event that never comes");
   cpu.now = std::max(cpu.now, cpu.next_event);
   Service();

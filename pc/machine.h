@@ -18,6 +18,7 @@
 #include "pc/memory.h"
 #include "pc/pic.h"
 #include "pc/pit.h"
+#include "pc/rtc.h"
 #include "pc/vga.h"
 
 namespace pc {
@@ -31,6 +32,8 @@ struct MachineConfig {
   const CpuModel* cpu = &kFast486;
   std::optional<uint32_t> free_memory;   // bytes beyond the image; default up to 640 KiB
   uint32_t time_of_day = 12 * 3600;      // the real-time clock at power-on
+  CalendarDate date{1994, 6, 15};        // and its date then
+  const VideoCard* video_card = &kVgaCard;
   Time boot_time = Milliseconds(20);     // when the program starts
   Time time_limit = Seconds(3600);       // a program still running then is a fault
 };
@@ -82,6 +85,7 @@ class Machine {
   std::function<void()> on_power_on;  // after the devices are reset, before the program
   std::function<void(uint8_t vector, FarAddress handler)> on_interrupt;
   std::function<void(const TraceEvent&)> on_trace;
+  std::function<void()> on_wait;  // the processor starts to wait for an event
   void Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b);
 
   MachineConfig config;
@@ -89,6 +93,7 @@ class Machine {
   Cpu cpu;
   Pit pit;
   Pic pic;
+  RealTimeClock rtc;
   Vga vga{memory};
   Keyboard keyboard{memory};
   Bios bios{*this};

@@ -18,6 +18,7 @@ FarAddress InterruptEntry(InterruptBody body);
 void ChainInterrupt(FarAddress handler);
 uint16_t DisableInterrupts();
 void RestoreInterrupts(uint16_t flags);
+bool ProcessorIs386();
 void IdleHint();
 FarAddress CodeLocation();
 uint16_t EmbeddedBlockSegment(EmbeddedBlock block);

@@ -20,7 +20,7 @@ int SourceUnder(int i, int n, int side) { return (2 * i + 1) * side / (2 * n); }
 }  // namespace
 
 std::vector<uint8_t> FrameRgb(const pc::Frame& frame) {
-  std::vector<uint8_t> rgb(size_t(pc::Frame::kWidth) * pc::Frame::kHeight * 3);
+  std::vector<uint8_t> rgb(size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbBytes);
   // A frame has a few dozen distinct DACs: convert each once.
   std::vector<pc::Palette> wide(frame.palettes.size());
   for (size_t p = 0; p < wide.size(); ++p)
@@ -28,21 +28,33 @@ std::vector<uint8_t> FrameRgb(const pc::Frame& frame) {
   for (int line = 0; line < pc::Frame::kHeight; ++line) {
     const uint8_t* palette = wide[frame.line_palette[line]].data();
     const uint8_t* index = &frame.pixels[size_t(line) * pc::Frame::kWidth];
-    uint8_t* out = &rgb[size_t(line) * pc::Frame::kWidth * 3];
-    for (int x = 0; x < pc::Frame::kWidth; ++x, out += 3) memcpy(out, palette + 3 * index[x], 3);
+    uint8_t* out = &rgb[size_t(line) * pc::Frame::kWidth * kRgbBytes];
+    for (int x = 0; x < pc::Frame::kWidth; ++x, out += kRgbBytes) memcpy(out, palette + kRgbBytes * index[x], kRgbBytes);
   }
   return rgb;
 }
 
 std::vector<uint8_t> ScaleFrame(const pc::Frame& frame, int width, int height) {
-  std::vector<uint8_t> rgb(size_t(width) * height * 3);
+  return ScaleScanlines(FrameRgb(frame), width, height);
+}
+
+std::vector<uint8_t> ScaleScanlines(const std::vector<uint8_t>& scanlines, int width, int height) {
+  std::vector<uint8_t> rgb(size_t(width) * height * kRgbBytes);
+  // The source column under each output column's centre, worked out once.
+  std::vector<size_t> column(width);
+  for (int x = 0; x < width; ++x) column[x] = size_t(SourceUnder(x, width, pc::Frame::kWidth)) * kRgbBytes;
+  auto line_under = [&](int y) { return SourceUnder(y, height, pc::Frame::kHeight); };
+  const size_t row_bytes = size_t(width) * kRgbBytes;
   for (int y = 0; y < height; ++y) {
-    int line = SourceUnder(y, height, pc::Frame::kHeight);
-    for (int x = 0; x < width; ++x) {
-      auto c = frame.Colour(SourceUnder(x, width, pc::Frame::kWidth), line);
-      uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
-      for (int k = 0; k < 3; ++k) p[k] = pc::DacTo8Bits(c[k]);
+    int line = line_under(y);
+    uint8_t* out = &rgb[size_t(y) * row_bytes];
+    // Rows that show the same scanline as the row above are copies of it.
+    if (y > 0 && line == line_under(y - 1)) {
+      memcpy(out, out - row_bytes, row_bytes);
+      continue;
     }
+    const uint8_t* in = &scanlines[size_t(line) * pc::Frame::kWidth * kRgbBytes];
+    for (int x = 0; x < width; ++x, out += kRgbBytes) memcpy(out, in + column[x], kRgbBytes);
   }
   return rgb;
 }

@@ -11,12 +11,16 @@
 // recordings are made at it.
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 240;
+// Bytes of one pixel in the 8-bit RGB pictures below: red, green, blue.
+constexpr int kRgbBytes = 3;
 
 // A frame as 8-bit RGB: 320x400 scanlines.
 std::vector<uint8_t> FrameRgb(const pc::Frame& frame);
 // A frame as a 4:3 screen shows it, width x height, each output pixel the scanline
 // pixel under its centre.
 std::vector<uint8_t> ScaleFrame(const pc::Frame& frame, int width, int height);
+// The same from the frame's 320x400 RGB scanlines (FrameRgb).
+std::vector<uint8_t> ScaleScanlines(const std::vector<uint8_t>& scanlines, int width, int height);
 // Where the red, green and blue bytes sit in a 32-bit pixel of a screen surface.
 struct PixelLayout {
   int red_shift = 16, green_shift = 8, blue_shift = 0;

@@ -1,23 +1,59 @@
 #include "player/gif_writer.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <unordered_map>
+
+#include "player/frame_images.h"
 
 namespace {
 constexpr int kColours = 256;
 constexpr int kColourBits = 8;
+// Each frame is drawn over the one before, which stays where it is not covered.
+constexpr int kKeepUnderneath = DISPOSE_DO_NOT;
+// A frame that changes nothing still holds its delay: one transparent pixel.
+constexpr int kEmptyFrameSide = 1;
+
+bool SamePixel(const uint8_t* a, const uint8_t* b) { return memcmp(a, b, kRgbBytes) == 0; }
 }  // namespace
 
 GifWriter::~GifWriter() { Close(); }
 
+int GifWriter::Collect(GifFileType* gif, const uint8_t* bytes, int length) {
+  auto* self = static_cast<GifWriter*>(gif->UserData);
+  self->pending_.insert(self->pending_.end(), bytes, bytes + length);
+  return length;
+}
+
+std::string GifWriter::Flush() {
+  for (size_t done = 0; done < pending_.size();) {
+    ssize_t n = write(fd_, pending_.data() + done, pending_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return path_ + ": " + strerror(n < 0 ? errno : ENOSPC);
+    done += size_t(n);
+  }
+  pending_.clear();
+  return "";
+}
+
 std::string GifWriter::Open(const std::string& path, int width, int height) {
-  int error = 0;
-  gif_ = EGifOpenFileName(path.c_str(), false, &error);
-  if (!gif_) return path + ": " + GifErrorString(error);
+  // giflib would create the file for its owner alone; a recording gets the
+  // permissions the umask leaves, like any other file the user makes.
+  constexpr mode_t kFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kFileMode);
+  if (fd_ < 0) return path + ": " + strerror(errno);
   path_ = path;
   width_ = width;
   height_ = height;
+  int error = 0;
+  gif_ = EGifOpen(this, Collect, &error);
+  if (!gif_) return path + ": " + GifErrorString(error);
   EGifSetGifVersion(gif_, true);
   if (EGifPutScreenDesc(gif_, width, height, kColourBits, 0, nullptr) == GIF_ERROR)
     return path + ": " + GifErrorString(gif_->Error);
@@ -27,41 +63,97 @@ std::string GifWriter::Open(const std::string& path, int width, int height) {
       EGifPutExtensionBlock(gif_, 11, "NETSCAPE2.0") == GIF_ERROR || EGifPutExtensionBlock(gif_, 3, loop) == GIF_ERROR ||
       EGifPutExtensionTrailer(gif_) == GIF_ERROR)
     return path + ": " + GifErrorString(gif_->Error);
-  return "";
+  return Flush();
 }
 
-std::string GifWriter::AddFrame(const std::vector<uint8_t>& rgb, int delay_centiseconds) {
+GifWriter::Encoded GifWriter::Encode(const std::vector<uint8_t>& rgb, const Rect& r, bool transparent, int delay_centiseconds) {
   std::unordered_map<uint32_t, uint8_t> index;
   std::vector<GifColorType> colours;
-  std::vector<GifPixelType> pixels(size_t(width_) * height_);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    uint32_t key = uint32_t(rgb[3 * i]) << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2];
-    auto it = index.find(key);
-    if (it == index.end()) {
-      if (colours.size() == kColours) return path_ + ": a frame has more than 256 colours";
-      it = index.emplace(key, uint8_t(colours.size())).first;
-      colours.push_back(GifColorType{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]});
+  std::vector<GifPixelType> pixels(size_t(r.width) * r.height);
+  // The transparent index is the slot after the frame's own colours, known at the
+  // end: unchanged pixels are marked first and given it then.
+  std::vector<bool> unchanged(transparent ? pixels.size() : 0);
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) {
+      size_t i = size_t(y) * r.width + x;
+      const uint8_t* p = &rgb[(size_t(r.y + y) * width_ + r.x + x) * kRgbBytes];
+      if (transparent && SamePixel(p, &previous_[p - rgb.data()])) {
+        unchanged[i] = true;
+        continue;
+      }
+      uint32_t key = uint32_t(p[0]) << 16 | p[1] << 8 | p[2];
+      auto it = index.find(key);
+      if (it == index.end()) {
+        if (colours.size() == kColours) return Encoded::kTooManyColours;
+        it = index.emplace(key, uint8_t(colours.size())).first;
+        colours.push_back(GifColorType{p[0], p[1], p[2]});
+      }
+      pixels[i] = it->second;
     }
-    pixels[i] = it->second;
+  int transparent_index = NO_TRANSPARENT_COLOR;
+  if (transparent) {
+    if (colours.size() == kColours) return Encoded::kTooManyColours;
+    transparent_index = int(colours.size());
+    colours.push_back(GifColorType{0, 0, 0});
+    for (size_t i = 0; i < pixels.size(); ++i)
+      if (unchanged[i]) pixels[i] = GifPixelType(transparent_index);
   }
-  colours.resize(kColours, GifColorType{0, 0, 0});
-  ColorMapObject* map = GifMakeMapObject(kColours, colours.data());
+  const int table_size = 1 << GifBitSize(int(colours.size()));
+  colours.resize(table_size, GifColorType{0, 0, 0});
+  ColorMapObject* map = GifMakeMapObject(table_size, colours.data());
   GraphicsControlBlock control{};
+  control.DisposalMode = kKeepUnderneath;
   control.DelayTime = delay_centiseconds;
-  control.TransparentColor = NO_TRANSPARENT_COLOR;
+  control.TransparentColor = transparent_index;
   GifByteType extension[4];
   size_t length = EGifGCBToExtension(&control, extension);
   bool ok = EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, int(length), extension) != GIF_ERROR &&
-            EGifPutImageDesc(gif_, 0, 0, width_, height_, false, map) != GIF_ERROR;
-  for (int y = 0; ok && y < height_; ++y) ok = EGifPutLine(gif_, &pixels[size_t(y) * width_], width_) != GIF_ERROR;
+            EGifPutImageDesc(gif_, r.x, r.y, r.width, r.height, false, map) != GIF_ERROR;
+  for (int y = 0; ok && y < r.height; ++y) ok = EGifPutLine(gif_, &pixels[size_t(y) * r.width], r.width) != GIF_ERROR;
   GifFreeMapObject(map);
-  return ok ? "" : path_ + ": " + GifErrorString(gif_->Error);
+  return ok ? Encoded::kDone : Encoded::kFailed;
+}
+
+std::string GifWriter::AddFrame(const std::vector<uint8_t>& rgb, int delay_centiseconds) {
+  Rect changed{0, 0, width_, height_};
+  if (!previous_.empty()) {
+    int left = width_, right = -1, top = height_, bottom = -1;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        size_t at = (size_t(y) * width_ + x) * kRgbBytes;
+        if (SamePixel(&rgb[at], &previous_[at])) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    changed = right < 0 ? Rect{0, 0, kEmptyFrameSide, kEmptyFrameSide}
+                        : Rect{left, top, right - left + 1, bottom - top + 1};
+  }
+  // The rectangle as it is, and with its unchanged pixels transparent: the
+  // smaller goes to the file.
+  std::vector<uint8_t> smallest;
+  for (bool transparent : {false, true}) {
+    if (transparent && previous_.empty()) break;
+    pending_.clear();
+    Encoded result = Encode(rgb, changed, transparent, delay_centiseconds);
+    if (result == Encoded::kFailed) return path_ + ": " + GifErrorString(gif_->Error);
+    if (result == Encoded::kDone && (smallest.empty() || pending_.size() < smallest.size())) smallest.swap(pending_);
+  }
+  if (smallest.empty()) return path_ + ": a frame has more than 256 colours";
+  pending_.swap(smallest);
+  previous_ = rgb;
+  return Flush();
 }
 
 std::string GifWriter::Close() {
-  if (!gif_) return "";
-  int error = 0;
-  int result = EGifCloseFile(gif_, &error);
-  gif_ = nullptr;
-  return result == GIF_ERROR ? path_ + ": " + GifErrorString(error) : "";
+  std::string error;
+  if (gif_) {
+    int code = 0;
+    error = EGifCloseFile(gif_, &code) == GIF_ERROR ? path_ + ": " + GifErrorString(code) : Flush();
+    gif_ = nullptr;
+  }
+  if (fd_ >= 0 && close(fd_) != 0 && error.empty()) error = path_ + ": " + strerror(errno);
+  fd_ = -1;
+  return error;
 }

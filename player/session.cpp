@@ -9,6 +9,7 @@ SessionConfig SessionFor(const Options& o) {
   SessionConfig config;
   config.machine.cpu = o.cpu;
   config.machine.free_memory = o.free_memory;
+  config.machine.video_card = o.video_card;
   config.key_frame = o.key_frame;
   if (o.key_at) {
     config.key_frame.reset();

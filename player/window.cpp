@@ -4,7 +4,6 @@
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,23 +14,13 @@
 #include "engine/hardware.h"
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
+#include "player/screenshot.h"
 #include "player/session.h"
 #include "player/window_screen.h"
-#include "png/png_file.h"
 
 namespace {
 
-constexpr pc::Time kWindowRunLimit = pc::Seconds(7 * 24 * 3600);
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
-
-std::string NextScreenshotName() {
-  for (int n = 1;; ++n) {
-    char name[32];
-    snprintf(name, sizeof name, "dotwave-%04d.png", n);
-    struct stat st;
-    if (stat(name, &st) != 0) return name;
-  }
-}
 
 // What the viewer does between two frames: keys go to the intro as they go down and
 // up, closing the window ends the intro like a key, and the player's own keys
@@ -52,7 +41,7 @@ class WindowInput {
         if ((alt && k == SDLK_RETURN) || k == SDLK_F11) {
           screen_.ToggleFullscreen();
         } else if (k == SDLK_F12) {
-          if (picture) WritePng(NextScreenshotName(), pc::Frame::kWidth, pc::Frame::kHeight, FrameRgb(*picture));
+          if (picture) SaveScreenshot(FrameRgb(*picture), screen_.PictureWidth());
         } else if (!alt) {
           machine_.keyboard.Press(machine_.now(), BiosKeyFor(SDL_GetKeyName(k), e.key.keysym.scancode), true);
         }

@@ -2,7 +2,11 @@
 #pragma once
 #include <string>
 
+#include "pc/clock.h"
 #include "player/options.h"
+
+// A window runs as long as its viewer likes, up to a week.
+constexpr pc::Time kWindowRunLimit = pc::Seconds(7 * 24 * 3600);
 
 // Runs the intro in a window until it ends; returns its exit code, or kPlayerFailure with a
 // message when there is no display to open a window on.

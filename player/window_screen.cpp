@@ -73,6 +73,13 @@ SDL_Rect Screen::PictureRect(int w, int h) const {
   return out;
 }
 
+int Screen::PictureWidth() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  else SDL_GetWindowSizeInPixels(window_, &w, &h);
+  return PictureRect(w, h).w;
+}
+
 void Screen::Present(const pc::Frame* frame) {
   if (renderer_) PresentWithCard(frame);
   else PresentInSoftware(frame);

@@ -23,6 +23,8 @@ class Screen {
   // Shows the frame (or black, with none yet).
   void Present(const pc::Frame* frame);
   void ToggleFullscreen();
+  // How wide the picture is drawn in the window now.
+  int PictureWidth() const;
 
  private:
   SDL_Rect PictureRect(int width, int height) const;

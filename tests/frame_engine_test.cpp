@@ -290,11 +290,13 @@ TEST(Memory, LackingMemoryEndsWith203AndOneLineBeforeAnythingElse) {
     EXPECT_EQ(s.machine().dos.standard_output(), "Runtime error 203 at 0810:0000.\r\n");
     for (const TraceEvent& e : r.events) {
       EXPECT_NE(e.kind, TraceEvent::kPortWrite) << "the hardware stays untouched";
-      if (e.kind == TraceEvent::kServiceCall) {
-        EXPECT_EQ(e.port_or_vector, kDosServices);
+      if (e.kind == TraceEvent::kServiceCall && e.port_or_vector != kDosServices) {
+        EXPECT_EQ(e.port_or_vector, kVideoServices);
+        EXPECT_EQ(e.value_or_ax >> 8, kVideoDisplayCombination) << "only the machine check asks the BIOS";
       }
     }
-    EXPECT_EQ(s.machine().bios.TextRow(1), "") << "no set-up line";
+    EXPECT_EQ(s.machine().bios.TextRow(1), "Runtime error 203 at 0810:0000.") << "on the screen, as DOS shows it";
+    EXPECT_EQ(s.machine().bios.TextRow(2), "") << "no set-up line";
     EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer));
   }
   SessionConfig c = KeyAt(2);
@@ -341,4 +343,149 @@ TEST(Clock, TimeOfDayAgreesWithTheRealTimeClockAfterARun) {
   int calls = m.bios.timer_calls();
   m.Idle(pc::Seconds(10));
   EXPECT_NEAR(m.bios.timer_calls() - calls, 182, 1);
+}
+
+TEST(StartUp, AMachineWithoutA386OrAVgaIsToldSoBeforeAnythingChanges) {
+  struct Case {
+    const pc::CpuModel* cpu;
+    const char* card;
+    bool fits;
+  } cases[] = {
+      {&pc::kPc8088, "vga", false}, {&pc::kAt286, "vga", false},      {&pc::kSlow386, "vga", true},
+      {&pc::kFast486, "vga", true}, {&pc::kFast486, "ega", false},    {&pc::kFast486, "cga", false},
+      {&pc::kFast486, "hercules", false}, {&pc::kAt286, "hercules", false},
+  };
+  for (const Case& c : cases) {
+    SessionConfig config = KeyAt(3);
+    config.machine.cpu = c.cpu;
+    config.machine.video_card = pc::FindVideoCard(c.card);
+    ASSERT_NE(config.machine.video_card, nullptr) << c.card;
+    Session s(config);
+    TraceLog r;
+    r.Attach(s.machine());
+    std::string which = std::string(c.cpu->name) + " with " + c.card;
+    int code = s.Run();
+    if (c.fits) {
+      EXPECT_EQ(code, 0) << which;
+      EXPECT_EQ(s.TextScreen().size(), 7u) << which << ": the credits";
+      continue;
+    }
+    EXPECT_EQ(code, MachineUnfitExitCode) << which;
+    EXPECT_EQ(s.machine().dos.standard_output(), std::string(MachineNeededLine) + "\r\n") << which;
+    EXPECT_EQ(s.TextScreen(), (std::vector<std::string>{"C:\\>DOTWAVE", MachineNeededLine})) << which;
+    EXPECT_EQ(r.Find(TraceEvent::kPortWrite, kPitControl), -1) << which;
+    EXPECT_EQ(r.Find(TraceEvent::kServiceCall, kDosServices, kDosAllocate), -1) << which << ": no memory taken";
+    EXPECT_EQ(r.Find(TraceEvent::kServiceCall, kVideoServices, kVideoSetMode), -1) << which << ": no mode set";
+    EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer)) << which;
+    EXPECT_EQ(s.machine().pit.period_ticks(), 65536u) << which;
+  }
+}
+
+namespace {
+
+pc::Machine& Running() { return *pc::active_cpu->machine; }
+
+// DOS's date and time as the next program would ask for them.
+Registers AskDos(uint8_t function) {
+  Registers r{};
+  r.ax = uint16_t(function << 8);
+  CallInterrupt(kDosServices, r);
+  return r;
+}
+
+}  // namespace
+
+TEST(Clock, DosKeepsTheDateWhenTheIntroRunsOverMidnightOrAMonthsEnd) {
+  // While the intro runs the BIOS counts its ticks 7.7 times too fast and passes
+  // midnight; setting its time afterwards clears the midnight flag by which DOS
+  // would learn of the new day.
+  struct Case {
+    pc::CalendarDate date;
+    uint32_t time_of_day;
+    pc::CalendarDate after;
+  } cases[] = {
+      {{1994, 6, 15}, 23 * 3600 + 59 * 60 + 50, {1994, 6, 16}},
+      {{1994, 6, 30}, 23 * 3600 + 59 * 60 + 50, {1994, 7, 1}},
+      {{1996, 2, 28}, 23 * 3600 + 59 * 60 + 50, {1996, 2, 29}},
+      {{1999, 12, 31}, 23 * 3600 + 59 * 60 + 50, {2000, 1, 1}},
+      {{1994, 6, 30}, 23 * 3600 + 59 * 60 + 30, {1994, 6, 30}},  // ends before midnight
+  };
+  for (const Case& c : cases) {
+    SessionConfig config;
+    config.key_frame.reset();
+    config.key_time = pc::Seconds(20);
+    config.machine.date = c.date;
+    config.machine.time_of_day = c.time_of_day;
+    Session s(config);
+    ASSERT_EQ(s.Run(), 0);
+    pc::Machine& m = s.machine();
+    m.Idle(pc::Seconds(1));
+    Registers date = AskDos(kDosGetDate), time = AskDos(kDosGetTime);
+    std::string which = std::to_string(c.date.year) + "-" + std::to_string(c.date.month) + "-" +
+                        std::to_string(c.date.day) + " at " + std::to_string(c.time_of_day);
+    EXPECT_EQ(date.cx, c.after.year) << which;
+    EXPECT_EQ(date.dx >> 8, c.after.month) << which;
+    EXPECT_EQ(date.dx & 0xFF, c.after.day) << which;
+    uint32_t dos_seconds = (time.cx >> 8) * 3600u + (time.cx & 0xFF) * 60u + (time.dx >> 8);
+    EXPECT_NEAR(dos_seconds, m.bios.RtcSeconds(m.now()), 1) << which;
+  }
+}
+
+namespace {
+
+// Reads the clock just before a change of the second: with one call for the time
+// and one for the date, or through the machine service.
+pc::Time g_read_at;
+bool g_through_the_service;
+ClockReading g_reading;
+void ReadTheClockAtAChange() {
+  Running().Idle(g_read_at - Running().now());
+  if (g_through_the_service) {
+    if (!ReadRealTimeClock(g_reading)) ExitProgram(1);
+    ExitProgram(0);
+  }
+  Registers time = CallService(kClockServices, kClockReadRtcTime << 8);
+  Registers date = CallService(kClockServices, kClockReadRtcDate << 8);
+  g_reading.seconds = FromBcd(time.cx >> 8) * 3600u + FromBcd(time.cx & 0xFF) * 60u + FromBcd(time.dx >> 8);
+  g_reading.year = uint16_t(FromBcd(date.cx >> 8) * 100 + FromBcd(date.cx & 0xFF));
+  g_reading.month = FromBcd(date.dx >> 8);
+  g_reading.day = FromBcd(date.dx & 0xFF);
+  ExitProgram(0);
+}
+
+bool IsReading(const ClockReading& r, uint32_t seconds, pc::CalendarDate date) {
+  return r.seconds == seconds && r.year == date.year && r.month == date.month && r.day == date.day;
+}
+
+}  // namespace
+
+TEST(Clock, AReadingThatStraddlesAChangeOfTheMinuteOrTheDayIsReadAgain) {
+  // The BIOS reads the clock register by register: begun in the last 20 us before
+  // a minute's or a day's end (in 100 ns steps), one reading can mix the two sides.
+  struct Case {
+    uint32_t last_second;  // seconds after midnight
+    pc::CalendarDate date;
+  } cases[] = {{12 * 3600 + 59, {1994, 6, 15}}, {pc::kSecondsPerDay - 1, {1994, 6, 30}}};
+  for (const Case& c : cases) {
+    uint32_t next_second = (c.last_second + 1) % pc::kSecondsPerDay;
+    pc::CalendarDate next_date = next_second == 0 ? pc::NextDay(c.date) : c.date;
+    int torn_single_readings = 0;
+    for (int step = 0; step < 200; ++step) {
+      g_read_at = pc::Seconds(1) - pc::Nanoseconds(100) * (step + 1);
+      for (bool service : {false, true}) {
+        pc::MachineConfig config;
+        config.time_of_day = c.last_second;
+        config.date = c.date;
+        pc::Machine m(config);
+        g_through_the_service = service;
+        ASSERT_EQ(RunAsProgram(m, ReadTheClockAtAChange), 0);
+        bool whole = IsReading(g_reading, c.last_second, c.date) || IsReading(g_reading, next_second, next_date);
+        if (!service) torn_single_readings += !whole;
+        else
+          EXPECT_TRUE(whole) << "step " << step << ": " << g_reading.seconds << " s on " << g_reading.year << "-"
+                             << +g_reading.month << "-" << +g_reading.day;
+      }
+    }
+    EXPECT_GT(torn_single_readings, 0) << "a single reading does tear here";
+  }
 }

@@ -1,8 +1,13 @@
 // The simulated PC's frames as pictures.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "engine/hardware.h"
 #include "player/frame_images.h"
+#include "player/screenshot.h"
+#include "png/png_file.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -25,6 +30,18 @@ pc::Frame StripedFrame() {
   return f;
 }
 
+// The frame at width x height taken pixel by pixel: each output pixel the colour
+// of the scanline pixel under its centre.
+std::vector<uint8_t> SampledAtCentres(const pc::Frame& f, int width, int height) {
+  std::vector<uint8_t> rgb;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      auto c = f.Colour((2 * x + 1) * pc::Frame::kWidth / (2 * width), (2 * y + 1) * pc::Frame::kHeight / (2 * height));
+      for (int k = 0; k < 3; ++k) rgb.push_back(pc::DacTo8Bits(c[k]));
+    }
+  return rgb;
+}
+
 }  // namespace
 
 TEST(FrameImages, FrameRgbColoursEachScanlineWithItsOwnDac) {
@@ -42,6 +59,41 @@ TEST(FrameImages, FrameRgbColoursEachScanlineWithItsOwnDac) {
 TEST(FrameImages, ScaledToTheScanlinesTheFrameIsUnchanged) {
   pc::Frame f = StripedFrame();
   EXPECT_EQ(ScaleFrame(f, pc::Frame::kWidth, pc::Frame::kHeight), FrameRgb(f));
+}
+
+TEST(FrameImages, ScaledEachPixelIsTheScanlinePixelUnderItsCentre) {
+  pc::Frame f = StripedFrame();
+  for (auto [w, h] : {std::pair{320, 240}, {640, 480}, {960, 720}, {1000, 750}, {2000, 1500}})
+    EXPECT_EQ(ScaleFrame(f, w, h), SampledAtCentres(f, w, h)) << w << "x" << h;
+}
+
+TEST(FrameImages, AScreenshotIs4By3AtTheWindowsPictureWidthAndNamesItself) {
+  std::string dir = testing::TempDir() + "/screenshots";
+  RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  pc::Frame f = StripedFrame();
+  struct Case {
+    int picture_width;
+    const char* name;
+    int width, height;
+  };
+  for (const Case& c : {Case{320, "dotwave-0001.png", 640, 480}, Case{1280, "dotwave-0002.png", 1280, 960},
+                        Case{1000, "dotwave-0003.png", 1000, 750}}) {
+    testing::internal::CaptureStderr();
+    SaveScreenshot(FrameRgb(f), c.picture_width);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.name), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_EQ(ReadPng(c.name, w, h, rgb), "");
+    EXPECT_EQ(w, c.width);
+    EXPECT_EQ(h, c.height);
+    EXPECT_EQ(rgb, SampledAtCentres(f, w, h)) << c.name;
+  }
+  ASSERT_EQ(chdir(here), 0);
 }
 
 TEST(FrameImages, VideoMemoryIsTheFirstScanlineOfEachRow) {

@@ -35,9 +35,9 @@ TEST(Headless, ShowsTheBackgroundThenPrintsTheCredits) {
 }
 
 TEST(Headless, LackingMemoryGivesTheErrorLineAndCode203) {
+  // The text screen as a PC shows it: the command, then the line DOS wrote; host
+  // line ends only.
   CommandResult r = RunDotwave("--headless --free-memory 60000");
   EXPECT_EQ(r.code, 203);
-  std::vector<std::string> lines = Lines(r.output);
-  ASSERT_GE(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "Runtime error 203 at 0810:0000.\r");
+  EXPECT_EQ(r.output, "C:\\>DOTWAVE\nRuntime error 203 at 0810:0000.\n");
 }

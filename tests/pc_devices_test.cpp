@@ -1,5 +1,5 @@
 // The simulated devices on their own: timer, interrupt controller, VGA beam and DAC,
-// keyboard buffer.
+// keyboard buffer, real-time clock, and the date that DOS keeps.
 #include <gtest/gtest.h>
 
 #include "engine/hardware.h"
@@ -7,6 +7,7 @@
 #include "pc/machine.h"
 #include "pc/pic.h"
 #include "pc/pit.h"
+#include "pc/rtc.h"
 #include "pc/vga.h"
 
 using namespace pc;
@@ -168,4 +169,79 @@ TEST(Machine, FarAccessPastTheSegmentStops) {
   Machine m;
   g_segment_for_fault = 0x2000;
   EXPECT_THROW(m.Run(&ReadPastTheSegment, {}), MachineFault);
+}
+
+namespace {
+uint8_t ReadRtcRegister(RealTimeClock& rtc, uint8_t index, Time now) {
+  rtc.Write(kRtcIndexPort, index);
+  return rtc.Read(kRtcDataPort, now);
+}
+}  // namespace
+
+TEST(RealTimeClock, RegistersTurnOverIntoTheNextDayMonthYearAndCentury) {
+  struct Case {
+    CalendarDate before, after;
+    uint8_t weekday_after;  // the clock's 1 for Sunday
+  } cases[] = {
+      {{1994, 6, 15}, {1994, 6, 16}, 5}, {{1994, 6, 30}, {1994, 7, 1}, 6}, {{1995, 2, 28}, {1995, 3, 1}, 4},
+      {{1996, 2, 28}, {1996, 2, 29}, 5}, {{1900, 2, 28}, {1900, 3, 1}, 5}, {{2000, 2, 28}, {2000, 2, 29}, 3},
+      {{1999, 12, 31}, {2000, 1, 1}, 7},
+  };
+  for (const Case& c : cases) {
+    RealTimeClock rtc;
+    rtc.Reset(c.before, kSecondsPerDay - 1, 0);
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcHours, Seconds(1) - 1), 0x23);
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcSeconds, Seconds(1) - 1), 0x59);
+    Time after = Seconds(1);
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcHours, after), 0x00);
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcMinutes, after), 0x00);
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcSeconds, after), 0x00);
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcDay, after), ToBcd(uint8_t(c.after.day))) << c.before.year << "-" << +c.before.month;
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcMonth, after), ToBcd(uint8_t(c.after.month))) << c.before.year;
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcYear, after), ToBcd(uint8_t(c.after.year % 100))) << c.before.year;
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcCentury, after), ToBcd(uint8_t(c.after.year / 100))) << c.before.year;
+    EXPECT_EQ(ReadRtcRegister(rtc, kRtcDayOfWeek, after), c.weekday_after) << c.before.year;
+    EXPECT_EQ(rtc.Date(after), c.after);
+  }
+}
+
+namespace {
+Machine* g_dos_machine;
+Registers g_date_before, g_date_after, g_time_after, g_refused;
+Registers AskDos(uint8_t function, uint16_t cx = 0, uint16_t dx = 0) {
+  Registers r{};
+  r.ax = uint16_t(function << 8);
+  r.cx = cx;
+  r.dx = dx;
+  CallInterrupt(kDosServices, r);
+  return r;
+}
+void AskTheDateAcrossMidnight() {
+  g_date_before = AskDos(kDosGetDate);
+  g_dos_machine->Idle(Seconds(10));
+  g_date_after = AskDos(kDosGetDate);
+  g_time_after = AskDos(kDosGetTime);
+  g_refused = AskDos(kDosSetDate, 1994, 2 << 8 | 30);
+  throw ProgramExit{0};
+}
+}  // namespace
+
+TEST(Dos, KeepsItsDateAndMovesItOnWhenTheBiosSawMidnight) {
+  // At the standard timer rate the BIOS passes midnight with the clock, sets its
+  // midnight flag, and DOS finds it when it is next asked.
+  MachineConfig config;
+  config.time_of_day = kSecondsPerDay - 5;
+  config.date = {1994, 6, 30};
+  Machine m(config);
+  g_dos_machine = &m;
+  ASSERT_EQ(m.Run(&AskTheDateAcrossMidnight, {}), 0);
+  EXPECT_EQ(g_date_before.cx, 1994);
+  EXPECT_EQ(g_date_before.dx, 6 << 8 | 30);
+  EXPECT_EQ(g_date_before.ax & 0xFF, 4) << "a Thursday";
+  EXPECT_EQ(g_date_after.cx, 1994);
+  EXPECT_EQ(g_date_after.dx, 7 << 8 | 1);
+  EXPECT_EQ(g_time_after.cx, 0x0000) << "hours and minutes";
+  EXPECT_EQ(g_time_after.dx >> 8, 5) << "seconds";
+  EXPECT_EQ(g_refused.ax & 0xFF, 0xFF) << "the 30th of February is refused";
+  EXPECT_EQ(m.memory.Read8(kBiosDataSegment, kBdaMidnightFlag), 0) << "DOS has taken the flag";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <sys/stat.h>
 
 #include "png/png_file.h"
 #include "tests/player_support.h"
@@ -20,34 +21,154 @@ TEST(Recorder, APngFrameEqualsTheSimulatedFrame) {
   EXPECT_EQ(rgb, SimulatedFrames({frame}, 640, 480, frame + 1)[frame]);
 }
 
+namespace {
+
+// A decoded GIF: each picture as a viewer shows it, every frame drawn over the
+// one before within its rectangle, and what the test learnt of the file.
+struct DecodedGif {
+  std::vector<std::vector<uint8_t>> pictures;
+  std::vector<int> delays;
+  int partial_frames = 0;      // frames smaller than the picture
+  int transparent_frames = 0;  // frames with a transparent colour
+};
+
+DecodedGif DecodeGif(const std::string& path) {
+  DecodedGif out;
+  int error = 0;
+  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+  EXPECT_NE(gif, nullptr) << path;
+  if (!gif) return out;
+  EXPECT_EQ(DGifSlurp(gif), GIF_OK);
+  std::vector<uint8_t> picture(size_t(gif->SWidth) * gif->SHeight * 3);
+  for (int i = 0; i < gif->ImageCount; ++i) {
+    const SavedImage& image = gif->SavedImages[i];
+    const GifImageDesc& d = image.ImageDesc;
+    GraphicsControlBlock control{};
+    EXPECT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
+    EXPECT_TRUE(control.DisposalMode == DISPOSE_DO_NOT || control.DisposalMode == DISPOSAL_UNSPECIFIED) << i;
+    EXPECT_TRUE(d.Left >= 0 && d.Top >= 0 && d.Left + d.Width <= gif->SWidth && d.Top + d.Height <= gif->SHeight) << i;
+    const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+    for (int y = 0; y < d.Height; ++y)
+      for (int x = 0; x < d.Width; ++x) {
+        int index = image.RasterBits[size_t(y) * d.Width + x];
+        if (index == control.TransparentColor) continue;
+        const GifColorType& c = map->Colors[index];
+        uint8_t* p = &picture[(size_t(d.Top + y) * gif->SWidth + d.Left + x) * 3];
+        p[0] = c.Red;
+        p[1] = c.Green;
+        p[2] = c.Blue;
+      }
+    out.pictures.push_back(picture);
+    out.delays.push_back(control.DelayTime);
+    out.partial_frames += d.Width * d.Height < gif->SWidth * gif->SHeight;
+    out.transparent_frames += control.TransparentColor != NO_TRANSPARENT_COLOR;
+  }
+  DGifCloseFile(gif, &error);
+  return out;
+}
+
+}  // namespace
+
 TEST(Recorder, AGifShowsEverySecondFrameAtTheIntrosSpeed) {
   std::string path = testing::TempDir() + "/two.gif";
   CommandResult r = RunDotwave("--record " + path + " --from 1 --seconds 2 --scale 1");
   ASSERT_EQ(r.code, 0) << r.output;
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-  ASSERT_NE(gif, nullptr);
-  ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+  DecodedGif gif = DecodeGif(path);
   int frames = int(2 * kFramesPerSecond + 0.5);
-  EXPECT_EQ(gif->ImageCount, (frames + 1) / 2);
+  ASSERT_EQ(gif.pictures.size(), size_t(frames + 1) / 2);
   int total_delay = 0;
-  for (int i = 0; i < gif->ImageCount; ++i) {
-    GraphicsControlBlock control;
-    ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
-    EXPECT_TRUE(control.DelayTime == 2 || control.DelayTime == 3) << i;
-    total_delay += control.DelayTime;
+  for (size_t i = 0; i < gif.delays.size(); ++i) {
+    EXPECT_TRUE(gif.delays[i] == 2 || gif.delays[i] == 3) << i;
+    total_delay += gif.delays[i];
   }
   EXPECT_NEAR(total_delay, 200, 3) << "two seconds";
-  // The third picture of the GIF is the fifth recorded frame.
+  // Picture i of the GIF is recorded frame 2i, exactly.
   int first = int(lround(1 * kFramesPerSecond)) + 1;
-  std::vector<uint8_t> expected = SimulatedFrames({first + 4}, 320, 240, first + frames)[first + 4];
-  const SavedImage& image = gif->SavedImages[2];
-  const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-  int differing = 0;
-  for (int i = 0; i < 320 * 240; ++i) {
-    const GifColorType& c = map->Colors[image.RasterBits[i]];
-    differing += c.Red != expected[3 * i] || c.Green != expected[3 * i + 1] || c.Blue != expected[3 * i + 2];
+  std::vector<int> numbers;
+  for (size_t i = 0; i < gif.pictures.size(); ++i) numbers.push_back(first + 2 * int(i));
+  auto expected = SimulatedFrames(numbers, 320, 240, first + frames);
+  for (size_t i = 0; i < gif.pictures.size(); ++i) EXPECT_TRUE(gif.pictures[i] == expected[numbers[i]]) << "picture " << i;
+  // The frames are stored as what changed, with unchanged pixels transparent.
+  EXPECT_GT(gif.partial_frames, 0);
+  EXPECT_GT(gif.transparent_frames, 0);
+}
+
+namespace {
+
+// A fresh, empty folder for one test's files.
+std::string FreshFolder(const std::string& name) {
+  std::string dir = testing::TempDir() + "/" + name;
+  RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
+  return dir;
+}
+
+// What ls finds in a folder, one name a line.
+std::string Listing(const std::string& dir) { return RunCommand("ls -A " + dir).output; }
+
+}  // namespace
+
+TEST(Recorder, RecordedFilesGetThePermissionsTheUmaskGives) {
+  std::string dir = FreshFolder("umask");
+  for (int umask : {022, 027, 002})
+    for (const char* name : {"a.gif", "a.png"}) {
+      std::string path = dir + "/" + name;
+      char mask[8];
+      snprintf(mask, sizeof mask, "%03o", umask);
+      CommandResult r =
+          RunCommand(std::string("umask ") + mask + " && rm -f " + path + " && " + DotwaveCommand("--record " + path + " --seconds 0.1 --scale 1"));
+      ASSERT_EQ(r.code, 0) << r.output;
+      struct stat st;
+      ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+      EXPECT_EQ(st.st_mode & 0777, 0666u & ~unsigned(umask)) << name << " under umask " << mask;
+    }
+}
+
+TEST(Recorder, AFolderOfFramesIsCreatedOneLevelDeep) {
+  std::string dir = FreshFolder("new-folder");
+  CommandResult made = RunDotwave("--record " + dir + "/frames/ --seconds 0.05 --scale 1");
+  ASSERT_EQ(made.code, 0) << made.output;
+  EXPECT_NE(Listing(dir + "/frames").find("frame_00001.png"), std::string::npos);
+  CommandResult deeper = RunDotwave("--record " + dir + "/two/levels/ --seconds 0.05 --scale 1");
+  EXPECT_EQ(deeper.code, 1);
+  EXPECT_EQ(Lines(deeper.output).size(), 1u) << deeper.output;
+  EXPECT_NE(deeper.output.find(dir + "/two/levels/"), std::string::npos) << deeper.output;
+  EXPECT_EQ(Listing(dir), "frames\n") << "nothing made of the deeper folder";
+}
+
+TEST(Recorder, AFailedRecordingLeavesNoFileUnderItsName) {
+  struct Case {
+    const char* what;
+    std::string record;
+    const char* limit;  // bash's file size limit in KiB, standing in for a full disk
+  };
+  std::string dir = FreshFolder("failed");
+  for (const Case& c : {Case{"a GIF on a full disk", "out.gif", "100"}, Case{"a PNG on a full disk", "out.png", "20"},
+                        Case{"frames on a full disk", "frames/", "20"}, Case{"a GIF in a missing folder", "none/out.gif", ""},
+                        Case{"a PNG in a missing folder", "none/out.png", ""}}) {
+    RunCommand("rm -rf " + dir + "/*");
+    std::string limit = *c.limit ? std::string("trap '' XFSZ; ulimit -f ") + c.limit + "; " : "";
+    CommandResult r = RunCommand("bash -c \"cd " + dir + " && " + limit +
+                                 DotwaveCommand("--record " + c.record + " --from 1 --seconds 5") + "\"");
+    EXPECT_EQ(r.code, 1) << c.what << ": " << r.output;
+    EXPECT_EQ(Lines(r.output).size(), 1u) << c.what << ": " << r.output;
+    EXPECT_EQ(r.output.find(".part"), std::string::npos) << c.what << ": the error names the file asked for";
+    std::string left = Listing(dir) + (c.record == std::string("frames/") ? Listing(dir + "/frames") : "");
+    EXPECT_EQ(left, c.record == std::string("frames/") ? "frames\n" : "") << c.what;
   }
-  EXPECT_EQ(differing, 0);
-  DGifCloseFile(gif, &error);
+}
+
+TEST(Recorder, AnInterruptedRecordingLeavesNoFileUnderItsName) {
+  std::string dir = FreshFolder("interrupted");
+  for (const char* signal : {"TERM", "HUP", "INT"}) {
+    // The recording is stopped once its temporary file is there; a job that
+    // ignores SIGINT (a background job of a script) is given a terminal's job
+    // control so that it hears it.
+    std::string script = "set -m; cd " + dir + "; " + DotwaveCommand("--record out.gif --seconds 100") +
+                         " & P=$!; for i in $(seq 1 200); do [ -e out.gif.part ] && break; sleep 0.05; done; kill -" +
+                         signal + " $P; wait $P; echo status $?";
+    CommandResult r = RunCommand("bash -c '" + script + "'");
+    EXPECT_NE(r.output.find("interrupted; out.gif not written"), std::string::npos) << signal << ": " << r.output;
+    EXPECT_NE(r.output.find("status 1"), std::string::npos) << signal << ": ended by the signal, " << r.output;
+    EXPECT_EQ(Listing(dir), "") << signal;
+  }
 }

@@ -6,17 +6,14 @@
 // browser's next animation frame and then goes on where it stood. The simulated
 // PC and the intro stay exactly the code of the native player, and the run is
 // still driven by the simulated clock; only the pauses are the browser's.
-#include <emscripten.h>
 #include <string.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/hardware.h"
-#include "pc/keyboard.h"
 #include "player/frame_images.h"
 #include "player/session.h"
+#include "web/browser_keys.h"
 #include "web/frame_pacer.h"
 
 // The page's side, in page_library.js.
@@ -40,33 +37,12 @@ namespace {
 
 // A page may stay open for days; the machine's own limit is for tests.
 constexpr pc::Time kRunLimit = pc::Seconds(7 * 24 * 3600);
-constexpr size_t kRgbaBytes = size_t(pc::Frame::kWidth) * pc::Frame::kHeight * 4;
+// A canvas's image data: red, green and blue, then alpha, a byte each.
+constexpr size_t kColourBytes = 3;
+constexpr size_t kRgbaPixelBytes = kColourBytes + 1;
+constexpr size_t kRgbaBytes = size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbaPixelBytes;
 constexpr uint8_t kOpaque = 255;
 constexpr int kKeyNameSize = 32;
-
-// The browser's names for keys, as the simulated keyboard names them.
-struct BrowserKey {
-  std::string_view browser, pc;
-};
-constexpr BrowserKey kBrowserKeys[] = {
-    {"Escape", "esc"},  {" ", "space"},     {"Enter", "enter"},  {"Tab", "tab"},   {"Backspace", "backspace"},
-    {"ArrowUp", "up"},  {"ArrowDown", "down"}, {"ArrowLeft", "left"}, {"ArrowRight", "right"},
-    {"Home", "home"},   {"End", "end"},     {"PageUp", "pgup"},  {"PageDown", "pgdn"},
-    {"Insert", "insert"}, {"Delete", "delete"},
-};
-
-// The BIOS key code for a browser key. Keys the PC keyboard has no code for
-// still end the intro: a printable character comes in as itself, anything else
-// as Esc.
-uint16_t BiosKeyForBrowserKey(std::string_view key) {
-  for (const BrowserKey& k : kBrowserKeys)
-    if (k.browser == key) return *pc::KeyCodeByName(k.pc);
-  std::string name(key);
-  for (char& c : name) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (auto code = pc::KeyCodeByName(name)) return *code;
-  if (key.size() == 1 && key[0] > ' ' && key[0] < 0x7F) return uint16_t(uint8_t(key[0]));
-  return kEscKey;
-}
 
 void PressKeys(pc::Machine& machine) {
   char name[kKeyNameSize];
@@ -75,15 +51,18 @@ void PressKeys(pc::Machine& machine) {
 
 void ToRgba(const pc::Frame& frame, std::vector<uint8_t>& rgba) {
   if (!frame.graphics) {
-    // The text screens before and after the picture: the page shows their text
-    // itself.
-    for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 0, rgba[i + 3] = kOpaque;
+    // The text screens before and after the picture stay black here: the set-up
+    // line lasts a moment, and the page shows the credits as text of its own.
+    for (size_t i = 0; i < rgba.size(); i += kRgbaPixelBytes) {
+      memset(&rgba[i], 0, kColourBytes);
+      rgba[i + kColourBytes] = kOpaque;
+    }
     return;
   }
   std::vector<uint8_t> rgb = FrameRgb(frame);
-  for (size_t p = 0, q = 0; p < rgb.size(); p += 3, q += 4) {
-    memcpy(&rgba[q], &rgb[p], 3);
-    rgba[q + 3] = kOpaque;
+  for (size_t p = 0, q = 0; p < rgb.size(); p += kColourBytes, q += kRgbaPixelBytes) {
+    memcpy(&rgba[q], &rgb[p], kColourBytes);
+    rgba[q + kColourBytes] = kOpaque;
   }
 }
 

@@ -11,9 +11,11 @@ const char kName[] = "CLOCK.TXT";
 constexpr int kCountReads = 20000;
 constexpr uint8_t kLatchChannel0 = 0x00;
 
+// Read until two readings agree: one that straddles a change of the minute would
+// be a minute off.
 uint32_t RtcSeconds() {
-  Registers r = CallService(kClockServices, ServiceAx(kClockReadRtcTime));
-  return FromBcd(uint8_t(r.cx >> 8)) * 3600u + FromBcd(uint8_t(r.cx)) * 60u + FromBcd(uint8_t(r.dx >> 8));
+  ClockReading reading;
+  return ReadRealTimeClock(reading) ? reading.seconds : 0;
 }
 
 uint32_t Ticks() {

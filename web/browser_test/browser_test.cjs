@@ -1,8 +1,11 @@
 // The dotwave page in Debian's Chromium, loaded from file:// with no server:
 //   play            a frame the canvas shows equals the native player's frame of the
 //                   same number, raster bars and all; the page keeps the intro's pace;
-//                   the fullscreen key is not "any key"; a key ends the intro with
+//                   a hidden tab pauses it, and it goes on from the present; the
+//                   fullscreen key is not "any key"; a key ends the intro with
 //                   the native player's credits; the intro runs again
+//   layout          the picture is 4:3, sharp, centred on black and as large as
+//                   windows of several shapes allow; title and line say what it is
 //   no-webassembly  without WebAssembly the page says so in a line of text
 // Usage: browser_test.cjs CHECK --page dotwave.html --chromium PATH --dotwave PATH
 'use strict';
@@ -20,6 +23,7 @@ const kPaceSlack = 3;
 // Far below the intro's pace: only a page that stopped falls under it.
 const kSlowestFramesPerSecond = 10;
 const kFirstCompared = 40;  // the letters and their bars are on screen well before
+const kHiddenMs = 3000;
 
 function options() {
   const args = process.argv.slice(2);
@@ -58,6 +62,10 @@ function readCanvas(page) {
     return { number: Number(canvas.dataset.frame), width: canvas.width, height: canvas.height,
              rgba: Array.from(data) };
   });
+}
+
+function shownFrame(page) {
+  return page.$eval('#screen', (e) => Number(e.dataset.frame));
 }
 
 async function waitForFrame(page, atLeast) {
@@ -111,10 +119,30 @@ async function checkPlay(o) {
     assert.ok(frames <= seconds * kFramesPerSecond + kPaceSlack, `${frames} frames in ${seconds} s: too fast`);
     assert.ok(frames >= seconds * kSlowestFramesPerSecond, `${frames} frames in ${seconds} s: stalled`);
 
+    // A hidden tab does no work, and afterwards the intro goes on from the present
+    // instead of racing through the frames it missed.
+    await page.evaluate(() => document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible') window.visibleAgainAt = performance.now();
+    }));
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 10000 });
+    const hiddenAt = await shownFrame(page);
+    await sleep(kHiddenMs);
+    assert.equal(await shownFrame(page), hiddenAt, 'frames went on in a hidden tab');
+    await page.bringToFront();
+    await page.waitForFunction(() => window.visibleAgainAt !== undefined, { timeout: 10000 });
+    await waitForFrame(page, hiddenAt + 1);
+    const resumed = await page.evaluate(() => [performance.now(), Number(document.getElementById('screen').dataset.frame)]);
+    const back = await page.evaluate(() => window.visibleAgainAt);
+    assert.ok(resumed[1] - hiddenAt <= (resumed[0] - back) / 1000 * kFramesPerSecond + kPaceSlack,
+              `from frame ${hiddenAt} the page raced to ${resumed[1]} after the tab came back`);
+    await other.close();
+
     // The page's own keys are not "any key".
     await page.keyboard.press('F11');
     await page.keyboard.press('Shift');
-    const before = last[1];
+    const before = await shownFrame(page);
     await page.waitForFunction(
         (n) => Number(document.getElementById('screen').dataset.frame) >= n ||
                !document.getElementById('credits').hidden,
@@ -155,7 +183,43 @@ async function checkNoWebAssembly(o) {
   }
 }
 
-const checks = { play: checkPlay, 'no-webassembly': checkNoWebAssembly };
+// Window sizes, wide and tall, that the picture must fit at 4:3.
+const kViewports = [{ width: 1280, height: 720 }, { width: 600, height: 900 }, { width: 333, height: 222 }];
+
+async function checkLayout(o) {
+  const { browser, page, errors } = await openPage(o);
+  try {
+    assert.match(await page.title(), /dotwave/);
+    assert.match(await page.$eval('#status', (e) => e.textContent), /demo intro/);
+    for (const viewport of kViewports) {
+      await page.setViewport(viewport);
+      const box = await page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        const r = canvas.getBoundingClientRect();
+        const line = document.getElementById('line').getBoundingClientRect();
+        const room = document.getElementById('stage').getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height, lineBottom: line.bottom,
+                 roomWidth: room.width, roomHeight: room.height,
+                 rendering: getComputedStyle(canvas).imageRendering,
+                 background: getComputedStyle(document.body).backgroundColor };
+      });
+      const at = `at ${viewport.width}x${viewport.height}`;
+      assert.ok(Math.abs(box.width * 3 - box.height * 4) <= 4, `${at}: ${box.width}x${box.height} is not 4:3`);
+      assert.ok(Math.abs(box.left * 2 + box.width - viewport.width) <= 2, `${at}: not centred`);
+      // As large as the window allows: it fills the width or the height left beside the line.
+      assert.ok(box.width >= viewport.width - 2 || box.height >= box.roomHeight - 2, `${at}: smaller than it could be`);
+      assert.ok(box.left >= 0 && box.top >= 0 && box.width <= viewport.width && box.lineBottom <= viewport.height + 1,
+                `${at}: does not fit`);
+      assert.equal(box.rendering, 'pixelated');
+      assert.equal(box.background, 'rgb(0, 0, 0)');
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+const checks = { play: checkPlay, layout: checkLayout, 'no-webassembly': checkNoWebAssembly };
 
 (async () => {
   const o = options();

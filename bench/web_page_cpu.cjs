@@ -1,0 +1,63 @@
+// The CPU that Chromium (every one of its processes) spends while the dotwave page
+// plays for 20 seconds, headless and without a GPU.
+// Usage: web_page_cpu.cjs dotwave.html CHROMIUM
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const kPlaySeconds = 20;
+const kSettleMs = 2000;  // past the start-up
+const kClockTicks = 100;  // USER_HZ: /proc counts CPU time in these
+
+// User and system time of a process and all its descendants, in seconds.
+function treeCpuSeconds(root) {
+  const parent = new Map();
+  const ticks = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue;
+    }
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    parent.set(Number(name), Number(fields[1]));
+    ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));
+  }
+  let total = 0;
+  for (const [pid, t] of ticks) {
+    for (let p = pid; p > 1; p = parent.get(p) ?? 0) {
+      if (p === root) {
+        total += t;
+        break;
+      }
+    }
+  }
+  return total / kClockTicks;
+}
+
+(async () => {
+  const [page, chromium] = process.argv.slice(2);
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+                                           args: ['--no-sandbox', '--disable-gpu'] });
+  const tab = await browser.newPage();
+  await tab.goto('file://' + path.resolve(page));
+  await new Promise((r) => setTimeout(r, kSettleMs));
+  const pid = browser.process().pid;
+  const cpuBefore = treeCpuSeconds(pid);
+  const frameBefore = await tab.$eval('#screen', (e) => Number(e.dataset.frame));
+  const wallBefore = Date.now();
+  await new Promise((r) => setTimeout(r, kPlaySeconds * 1000));
+  const cpu = treeCpuSeconds(pid) - cpuBefore;
+  const wall = (Date.now() - wallBefore) / 1000;
+  const frames = (await tab.$eval('#screen', (e) => Number(e.dataset.frame))) - frameBefore;
+  console.log(`Chromium over ${wall.toFixed(1)} s of play: ${cpu.toFixed(2)} s of CPU, ` +
+              `${(100 * cpu / wall).toFixed(1)}% of one core; ${frames} intro frames ` +
+              `(${(frames / wall).toFixed(2)} a second)`);
+  await browser.close();
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
