@@ -7,9 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <string.h>
-
 #include "player/frame_images.h"
+#include "player/options.h"
 
 namespace {
 
@@ -40,14 +39,9 @@ const Encoding kEncodings[] = {
     {".webm", true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}}},
 };
 
-bool EndsWith(const std::string& text, const char* end) {
-  size_t n = strlen(end);
-  return text.size() > n && text.compare(text.size() - n, n, end) == 0;
-}
-
 const Encoding* EncodingFor(const std::string& name, bool lossless) {
   for (const Encoding& e : kEncodings)
-    if (e.lossless == lossless && EndsWith(name, e.extension)) return &e;
+    if (e.lossless == lossless && HasExtension(name, e.extension)) return &e;
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
-// DOTWAVE.EXE itself, in DOSBox: exit codes, the text screen it leaves, the clock
-// afterwards, and its frames against the simulated PC's.
+// DOTWAVE.EXE itself, in two independent emulators, DOSBox 0.74 and DOSBox-X: exit
+// codes, the text screen it leaves, the clock afterwards, and its frames against
+// the simulated PC's.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,7 +14,7 @@
 namespace {
 
 const std::string kDosBuild = DOS_BUILD_DIR;
-const std::string kRunScript = std::string(SOURCE_DIR) + "/tests/dosbox/run.sh";
+const std::string kSourceDir = SOURCE_DIR;
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -24,12 +25,16 @@ std::string Slurp(const std::string& path) {
 
 const int kUnfit = MachineUnfitExitCode;
 
-// A folder that DOSBox mounts as C:, with the intro, the test tools and a batch
-// that runs the given lines and turns the intro's exit code into RC.TXT.
+// A folder that the emulator mounts as C:, with the intro, the test tools and a
+// batch that runs the given lines and turns the intro's exit code into RC.TXT.
+// The runner command takes the folder, the number of captures, the seconds
+// between them and, for DOSBox 0.74, another machine type than the PC's own.
 class DosBoxRun {
  public:
-  DosBoxRun(const std::string& name, const std::string& before, const std::string& after = "SCRDUMP\r\nCLKCHK\r\n") {
-    dir_ = testing::TempDir() + "/dosbox_" + name;
+  DosBoxRun(const std::string& runner, const std::string& name, const std::string& before,
+            const std::string& after = "SCRDUMP\r\nCLKCHK\r\n")
+      : runner_(runner) {
+    dir_ = testing::TempDir() + "/" + name;
     RunCommand("rm -rf " + dir_ + " && mkdir -p " + dir_ + " && cp " + kDosBuild + "/*.EXE " + dir_);
     std::ofstream(dir_ + "/RUN.BAT") << "@ECHO OFF\r\n" << before
                                      << "DOTWAVE > OUT.TXT\r\n"
@@ -51,8 +56,8 @@ class DosBoxRun {
                                         ":after\r\n"
                                      << after;
   }
-  void Run(int captures = 0, double gap = 1, const std::string& machine = "vgaonly") {
-    CommandResult r = RunCommand(kRunScript + " " + dir_ + " " + std::to_string(captures) + " " + std::to_string(gap) +
+  void Run(int captures = 0, double gap = 1, const std::string& machine = "") {
+    CommandResult r = RunCommand(runner_ + " " + dir_ + " " + std::to_string(captures) + " " + std::to_string(gap) +
                                  " " + machine);
     ASSERT_EQ(r.code, 0) << r.output;
   }
@@ -88,10 +93,8 @@ class DosBoxRun {
   int CursorRow() const { return uint8_t(File("SCREEN.BIN").at(4001)); }
 
  private:
-  std::string dir_;
+  std::string runner_, dir_;
 };
-
-bool HaveDosBox() { return RunCommand("command -v dosbox && command -v Xvfb && command -v xdotool").code == 0; }
 
 std::vector<std::string> SimulatedCredits() {
   SessionConfig c;
@@ -101,11 +104,13 @@ std::vector<std::string> SimulatedCredits() {
   return s.TextScreen();
 }
 
+using Rgb = std::array<uint8_t, 3>;
+
 // A colour as DOSBox's capture has it: the DAC's 6 bits widened to 8, through a
 // 16-bit 5:6:5 surface and widened back, each time by repeating the top bits.
-std::array<uint8_t, 3> AsCaptured(std::array<uint8_t, 3> dac) {
+Rgb ThroughSurface565(Rgb dac) {
   auto widen = [](unsigned v, int bits) { return uint8_t(v << (8 - bits) | v >> (2 * bits - 8)); };
-  std::array<uint8_t, 3> c;
+  Rgb c;
   for (int k = 0; k < 3; ++k) {
     int bits = k == 1 ? 6 : 5;
     c[k] = widen(widen(dac[k], 6) >> (8 - bits), bits);
@@ -113,19 +118,56 @@ std::array<uint8_t, 3> AsCaptured(std::array<uint8_t, 3> dac) {
   return c;
 }
 
+// DOSBox-X hands out its frames in 8 bits a component, widened from the DAC's 6.
+Rgb Widened(Rgb dac) { return {pc::DacTo8Bits(dac[0]), pc::DacTo8Bits(dac[1]), pc::DacTo8Bits(dac[2])}; }
+
+// What differs between the two emulators, for the same batches and checks.
+struct Emulator {
+  const char* name;
+  std::string runner;           // command that runs a folder's RUN.BAT
+  std::string needs;            // shell test for what it needs
+  std::string missing;          // said when that is not there
+  std::string lacking_memory;   // a LOADFIX line that leaves too little for the two buffers
+  Rgb (*shown)(Rgb dac);        // a DAC colour as its frames have it
+};
+
+const std::string kMachineConf = kSourceDir + "/tests/dosbox/machine.conf";
+const std::string kEmulatorsDist = EMULATORS_DIST;
+
+const Emulator kEmulators[] = {
+    {"DosBox074", kSourceDir + "/tests/dosbox/run.sh", "command -v dosbox && command -v Xvfb && command -v xdotool",
+     "dosbox, Xvfb or xdotool is not installed (tools/setup.sh installs them)", "LOADFIX -440 > NUL\r\n",
+     ThroughSurface565},
+    // DOSBox-X has more of the first megabyte to give: with 440 KB taken it
+    // cannot load the program at all.
+    {"DosBoxX", "node " + kSourceDir + "/tests/dosbox_x/run.js " + kEmulatorsDist + " " + kMachineConf,
+     "command -v node && test -f " + kEmulatorsDist + "/emulators.js",
+     "node or npm's emulators package is missing (tools/setup.sh installs node, the build the package)",
+     "LOADFIX -400 > NUL\r\n", Widened},
+};
+
+// Test names say the emulator.
+void PrintTo(const Emulator& e, std::ostream* os) { *os << e.name; }
+
 }  // namespace
 
-class DosBox : public testing::Test {
+class DosEmulator : public testing::TestWithParam<Emulator> {
  protected:
   void SetUp() override {
-    if (!HaveDosBox()) GTEST_SKIP() << "dosbox, Xvfb or xdotool is not installed (tools/setup.sh installs them)";
+    if (RunCommand(GetParam().needs).code != 0) GTEST_SKIP() << GetParam().missing;
+  }
+  DosBoxRun Folder(const std::string& name, const std::string& before, const std::string& after = "SCRDUMP\r\nCLKCHK\r\n") {
+    return DosBoxRun(GetParam().runner, std::string(GetParam().name) + "_" + name, before, after);
   }
 };
 
-TEST_F(DosBox, AKeyEndsTheIntroWithTheCreditsAndTheClockRight) {
+INSTANTIATE_TEST_SUITE_P(On, DosEmulator, testing::ValuesIn(kEmulators),
+                         [](const testing::TestParamInfo<Emulator>& info) { return std::string(info.param.name); });
+
+TEST_P(DosEmulator, AKeyEndsTheIntroWithTheCreditsAndTheClockRight) {
   // Ten seconds of intro: the BIOS time of day would be a minute ahead if nothing
   // set it right afterwards.
-  DosBoxRun run("key", "KEYAT 1400\r\n");
+  DosBoxRun run = Folder("key", "KEYAT 1400\r\n");
   run.Run();
   EXPECT_EQ(run.ExitCode(), "0");
   EXPECT_EQ(run.File("OUT.TXT"), "") << "nothing on the standard output";
@@ -135,21 +177,21 @@ TEST_F(DosBox, AKeyEndsTheIntroWithTheCreditsAndTheClockRight) {
   std::istringstream clock(run.File("CLOCK.TXT"));
   double ticks = 0, seconds = 0, highest = 0;
   clock >> ticks >> seconds >> highest;
-  // DOSBox's emulated timer may fall a little behind the host's clock, which its
+  // The emulated timer may fall a little behind the host's clock, which the
   // real-time clock reads: a second or two, where nothing correcting would be 60.
   EXPECT_NEAR(ticks * 65536 / 1193182, seconds, 2.5) << "time of day against the real-time clock";
   EXPECT_GT(highest, 60000) << "the timer runs at its standard rate again";
 }
 
-TEST_F(DosBox, AKeyAlreadyWaitingGivesOnePassAndTheCredits) {
-  DosBoxRun run("waiting", "KEYAT 0\r\n");
+TEST_P(DosEmulator, AKeyAlreadyWaitingGivesOnePassAndTheCredits) {
+  DosBoxRun run = Folder("waiting", "KEYAT 0\r\n");
   run.Run();
   EXPECT_EQ(run.ExitCode(), "0");
   EXPECT_EQ(run.TextScreen(), SimulatedCredits());
 }
 
-TEST_F(DosBox, LackingMemoryEndsWith203AndTheErrorLineAlone) {
-  DosBoxRun run("memory", "LOADFIX -440 > NUL\r\n", "");
+TEST_P(DosEmulator, LackingMemoryEndsWith203AndTheErrorLineAlone) {
+  DosBoxRun run = Folder("memory", GetParam().lacking_memory, "");
   run.Run();
   EXPECT_EQ(run.ExitCode(), "203");
   std::string out = run.File("OUT.TXT");
@@ -161,10 +203,13 @@ TEST_F(DosBox, LackingMemoryEndsWith203AndTheErrorLineAlone) {
   EXPECT_EQ(out.substr(30), ".\r\n");
 }
 
-TEST_F(DosBox, WithoutAVgaItSaysWhatItNeedsAndLeavesTheMachineAsItWas) {
+// DOSBox 0.74 alone: its other machine types.
+TEST(DosBox, WithoutAVgaItSaysWhatItNeedsAndLeavesTheMachineAsItWas) {
+  const Emulator& dosbox = kEmulators[0];
+  if (RunCommand(dosbox.needs).code != 0) GTEST_SKIP() << dosbox.missing;
   // Without the check the intro hangs on these machines, with interrupts off.
   for (const char* machine : {"hercules", "cga"}) {
-    DosBoxRun run(std::string("novga_") + machine, "", "CLKCHK\r\n");
+    DosBoxRun run(dosbox.runner, std::string(dosbox.name) + "_novga_" + machine, "", "CLKCHK\r\n");
     run.Run(0, 1, machine);
     EXPECT_EQ(run.ExitCode(), std::to_string(kUnfit)) << machine;
     EXPECT_EQ(run.File("OUT.TXT"), std::string(MachineNeededLine) + "\r\n") << machine;
@@ -176,10 +221,10 @@ TEST_F(DosBox, WithoutAVgaItSaysWhatItNeedsAndLeavesTheMachineAsItWas) {
   }
 }
 
-TEST_F(DosBox, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
+TEST_P(DosEmulator, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
   // About fourteen seconds of intro, and ten captures in the seven seconds after it
   // has had three to start; the ones of other screens are left out by their size.
-  DosBoxRun run("frames", "KEYAT 2000\r\n", "");
+  DosBoxRun run = Folder("frames", "KEYAT 2000\r\n", "");
   run.Run(10, 0.7);
   EXPECT_EQ(run.ExitCode(), "0");
   struct Capture {
@@ -196,6 +241,7 @@ TEST_F(DosBox, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
   }
   ASSERT_GE(captures.size(), 4u) << "captures of the running intro";
 
+  auto shown = GetParam().shown;
   SessionConfig config;
   config.key_frame = 1500;
   Session s(config);
@@ -210,14 +256,14 @@ TEST_F(DosBox, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
       for (int line = 0; line < 400 && equal; ++line)
         for (int x = 0; x < 320 && equal; ++x) {
           const uint8_t* got = &c.rgb[(size_t(line) * 640 + 2 * x) * 3];
-          auto want = AsCaptured(f.Colour(x, line));
+          auto want = shown(f.Colour(x, line));
           if (got[0] == want[0] && got[1] == want[1] && got[2] == want[2]) continue;
           equal = false;
           if (f.Index(x, line) != 1) break;
           for (int d : {-1, 1}) {
             if (line + d < 0 || line + d >= 400) continue;
             const pc::Palette& p = f.PaletteOf(line + d);
-            auto near = AsCaptured({p[3], p[4], p[5]});
+            auto near = shown({p[3], p[4], p[5]});
             if (got[0] == near[0] && got[1] == near[1] && got[2] == near[2]) {
               equal = true;
               offset = d;

@@ -9,17 +9,16 @@ set -u
 dir=$1
 captures=${2:-0}
 gap=${3:-1}
-machine=${4:-vgaonly}
+machine=${4:-}
+# The PC itself is in machine.conf, shared with the DOSBox-X runs; this file adds
+# what only DOSBox 0.74 has, and another machine type when one is asked for.
+machine_conf=$(dirname "$0")/machine.conf
 cat > "$dir/dosbox.conf" <<CONF
 [sdl]
 output=surface
 [dosbox]
-machine=$machine
-memsize=16
+${machine:+machine=$machine}
 captures=$dir/cap
-[cpu]
-core=normal
-cycles=fixed 15000
 [render]
 frameskip=0
 [mixer]
@@ -34,7 +33,7 @@ exit
 CONF
 mkdir -p "$dir/cap"
 if [ "$captures" -eq 0 ]; then
-  SDL_VIDEODRIVER=dummy timeout 120 dosbox -conf "$dir/dosbox.conf" >"$dir/dosbox.log" 2>&1
+  SDL_VIDEODRIVER=dummy timeout 120 dosbox -conf "$machine_conf" -conf "$dir/dosbox.conf" >"$dir/dosbox.log" 2>&1
   exit 0
 fi
 # Starts a private Xvfb (it picks a free display and writes its number once it
@@ -53,7 +52,7 @@ start() {
   done
   display=$(tr -dc 0-9 < "$dir/display")
   [ -n "$display" ] || { echo "Xvfb did not start" >> "$dir/dosbox.log"; return 1; }
-  DISPLAY=":$display" SDL_VIDEODRIVER=x11 timeout 120 dosbox -conf "$dir/dosbox.conf" >>"$dir/dosbox.log" 2>&1 &
+  DISPLAY=":$display" SDL_VIDEODRIVER=x11 timeout 120 dosbox -conf "$machine_conf" -conf "$dir/dosbox.conf" >>"$dir/dosbox.log" 2>&1 &
   dosbox=$!
   for _ in $(seq 1 120); do
     window=$(DISPLAY=":$display" xdotool search --class dosbox 2>/dev/null | head -1)
