@@ -43,6 +43,12 @@ std::optional<uint16_t> KeyCodeByName(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<std::string_view> KeyNames() {
+  std::vector<std::string_view> names;
+  for (const NamedKey& key : kNamedKeys) names.push_back(key.name);
+  return names;
+}
+
 void Keyboard::Reset() {
   pending_.clear();
   held_ = false;

@@ -15,6 +15,8 @@ namespace pc {
 
 // A key as the BIOS reports it: scan code in the high byte, character in the low.
 std::optional<uint16_t> KeyCodeByName(std::string_view name);
+// The names of the keys other than letters and digits, in lower case as above.
+std::vector<std::string_view> KeyNames();
 
 constexpr Time kTypematicDelay = Milliseconds(500);
 constexpr Time kTypematicPeriod = Nanoseconds(91743119);  // 10.9 characters a second

@@ -7,36 +7,41 @@
 #include "player/session.h"
 #include "png/png_file.h"
 
-namespace {
-constexpr int kHeadlessKeyFrame = 350;  // five seconds
-}  // namespace
-
 int RunHeadless(const Options& o) {
   SessionConfig config = SessionFor(o);
   if (!o.key_frame && !o.key_at) config.key_frame = kHeadlessKeyFrame;
   Session session(config);
-  std::string error;
+  // Every file is tried, whatever became of the others; each failure is one line.
+  std::vector<std::string> errors;
+  int last_shown = 0;
   session.on_frame = [&](int number, const pc::Frame& frame) {
+    last_shown = number;
     for (const FrameFile& f : o.shots)
-      if (f.frame == number && error.empty())
-        error = WritePng(f.path, pc::Frame::kWidth, pc::Frame::kHeight, FrameRgb(frame));
+      if (f.frame == number) {
+        std::string error = WritePng(f.path, pc::Frame::kWidth, pc::Frame::kHeight, FrameRgb(frame));
+        if (!error.empty()) errors.push_back(error);
+      }
     for (const FrameFile& f : o.raws)
-      if (f.frame == number && error.empty())
-        error = WriteIndexedPng(f.path, kScreenWidth, kScreenHeight, VideoMemoryIndices(frame),
-                                PaletteRgb(frame.PaletteOf(0)));
+      if (f.frame == number) {
+        std::string error = WriteIndexedPng(f.path, kScreenWidth, kScreenHeight, VideoMemoryIndices(frame),
+                                            PaletteRgb(frame.PaletteOf(0)));
+        if (!error.empty()) errors.push_back(error);
+      }
   };
-  int code;
-  try {
-    code = session.Run();
-  } catch (const pc::MachineFault& fault) {
-    fprintf(stderr, "dotwave: the simulated PC stopped: %s\n", fault.what());
-    return kPlayerFailure;
-  }
+  int code = session.Run();
   // What the program wrote to the standard output is on the text screen, as on a PC.
   PrintTextScreen(session.TextScreen());
-  if (!error.empty()) {
-    fprintf(stderr, "dotwave: %s\n", error.c_str());
-    return kPlayerFailure;
+  std::vector<int> missed;
+  for (const auto* files : {&o.shots, &o.raws})
+    for (const FrameFile& f : *files)
+      if (f.frame > last_shown) missed.push_back(f.frame);
+  if (!missed.empty()) {
+    std::string frames;
+    for (int frame : missed) frames += (frames.empty() ? "" : ", ") + std::to_string(frame);
+    std::string shown = last_shown ? "frames 1 to " + std::to_string(last_shown) : "no frame";
+    errors.push_back((missed.size() == 1 ? "frame " + frames + " was" : "frames " + frames + " were") +
+                     " not shown, so not saved: the run showed " + shown);
   }
-  return code;
+  for (const std::string& error : errors) fprintf(stderr, "dotwave: %s\n", error.c_str());
+  return errors.empty() ? code : kPlayerFailure;
 }

@@ -1,139 +1,393 @@
 #include "player/options.h"
 
+#include <ctype.h>
 #include <stdlib.h>
+
+#include <algorithm>
+#include <span>
 
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
+#include "player/headless.h"
 
 namespace {
 
-bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t& value) {
-  if (text.empty() || text.size() > 19) return false;
-  for (char c : text)
+// Values beyond these are held at them: far beyond anything a run can reach, which
+// is checked once the run mode is known, and safe in any arithmetic.
+constexpr uint64_t kLargestCount = 1000000000;
+constexpr double kLargestSeconds = 1e9;
+constexpr int kLargestScale = 16;
+constexpr uint64_t kConventionalMemory = 640 * 1024;
+
+// The help text's layout: options in a column this wide, lines this long.
+constexpr size_t kHelpColumn = 24;
+constexpr size_t kHelpWidth = 79;
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = char(tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// A whole number as users type it: decimal digits and nothing else.
+bool ParseUnsigned(const std::string& text, uint64_t& value) {
+  if (text.empty()) return false;
+  value = 0;
+  for (char c : text) {
     if (c < '0' || c > '9') return false;
-  value = strtoull(text.c_str(), nullptr, 10);
-  return value <= max;
+    value = std::min(kLargestCount, value * 10 + uint64_t(c - '0'));
+  }
+  return true;
 }
 
+// Seconds as users type them: decimal digits with an optional fraction ("2", "1.5",
+// ".5"); no sign, exponent or hexadecimal form.
 bool ParseSeconds(const std::string& text, double& value) {
-  char* end = nullptr;
-  value = strtod(text.c_str(), &end);
-  return !text.empty() && *end == '\0' && value >= 0 && value < 1e6;
+  size_t digits = 0, points = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') ++digits;
+    else if (c == '.') ++points;
+    else return false;
+  }
+  if (digits == 0 || points > 1) return false;
+  value = std::min(kLargestSeconds, strtod(text.c_str(), nullptr));
+  return true;
 }
 
-bool ParseFrameFile(const std::string& text, FrameFile& out) {
+std::string ParseSecondsInto(const std::string& text, const char* option, std::optional<double>& out) {
+  double seconds;
+  if (!ParseSeconds(text, seconds)) return std::string(option) + " takes a number of seconds, such as 5 or 2.5";
+  out = seconds;
+  return "";
+}
+
+std::string ParseFrameFile(const std::string& text, const char* option, std::vector<FrameFile>& out) {
   size_t colon = text.find(':');
   uint64_t frame;
-  if (colon == std::string::npos || !ParseUnsigned(text.substr(0, colon), 1000000000, frame)) return false;
-  out = FrameFile{int(frame), text.substr(colon + 1)};
-  return out.frame >= 1 && out.path.size() > 4 && out.path.substr(out.path.size() - 4) == ".png";
+  std::string path = colon == std::string::npos ? "" : text.substr(colon + 1);
+  if (colon == std::string::npos || !ParseUnsigned(text.substr(0, colon), frame) || frame < 1 ||
+      !HasExtension(path, ".png") || path.size() == 4)
+    return std::string(option) + " takes FRAME:FILE.png, frames from 1";
+  out.push_back(FrameFile{int(frame), path});
+  return "";
+}
+
+std::string KeyNameList() {
+  std::string list = "a..z, 0..9";
+  for (std::string_view name : pc::KeyNames()) list += ", " + std::string(name);
+  return list;
+}
+
+// Named models (processors, video cards) as the help lists them, one a line.
+template <typename Model>
+std::string NamedList(std::span<const Model* const> models) {
+  std::string list;
+  for (const Model* m : models) {
+    list += '\n';
+    list.append(m->name).append(": ").append(m->description);
+  }
+  return list;
+}
+
+template <typename Model>
+std::string Names(std::span<const Model* const> models) {
+  std::string names;
+  for (const Model* m : models) names.append(names.empty() ? "" : ", ").append(m->name);
+  return names;
+}
+
+// One of the named models, in any case.
+template <typename Model>
+std::string ParseNamed(const std::string& text, std::span<const Model* const> models, const char* option,
+                       const char* kind, const Model*& out) {
+  for (const Model* m : models)
+    if (m->name == Lower(text)) {
+      out = m;
+      return "";
+    }
+  return std::string(option) + ": unknown " + kind + " '" + text + "'; " + kind + "s: " + Names(models);
+}
+
+std::string Size(int scale_width, int scale_height) {
+  return std::to_string(scale_width) + "N x " + std::to_string(scale_height) + "N";
+}
+
+std::vector<OptionInfo> MakeOptionTable() {
+  using G = OptionGroup;
+  constexpr unsigned kIntroRuns = kWindowRun | kRecordRun | kHeadlessRun;
+  constexpr unsigned kAnyRun = kIntroRuns | kTraceRun;
+  return {
+      {{"--scale"}, "N", G::kWatching, kWindowRun | kRecordRun,
+       "The window at " + Size(kPictureWidth, kPictureHeight) + ", and recordings at that size (1 to " +
+           std::to_string(kLargestScale) + ", default 2).",
+       [](const std::string& v, Options& o) -> std::string {
+         uint64_t n;
+         if (!ParseUnsigned(v, n) || n < 1 || n > uint64_t(kLargestScale))
+           return "--scale takes a whole number from 1 to " + std::to_string(kLargestScale);
+         o.scale = int(n);
+         return "";
+       }},
+      {{"--fullscreen"}, "", G::kWatching, kWindowRun, "Start fullscreen.",
+       nullptr, &Options::fullscreen},
+      {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
+       "exact: the intro's own 70.09 frames a second (default); smooth: one intro frame per display refresh.",
+       [](const std::string& v, Options& o) -> std::string {
+         std::string pacing = Lower(v);
+         if (pacing != "exact" && pacing != "smooth") return "--pacing takes exact or smooth";
+         o.pacing = pacing == "exact" ? Pacing::kExact : Pacing::kSmooth;
+         return "";
+       }},
+      {{"--cpu"}, "MODEL", G::kWatching, kIntroRuns,
+       "The simulated processor (default " + std::string(pc::kFast486.name) + "):" + NamedList(pc::CpuModels()),
+       [](const std::string& v, Options& o) { return ParseNamed(v, pc::CpuModels(), "--cpu", "model", o.cpu); }},
+      {{"--record"}, "FILE", G::kRecording, kRecordRun,
+       "Render the intro faster than real time, at " + Size(kPictureWidth, kPictureHeight) +
+           ", into one of:"
+           "\nFILE.gif: an animated GIF of every second frame, at the intro's speed;"
+           "\nFILE.png: one frame, at --from (default: the first frame that shows the intro's picture);"
+           "\nFOLDER/: a PNG file per frame (frame_NNNNN.png); the folder must be new or empty.",
+       [](const std::string& v, Options& o) -> std::string {
+         bool folder = !v.empty() && v.back() == '/';
+         bool known = (HasExtension(v, ".gif") || HasExtension(v, ".png")) && v.size() > 4;
+         if (!folder && !known) return "--record takes a .gif, a .png or a folder ending in /";
+         o.record = v;
+         return "";
+       }},
+      {{"--from"}, "S", G::kRecording, kRecordRun,
+       "Where the recording starts, in seconds after power-on (default 0).",
+       [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--from", o.from); }},
+      {{"--to"}, "S", G::kRecording, kRecordRun, "Where the recording ends, in seconds after power-on.",
+       [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--to", o.to); }},
+      {{"--seconds"}, "S", G::kRecording, kRecordRun, "How much to record, instead of --to (default 10).",
+       [](const std::string& v, Options& o) -> std::string {
+         std::optional<double> seconds;
+         std::string error = ParseSecondsInto(v, "--seconds", seconds);
+         if (error.empty()) o.seconds = *seconds;
+         return error;
+       }},
+      {{"--headless"}, "", G::kTesting, kHeadlessRun,
+       "Run with no window, as fast as the simulated PC runs, and print the text screen at the end; the key "
+       "enters at frame " +
+           std::to_string(kHeadlessKeyFrame) + " unless --frames or --key-at says when.",
+       nullptr, &Options::headless},
+      {{"--frames"}, "N", G::kTesting, kIntroRuns,
+       "Press the key at the start of frame N (0: before the start); the run shows frames 1 to N-1.",
+       [](const std::string& v, Options& o) -> std::string {
+         uint64_t n;
+         if (!ParseUnsigned(v, n)) return "--frames takes a frame number";
+         o.key_frame = int(n);
+         return "";
+       }},
+      {{"--key-at"}, "S", G::kTesting, kIntroRuns, "Press the key S seconds after power-on, instead of --frames.",
+       [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--key-at", o.key_at); }},
+      {{"--key"}, "NAME", G::kTesting, kIntroRuns,
+       "The key to press (default esc): a letter or digit, esc, space, enter, f1..f12, left, ...",
+       [](const std::string& v, Options& o) -> std::string {
+         auto code = pc::KeyCodeByName(Lower(v));
+         if (!code) return "--key: unknown key '" + v + "'; keys: " + KeyNameList();
+         o.key_code = *code;
+         return "";
+       }},
+      {{"--hold"}, "", G::kTesting, kIntroRuns, "Hold the key down, so that it repeats.",
+       nullptr, &Options::hold},
+      {{"--shot"}, "N:FILE.png", G::kTesting, kHeadlessRun,
+       "Save frame N as the beam drew it (" + std::to_string(pc::Frame::kWidth) + "x" +
+           std::to_string(pc::Frame::kHeight) + " scanlines); with --headless.",
+       [](const std::string& v, Options& o) { return ParseFrameFile(v, "--shot", o.shots); }},
+      {{"--raw"}, "N:FILE.png", G::kTesting, kHeadlessRun,
+       "Save the " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
+           " video memory that frame N showed, with its palette; with --headless.",
+       [](const std::string& v, Options& o) { return ParseFrameFile(v, "--raw", o.raws); }},
+      {{"--free-memory"}, "BYTES", G::kTesting, kIntroRuns,
+       "Conventional memory left beyond the program (up to " + std::to_string(kConventionalMemory) + ").",
+       [](const std::string& v, Options& o) -> std::string {
+         uint64_t n;
+         if (!ParseUnsigned(v, n) || n > kConventionalMemory)
+           return "--free-memory takes a byte count from 0 to " + std::to_string(kConventionalMemory);
+         o.free_memory = uint32_t(n);
+         return "";
+       }},
+      {{"--video-card"}, "CARD", G::kTesting, kIntroRuns,
+       "The display adapter the BIOS reports; the intro needs a VGA (default " + std::string(pc::kVgaCard.name) +
+           "):" + NamedList(pc::VideoCards()),
+       [](const std::string& v, Options& o) {
+         return ParseNamed(v, pc::VideoCards(), "--video-card", "card", o.video_card);
+       }},
+      {{"--trace-passes"}, "N", G::kTesting, kTraceRun,
+       "Print the wave motion of N passes, one line a pass, and exit; on its own.",
+       [](const std::string& v, Options& o) -> std::string {
+         uint64_t n;
+         if (!ParseUnsigned(v, n)) return "--trace-passes takes a pass count";
+         o.trace_passes = n;
+         return "";
+       }},
+      {{"--help", "-h"}, "", G::kOther, kAnyRun, "Print this help and exit.",
+       nullptr, &Options::help},
+      {{"--version"}, "", G::kOther, kAnyRun, "Print the version and exit.",
+       nullptr, &Options::version},
+  };
+}
+
+// What the program is and does, before the options, in the help and the manual.
+std::vector<std::string> Description() {
+  return {
+      "Runs the dotwave intro on a simulated PC, in a window; any key ends it and the credits are printed.",
+      "In the window, Alt+Enter or F11 toggles fullscreen and F12 saves a screenshot (dotwave-NNNN.png).",
+      "Frames count from 1, one for each frame the intro's timer paces, about 70.09 a second.",
+  };
+}
+
+std::vector<std::string> ExitStatus() {
+  return {
+      "0: the intro ended normally.",
+      std::to_string(kPlayerFailure) + ": no window could open, a file was not written, or a frame asked for was not "
+      "shown.",
+      std::to_string(kUsageError) + ": a bad command line.",
+      "203: too little memory for the intro (its own code, as on a PC).",
+  };
+}
+
+constexpr OptionGroup kGroups[] = {OptionGroup::kWatching, OptionGroup::kRecording, OptionGroup::kTesting,
+                                   OptionGroup::kOther};
+
+std::string DisplayNames(const OptionInfo& option) {
+  std::string names;
+  for (size_t i = option.names.size(); i-- > 0;) names += option.names[i] + (i ? ", " : "");
+  return names;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+    parts.push_back(text.substr(start, end - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// Text wrapped at word boundaries into lines of the help's width, each after the
+// given indent; the first line continues what already stands before it.
+std::string Wrap(const std::string& text, size_t first_column, size_t indent) {
+  std::string out;
+  size_t column = first_column;
+  for (const std::string& word : Split(text, ' ')) {
+    if (column > indent && column + 1 + word.size() > kHelpWidth) {
+      out += '\n';
+      out.append(indent, ' ');
+      column = indent;
+    } else if (column > indent) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+  }
+  return out;
+}
+
+// Text for troff: its escape character and minus signs made literal, and no line
+// that troff would take for a request.
+std::string Troff(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\') out += "\\e";
+    else if (c == '-') out += "\\-";
+    else out += c;
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
+  return out;
 }
 
 }  // namespace
 
+bool HasExtension(std::string_view path, std::string_view extension) {
+  return path.size() >= extension.size() && Lower(path.substr(path.size() - extension.size())) == Lower(extension);
+}
+
+const std::vector<OptionInfo>& OptionTable() {
+  static const std::vector<OptionInfo> table = MakeOptionTable();
+  return table;
+}
+
+const char* GroupTitle(OptionGroup group) {
+  switch (group) {
+    case OptionGroup::kWatching: return "Watching";
+    case OptionGroup::kRecording: return "Recording";
+    case OptionGroup::kTesting: return "Testing";
+    case OptionGroup::kOther: return "Other";
+  }
+  return "";
+}
+
+RunMode ModeOf(const Options& o) {
+  if (o.trace_passes) return kTraceRun;
+  if (!o.record.empty()) return kRecordRun;
+  if (o.headless) return kHeadlessRun;
+  return kWindowRun;
+}
+
 std::string UsageText() {
-  std::string cpus, cards;
-  for (const pc::CpuModel* m : pc::CpuModels())
-    cpus += "                        " + std::string(m->name) + ": " + std::string(m->description) + "\n";
-  for (const pc::VideoCard* c : pc::VideoCards())
-    cards += "                        " + std::string(c->name) + ": " + std::string(c->description) + "\n";
-  return "Usage: dotwave [options]\n"
-         "Runs the dotwave intro on a simulated PC, in a window; any key ends it.\n"
-         "Alt+Enter or F11: fullscreen; F12: screenshot to dotwave-NNNN.png.\n"
-         "\n"
-         "  --scale N             window of " + std::to_string(kPictureWidth) + "N x " + std::to_string(kPictureHeight) +
-         "N (default 2)\n"
-         "  --fullscreen          start fullscreen\n"
-         "  --pacing exact|smooth exact: the intro's own 70.09 frames a second (default);\n"
-         "                        smooth: one intro frame per display refresh\n"
-         "  --record FILE         render to FILE.gif, FILE.png (one frame) or FOLDER/ of PNGs,\n"
-         "                        faster than real time, " + std::to_string(kPictureWidth) + "N x " +
-         std::to_string(kPictureHeight) + "N\n"
-         "  --from S, --to S      the stretch to record, in seconds (default 0 and --seconds later)\n"
-         "  --seconds S           how much to record (default 10)\n"
-         "  --key-at S            press the key S seconds after the start\n"
-         "  --headless            run with no window and print the text screen at the end\n"
-         "  --frames N            press the key at the start of frame N (0: before start;\n"
-         "                        headless default 350)\n"
-         "  --key NAME            the key: a letter or digit, esc, space, enter, f1..f12, left, ...\n"
-         "  --hold                hold the key down, so that it repeats\n"
-         "  --shot N:FILE.png     save frame N as the beam drew it (320x400)\n"
-         "  --raw N:FILE.png      save the 320x200 video memory that frame N showed\n"
-         "  --free-memory BYTES   conventional memory left beyond the program\n"
-         "  --cpu MODEL           the simulated processor (default 486dx2-66):\n" +
-         cpus +
-         "  --video-card CARD     the display adapter the BIOS reports; the intro needs a VGA:\n" +
-         cards +
-         "  --trace-passes N      print the wave motion of N passes and exit\n"
-         "  --help, --version\n";
+  std::string text = "Usage: dotwave [options]\n";
+  for (const std::string& line : Description()) text += Wrap(line, 0, 0) + "\n";
+  for (OptionGroup group : kGroups) {
+    text += "\n" + std::string(GroupTitle(group)) + ":\n";
+    for (const OptionInfo& option : OptionTable()) {
+      if (option.group != group) continue;
+      std::string head = "  " + DisplayNames(option) + (option.value.empty() ? "" : " " + option.value);
+      if (head.size() + 1 > kHelpColumn) head += "\n" + std::string(kHelpColumn, ' ');
+      else head += std::string(kHelpColumn - head.size(), ' ');
+      std::vector<std::string> lines = Split(option.help, '\n');
+      text += head + Wrap(lines[0], kHelpColumn, kHelpColumn) + "\n";
+      for (size_t i = 1; i < lines.size(); ++i)
+        text += std::string(kHelpColumn + 2, ' ') + Wrap(lines[i], kHelpColumn + 2, kHelpColumn + 4) + "\n";
+    }
+  }
+  text += "\nExit codes:\n";
+  for (const std::string& line : ExitStatus()) text += "  " + Wrap(line, 2, 4) + "\n";
+  return text;
+}
+
+std::string ManPage(const std::string& version) {
+  std::string page = ".TH DOTWAVE 6 \"\" \"dotwave " + version + "\" \"Games\"\n";
+  page += ".SH NAME\ndotwave \\- a VGA demo intro on a simulated PC\n";
+  page += ".SH SYNOPSIS\n.B dotwave\n[\\fIoptions\\fR]\n";
+  page += ".SH DESCRIPTION\n";
+  for (const std::string& line : Description()) page += Troff(line) + "\n.PP\n";
+  page += ".SH OPTIONS\n";
+  for (OptionGroup group : kGroups) {
+    page += ".SS " + std::string(GroupTitle(group)) + "\n";
+    for (const OptionInfo& option : OptionTable()) {
+      if (option.group != group) continue;
+      page += ".TP\n\\fB" + Troff(DisplayNames(option)) + "\\fR";
+      if (!option.value.empty()) page += " \\fI" + Troff(option.value) + "\\fR";
+      page += "\n";
+      std::vector<std::string> lines = Split(option.help, '\n');
+      for (size_t i = 0; i < lines.size(); ++i) page += (i ? ".br\n" : "") + Troff(lines[i]) + "\n";
+    }
+  }
+  page += ".SH EXIT STATUS\n";
+  for (const std::string& line : ExitStatus()) page += Troff(line) + "\n.br\n";
+  return page;
 }
 
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    uint64_t n;
-    if (a == "--help") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--hold") {
-      o.hold = true;
-    } else if (a == "--frames") {
-      if (!value(v) || !ParseUnsigned(v, 100000000, n)) return "--frames takes a frame number";
-      o.key_frame = int(n);
-    } else if (a == "--key") {
-      if (!value(v)) return "--key takes a key name";
-      auto code = pc::KeyCodeByName(v);
-      if (!code) return "--key: unknown key '" + v + "'";
-      o.key_name = v;
-      o.key_code = *code;
-    } else if (a == "--shot" || a == "--raw") {
-      FrameFile f;
-      if (!value(v) || !ParseFrameFile(v, f)) return a + " takes FRAME:FILE.png, frames from 1";
-      (a == "--shot" ? o.shots : o.raws).push_back(f);
-    } else if (a == "--free-memory") {
-      if (!value(v) || !ParseUnsigned(v, 640 * 1024, n)) return "--free-memory takes a byte count up to 655360";
-      o.free_memory = uint32_t(n);
-    } else if (a == "--cpu") {
-      if (!value(v) || !(o.cpu = pc::FindCpuModel(v))) return "--cpu: unknown model '" + v + "'";
-    } else if (a == "--video-card") {
-      if (!value(v) || !(o.video_card = pc::FindVideoCard(v))) return "--video-card: unknown card '" + v + "'";
-    } else if (a == "--scale") {
-      if (!value(v) || !ParseUnsigned(v, 16, n) || n < 1) return "--scale takes a whole number from 1 to 16";
-      o.scale = int(n);
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--pacing") {
-      if (!value(v) || (v != "exact" && v != "smooth")) return "--pacing takes exact or smooth";
-      o.pacing = v == "exact" ? Pacing::kExact : Pacing::kSmooth;
-    } else if (a == "--record") {
-      if (!value(v) || v.empty()) return "--record takes a file";
-      bool folder = v.back() == '/';
-      bool known = v.size() > 4 && (v.substr(v.size() - 4) == ".gif" || v.substr(v.size() - 4) == ".png");
-      if (!folder && !known) return "--record takes a .gif, a .png or a folder ending in /";
-      o.record = v;
-    } else if (a == "--from" || a == "--to" || a == "--seconds" || a == "--key-at") {
-      double seconds;
-      if (!value(v) || !ParseSeconds(v, seconds)) return a + " takes a number of seconds";
-      if (a == "--from") o.from = seconds;
-      else if (a == "--to") o.to = seconds;
-      else if (a == "--seconds") o.seconds = seconds;
-      else o.key_at = seconds;
-    } else if (a == "--trace-passes") {
-      if (!value(v) || !ParseUnsigned(v, 1000000000000ULL, n)) return "--trace-passes takes a pass count";
-      o.trace_passes = n;
-    } else {
-      return "unknown option '" + a + "'";
+    const OptionInfo* option = nullptr;
+    for (const OptionInfo& candidate : OptionTable())
+      for (const std::string& name : candidate.names)
+        if (name == a) option = &candidate;
+    if (!option) return "unknown option '" + a + "'";
+    std::string value;
+    if (!option->value.empty()) {
+      if (i + 1 >= args.size()) return option->names[0] + " takes " + option->value;
+      value = args[++i];
     }
+    if (option->flag) o.*option->flag = true;
+    std::string error = option->parse ? option->parse(value, o) : "";
+    if (!error.empty()) return error;
+    o.given.push_back(option->names[0]);
   }
-  if (o.to && *o.to <= o.from) return "--to must come after --from";
+  if (o.to && *o.to <= o.from.value_or(0)) return "--to must come after --from";
   return "";
 }

@@ -1,9 +1,11 @@
-// The command line of dotwave.
+// The command line of dotwave: one table of options, from which the parser, the
+// --help text and the manual page are all made.
 #pragma once
 #include <stdint.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/hardware.h"
@@ -27,7 +29,6 @@ struct Options {
   bool headless = false;
   std::optional<int> key_frame;      // --frames
   std::optional<double> key_at;      // --key-at, seconds after power-on
-  std::string key_name = "esc";
   uint16_t key_code = kEscKey;
   bool hold = false;
   std::vector<FrameFile> shots;
@@ -42,12 +43,41 @@ struct Options {
   Pacing pacing = Pacing::kExact;
   // Recording
   std::string record;
-  double from = 0;
+  std::optional<double> from;  // default: 0, or for one PNG the first frame with the picture
   std::optional<double> to;
   double seconds = 10;
+  // The options as given, by their long names, for the checks of what goes together.
+  std::vector<std::string> given;
 };
 
+// How dotwave runs, chosen by the options: each option belongs to some of these.
+enum RunMode : unsigned { kWindowRun = 1, kRecordRun = 2, kHeadlessRun = 4, kTraceRun = 8 };
+RunMode ModeOf(const Options& options);
+
+enum class OptionGroup { kWatching, kRecording, kTesting, kOther };
+
+struct OptionInfo {
+  std::vector<std::string> names;  // the long name first, then any short one
+  std::string value;               // what follows it, as the help shows it; empty for a flag
+  OptionGroup group;
+  unsigned modes;                  // the run modes it applies to
+  std::string help;                // sentences; a line break where a list must break
+  // Takes the option's value into options; returns an error text.
+  std::string (*parse)(const std::string& value, Options& options);
+  bool Options::*flag = nullptr;   // or, for a flag, what it sets
+
+};
+const std::vector<OptionInfo>& OptionTable();
+const char* GroupTitle(OptionGroup group);
+
 // Fills options from the arguments (without the program name); returns an error
-// text for the first bad argument, or an empty string.
+// text for the first bad argument, or an empty string. Each value is checked on its
+// own here; CheckOptions checks them together.
 std::string ParseOptions(const std::vector<std::string>& args, Options& options);
+
+// Whether a path ends in this extension (".gif"), in any case.
+bool HasExtension(std::string_view path, std::string_view extension);
+
 std::string UsageText();
+// The manual page, in the man macros of troff.
+std::string ManPage(const std::string& version);

@@ -3,6 +3,7 @@
 #include <math.h>
 #include <stdio.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -16,10 +17,16 @@ constexpr int kGifFrameStep = 2;  // browsers slow down delays below 2/100 s
 // The exit status of a program ended by a signal, as shells report it.
 constexpr int kSignalStatusBase = 128;
 
-int FrameAt(double seconds) { return std::max(1, int(lround(seconds * kFramesPerSecond)) + 1); }
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+// Whether the intro's whole picture is on the screen: before its first composition
+// is flipped, video memory is black, and on a slow processor the beam can overtake
+// the flip, leaving rows black. Every row of the background has a coloured pixel.
+bool ShowsPicture(const pc::Frame& frame) {
+  if (!frame.graphics) return false;
+  std::vector<uint8_t> indices = VideoMemoryIndices(frame);
+  for (size_t row = 0; row < indices.size(); row += kScreenWidth)
+    if (std::all_of(&indices[row], &indices[row] + kScreenWidth, [](uint8_t index) { return index == 0; }))
+      return false;
+  return true;
 }
 
 // Thrown from a frame to leave the run when a signal asks the recording to stop.
@@ -32,12 +39,15 @@ int GifDelay(int j) {
 }
 
 int Record(const Options& o) {
-  const bool gif = EndsWith(o.record, ".gif");
-  const bool one_png = EndsWith(o.record, ".png");
+  const bool gif = HasExtension(o.record, ".gif");
+  const bool one_png = HasExtension(o.record, ".png");
   const bool folder = !gif && !one_png;
   const int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
-  const int first = FrameAt(o.from);
-  const int last = one_png ? first : o.to ? FrameAt(*o.to) - 1 : first + int(lround(o.seconds * kFramesPerSecond)) - 1;
+  // One PNG with no --from is the first frame that shows the picture.
+  const bool first_picture = one_png && !o.from;
+  int first = FrameAt(o.from.value_or(0));
+  int last = one_png ? first : o.to ? FrameAt(*o.to) - 1 : first + int(lround(o.seconds * kFramesPerSecond)) - 1;
+  const int wanted = gif ? (last - first) / kGifFrameStep + 1 : last - first + 1;
 
   std::string error = folder ? MakeFolder(o.record) : "";
   if (!error.empty()) {
@@ -45,15 +55,18 @@ int Record(const Options& o) {
     return kPlayerFailure;
   }
   SessionConfig config = SessionFor(o);
-  if (!o.key_frame && !o.key_at) config.key_frame = last + 1;  // the recording ends the intro
+  const bool recording_ends_intro = !o.key_frame && !o.key_at;
+  if (recording_ends_intro && !first_picture) config.key_frame = last + 1;
   Session session(config);
   std::unique_ptr<PendingFile> gif_file = gif ? std::make_unique<PendingFile>(o.record) : nullptr;
   GifWriter writer;
   if (gif) error = gif_file->Named(writer.Open(gif_file->temporary(), width, height));
-  int recorded = 0;
+  int recorded = 0, last_shown = 0;
   InterruptWatch watch;
   session.on_frame = [&](int number, const pc::Frame& frame) {
     if (InterruptWatch::Signal()) throw Interrupted{};
+    last_shown = number;
+    if (first_picture && recorded == 0 && !ShowsPicture(frame)) first = last = number + 1;
     if (!error.empty() || number < first || number > last) return;
     if (gif) {
       if ((number - first) % kGifFrameStep) return;
@@ -69,6 +82,8 @@ int Record(const Options& o) {
       error = WritePngFile(path, width, height, ScaleFrame(frame, width, height));
     }
     ++recorded;
+    if (first_picture && recording_ends_intro)
+      session.machine().keyboard.Press(session.machine().now(), config.key_code, config.hold);
   };
   auto started = std::chrono::steady_clock::now();
   int code = 0;
@@ -86,13 +101,14 @@ int Record(const Options& o) {
   }
   double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (gif && error.empty()) error = gif_file->Named(writer.Close());
-  if (gif && error.empty() && recorded) error = gif_file->Finish();
+  if (gif && error.empty() && recorded >= wanted) error = gif_file->Finish();
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;
   }
-  if (recorded == 0) {
-    fprintf(stderr, "dotwave: the intro ended before frame %d; nothing recorded\n", first);
+  if (recorded < wanted) {
+    fprintf(stderr, "dotwave: the intro ended at frame %d, before frame %d; %d of %d frames recorded\n", last_shown,
+            last, recorded, wanted);
     return kPlayerFailure;
   }
   fprintf(stderr, "dotwave: recorded %d frames of %s (%d intro frames in %.2f s, %.0f a second)\n", recorded,

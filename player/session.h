@@ -4,6 +4,9 @@
 #pragma once
 #include <stdint.h>
 
+#include <math.h>
+
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,3 +61,5 @@ std::string Cp865ToUtf8(const std::string& text);
 // for a UTF-8 terminal.
 void PrintTextScreen(const std::vector<std::string>& rows);
 constexpr double kFramesPerSecond = double(pc::kUnitsPerSecond) / double(pc::kFrameTime);
+// The frame shown at a moment, in seconds after power-on (frame 1 at the start).
+inline int FrameAt(double seconds) { return std::max(1, int(lround(seconds * kFramesPerSecond)) + 1); }
