@@ -16,13 +16,6 @@ namespace {
 const std::string kZip = RELEASE_ZIP;
 const std::string kSourceDir = SOURCE_DIR;
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A member of the archive, byte for byte.
 std::string Member(const std::string& name) {
   CommandResult r = RunCommand("unzip -p " + kZip + " " + name + " 2>/dev/null");
