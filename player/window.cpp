@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <ctype.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -83,7 +84,7 @@ class FramePacer {
 // The program's icon on the window's title bar and in the task list.
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kIconPixels), kIconSize, kIconSize,
-                                                         8 * kRgbBytes, kIconSize * kRgbBytes, SDL_PIXELFORMAT_RGB24);
+                                                         kRgbBytes * CHAR_BIT, kIconSize * kRgbBytes, SDL_PIXELFORMAT_RGB24);
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
