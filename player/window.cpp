@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "assets/icon.h"
 #include "engine/hardware.h"
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
@@ -79,6 +80,15 @@ class FramePacer {
   std::chrono::steady_clock::time_point started_;
 };
 
+// The program's icon on the window's title bar and in the task list.
+void SetWindowIcon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kIconPixels), kIconSize, kIconSize,
+                                                         8 * kRgbBytes, kIconSize * kRgbBytes, SDL_PIXELFORMAT_RGB24);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 uint16_t BiosKeyFor(const char* sdl_key_name, int sdl_scancode) {
@@ -130,6 +140,7 @@ int RunWindow(const Options& o) {
             usable.w, usable.h, size.width, size.height);
   SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                         size.height, SDL_WINDOW_RESIZABLE);
+  if (window) SetWindowIcon(window);
   // Smooth pacing shows one intro frame per refresh, which only looks like the
   // intro on a display near its 70 Hz (or the common 60); elsewhere it is exact.
   SDL_DisplayMode mode{};

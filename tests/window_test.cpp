@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "assets/icon.h"
 #include "player/window.h"
 #include "tests/player_support.h"
 
@@ -128,7 +129,10 @@ double BestMatch(const std::vector<uint8_t>& screen, int screen_width, int x0, i
 TEST(Window, ShowsTheIntroAt4By3) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1 --key-at 5", "sleep 3.5; shot shot; geometry geometry"), 0);
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1 --key-at 5",
+                      "sleep 3.5; shot shot; geometry geometry; "
+                      "xprop -id $(xdotool search --name dotwave | head -1) -notype 32c _NET_WM_ICON > icon.txt"),
+            0);
   EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);
   auto geometry = Geometry(dir + "/geometry.txt");
   ASSERT_EQ(geometry["WIDTH"], kPictureWidth);
@@ -138,6 +142,19 @@ TEST(Window, ShowsTheIntroAt4By3) {
   ASSERT_TRUE(ReadXwd(dir + "/shot.xwd", w, h, screen));
   EXPECT_GT(BestMatch(screen, w, geometry["X"], geometry["Y"], kPictureWidth, kPictureHeight, 100, 330, 340), 0.9)
       << "the window shows a frame of the intro";
+  // The icon as the window manager reads it: width, height, then 0xAARRGGBB pixels.
+  std::string icon = RunCommand("cat " + dir + "/icon.txt").output;
+  ASSERT_NE(icon.find('='), std::string::npos) << icon;
+  std::istringstream values(icon.substr(icon.find('=') + 1));
+  std::vector<uint8_t> rgb;
+  int width = 0, height = 0;
+  char comma;
+  values >> width >> comma >> height;
+  for (unsigned long argb; values >> comma >> argb;)
+    for (int shift : {16, 8, 0}) rgb.push_back(uint8_t(argb >> shift));
+  EXPECT_EQ(width, kIconSize);
+  EXPECT_EQ(height, kIconSize);
+  EXPECT_EQ(rgb, std::vector<uint8_t>(kIconPixels, kIconPixels + sizeof kIconPixels));
 }
 
 // F11 covers the screen with the picture and hides the pointer; F11 again brings
