@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds DOTWAVE.EXE and runs it in DOSBox in a window, as a VGA PC would show it.
+# Builds DOTWAVE.EXE and runs it in DOSBox in a window, as a VGA PC would show it,
+# on the emulated PC the tests use. The credits stay until a key is pressed; then
+# DOSBox closes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh"
@@ -10,16 +12,15 @@ cat > "$work/dosbox.conf" <<CONF
 [sdl]
 windowresolution=1280x960
 output=opengl
-[dosbox]
-machine=vgaonly
-[cpu]
-cycles=fixed 15000
 [render]
 aspect=true
 scaler=normal3x
 [autoexec]
-mount c $work
+@ECHO OFF
+mount c $work > NUL
 c:
 DOTWAVE.EXE
+PAUSE > NUL
+EXIT
 CONF
-dosbox -conf "$work/dosbox.conf"
+dosbox -conf "$root/tests/dosbox/machine.conf" -conf "$work/dosbox.conf"

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "assets/asset_format.h"
+#include "assets/icon.h"
 #include "engine/credits.h"
 #include "engine/hardware.h"
 #include "png/png_file.h"
@@ -408,11 +409,15 @@ Bytes MakeScrollText(const std::string& path) {
 
 // --- Outputs ------------------------------------------------------------------------------
 
-void WriteEmbeddedSource(const std::string& path, const std::vector<std::pair<std::string, const Bytes*>>& blocks) {
+// The sources every block is made from.
+constexpr const char* kMadeFrom =
+    "// Made by make_assets from assets/font.txt, assets/scroll_text.txt and the\n"
+    "// background scene in assets/make_assets.cpp. Do not edit.\n";
+
+void WriteEmbeddedSource(const std::string& path, const std::string& header,
+                         const std::vector<std::pair<std::string, const Bytes*>>& blocks) {
   std::ofstream out(path);
-  out << "// Made by make_assets from assets/font.txt, assets/scroll_text.txt and the\n"
-         "// background scene in assets/make_assets.cpp. Do not edit.\n"
-         "#include \"assets/embedded_assets.h\"\n";
+  out << kMadeFrom << "#include \"" << header << "\"\n";
   for (auto& [name, bytes] : blocks) {
     out << "\nalignas(16) const uint8_t " << name << "[" << bytes->size() << "] = {";
     for (size_t i = 0; i < bytes->size(); ++i) out << (i % 24 ? "" : "\n") << int((*bytes)[i]) << ',';
@@ -421,15 +426,56 @@ void WriteEmbeddedSource(const std::string& path, const std::vector<std::pair<st
   if (!out) Fail(path + ": cannot be written");
 }
 
-void WriteBackgroundPreview(const std::string& path, const Bytes& pixels) {
+// The background as the intro shows it, 8-bit RGB.
+std::vector<uint8_t> BackgroundRgb(const Bytes& pixels) {
   std::vector<uint8_t> rgb(pixels.size() * 3);
   for (size_t i = 0; i < pixels.size(); ++i) {
     uint8_t n = pixels[i];
     uint8_t c[3] = {GradientRed(n), GradientGreen(n), GradientBlue(n)};
     for (int k = 0; k < 3; ++k) rgb[3 * i + k] = n == 0 ? 0 : DacTo8Bits(c[k]);
   }
-  std::string error = WritePng(path, kBackgroundWidth, kBackgroundHeight, rgb);
+  return rgb;
+}
+
+void WriteBackgroundPreview(const std::string& path, const Bytes& pixels) {
+  std::string error = WritePng(path, kBackgroundWidth, kBackgroundHeight, BackgroundRgb(pixels));
   if (!error.empty()) Fail(error);
+}
+
+// The icon, size x size: the middle square of the background scene with the
+// font's D over it, coloured from pink at the top to violet at the bottom as the
+// raster bars colour the letters. Each pixel averages a few samples, so that the
+// small icon stays smooth.
+Bytes MakeIcon(const Bytes& background_pixels, const std::vector<Glyph>& by_cell, int size) {
+  constexpr int kSamples = 4;           // per side of each pixel
+  constexpr double kLetterWidth = 0.8;  // of the icon's side
+  constexpr uint8_t kTop[3] = {255, 96, 200}, kBottom[3] = {120, 64, 255};
+  const std::vector<uint8_t> scene = BackgroundRgb(background_pixels);
+  const Glyph& letter = by_cell[FindGlyphCell('D')];
+  const double square = kBackgroundHeight, left = (kBackgroundWidth - square) / 2;
+  const double letter_height = kLetterWidth * kGlyphHeight / letter.width;
+  Bytes icon(size_t(size) * size * 3);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      double sum[3] = {0, 0, 0};
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          double u = (x + (sx + 0.5) / kSamples) / size, v = (y + (sy + 0.5) / kSamples) / size;
+          double gx = (u - (1 - kLetterWidth) / 2) / kLetterWidth * letter.width;
+          double gy = (v - (1 - letter_height) / 2) / letter_height * kGlyphHeight;
+          uint8_t c[3];
+          if (gx >= 0 && gy >= 0 && gx < letter.width && gy < kGlyphHeight && letter.on[size_t(gy)][size_t(gx)]) {
+            double t = gy / kGlyphHeight;
+            for (int k = 0; k < 3; ++k) c[k] = uint8_t(kTop[k] + (kBottom[k] - kTop[k]) * t);
+          } else {
+            size_t at = (size_t(v * square) * kBackgroundWidth + size_t(left + u * square)) * 3;
+            for (int k = 0; k < 3; ++k) c[k] = scene[at + k];
+          }
+          for (int k = 0; k < 3; ++k) sum[k] += c[k];
+        }
+      for (int k = 0; k < 3; ++k) icon[(size_t(y) * size + x) * 3 + k] = uint8_t(sum[k] / (kSamples * kSamples) + 0.5);
+    }
+  return icon;
 }
 
 // The 64 cells in an 8 x 8 sheet, three times their size, each on a grey tile so
@@ -479,10 +525,17 @@ int main(int argc, char** argv) {
   WriteFile(out + "/SCROLL.BIN", text);
   WriteFile(out + "/BACKGRND.BIN", background);
   WriteFile(out + "/FONT.BIN", font);
-  WriteEmbeddedSource(out + "/embedded_assets.cpp", {{"kEmbeddedScrollText", &text},
+  WriteEmbeddedSource(out + "/embedded_assets.cpp", "assets/embedded_assets.h", {{"kEmbeddedScrollText", &text},
                                                       {"kEmbeddedBackground", &background},
                                                       {"kEmbeddedFont", &font}});
   WriteBackgroundPreview(out + "/background_preview.png", background_pixels);
+  Bytes icon = MakeIcon(background_pixels, by_cell, kIconSize);
+  WriteEmbeddedSource(out + "/icon.cpp", "assets/icon.h", {{"kIconPixels", &icon}});
+  for (int size : {kIconSize, kLargeIconSize}) {
+    std::string error = WritePng(out + "/icon-" + std::to_string(size) + ".png", size, size,
+                                 size == kIconSize ? icon : MakeIcon(background_pixels, by_cell, size));
+    if (!error.empty()) Fail(error);
+  }
   WriteFontPreview(out + "/font_preview.png", by_cell);
   return 0;
 }

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr uint8_t kTimerLowByteMask = 0xFF;
-constexpr uint8_t kRuntimeErrorOutOfMemory = 203;
 constexpr uint16_t kTextWindowBottomRight = (kTextRows - 1) << 8 | (kTextColumns - 1);
 constexpr uint8_t kNoAttributeYet = 0;
 const char kLineBreak[] = "\r\n";

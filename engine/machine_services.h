@@ -92,6 +92,7 @@ void WriteStandardOutputLine(const char* text);
 // of the segment returned; not cleared. When memory is lacking it does not return:
 // "Runtime error 203 at SSSS:OOOO." goes to the standard output and the program
 // ends with exit code 203. Start-up.
+constexpr uint8_t kRuntimeErrorOutOfMemory = 203;
 uint16_t AllocateBlock(uint16_t bytes);
 // Ends the program with an exit code; does not return. Shutdown, AllocateBlock.
 [[noreturn]] void ExitProgram(uint8_t code);

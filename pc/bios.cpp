@@ -9,7 +9,6 @@ namespace pc {
 namespace {
 
 constexpr uint16_t kVectorCount = 256;
-constexpr uint8_t kDefaultAttribute = 0x07;
 constexpr uint8_t kNoSecondDisplay = 0x00;
 
 uint8_t High(uint16_t v) { return uint8_t(v >> 8); }

@@ -2,11 +2,21 @@
 
 #include <string.h>
 
+#include <array>
+
 #include "engine/hardware.h"
 
 namespace {
 // Each picture row of mode 13h is drawn on this many successive scanlines.
 constexpr int kLinesPerRow = pc::Frame::kHeight / int(kScreenHeight);
+
+// A DAC entry is red, green and blue.
+constexpr size_t kComponents = 3;
+constexpr size_t kDacColours = std::tuple_size_v<pc::Palette> / kComponents;
+
+// The scanline pixel under the centre of output pixel i of n, along a side of
+// `side` scanline pixels.
+int SourceUnder(int i, int n, int side) { return (2 * i + 1) * side / (2 * n); }
 }  // namespace
 
 std::vector<uint8_t> FrameRgb(const pc::Frame& frame) {
@@ -32,8 +42,8 @@ std::vector<uint8_t> ScaleScanlines(const std::vector<uint8_t>& scanlines, int w
   std::vector<uint8_t> rgb(size_t(width) * height * kRgbBytes);
   // The source column under each output column's centre, worked out once.
   std::vector<size_t> column(width);
-  for (int x = 0; x < width; ++x) column[x] = size_t((2 * x + 1) * pc::Frame::kWidth / (2 * width)) * kRgbBytes;
-  auto line_under = [&](int y) { return (2 * y + 1) * pc::Frame::kHeight / (2 * height); };
+  for (int x = 0; x < width; ++x) column[x] = size_t(SourceUnder(x, width, pc::Frame::kWidth)) * kRgbBytes;
+  auto line_under = [&](int y) { return SourceUnder(y, height, pc::Frame::kHeight); };
   const size_t row_bytes = size_t(width) * kRgbBytes;
   for (int y = 0; y < height; ++y) {
     int line = line_under(y);
@@ -47,6 +57,34 @@ std::vector<uint8_t> ScaleScanlines(const std::vector<uint8_t>& scanlines, int w
     for (int x = 0; x < width; ++x, out += kRgbBytes) memcpy(out, in + column[x], kRgbBytes);
   }
   return rgb;
+}
+
+void DrawFrame(const pc::Frame& frame, PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
+  // Each of the frame's DACs as ready pixels, made once; each output row is drawn
+  // once and copied to the rows below it that show the same scanline.
+  std::vector<std::array<uint32_t, kDacColours>> colours(frame.palettes.size());
+  for (size_t p = 0; p < colours.size(); ++p)
+    for (size_t i = 0; i < colours[p].size(); ++i) {
+      const uint8_t* c = &frame.palettes[p][kComponents * i];
+      colours[p][i] = uint32_t(pc::DacTo8Bits(c[0])) << layout.red_shift |
+                      uint32_t(pc::DacTo8Bits(c[1])) << layout.green_shift |
+                      uint32_t(pc::DacTo8Bits(c[2])) << layout.blue_shift;
+    }
+  std::vector<int> columns(static_cast<size_t>(width));
+  for (int x = 0; x < width; ++x) columns[size_t(x)] = SourceUnder(x, width, pc::Frame::kWidth);
+  int drawn_line = -1;
+  for (int y = 0; y < height; ++y) {
+    uint32_t* out = pixels + size_t(y) * size_t(pitch);
+    int line = SourceUnder(y, height, pc::Frame::kHeight);
+    if (line == drawn_line) {
+      memcpy(out, out - pitch, size_t(width) * sizeof *out);
+      continue;
+    }
+    const uint32_t* colour = colours[frame.line_palette[line]].data();
+    const uint8_t* index = &frame.pixels[size_t(line) * pc::Frame::kWidth];
+    for (int x = 0; x < width; ++x) out[x] = colour[index[columns[size_t(x)]]];
+    drawn_line = line;
+  }
 }
 
 std::vector<uint8_t> VideoMemoryIndices(const pc::Frame& frame) {

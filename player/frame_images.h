@@ -21,6 +21,13 @@ std::vector<uint8_t> FrameRgb(const pc::Frame& frame);
 std::vector<uint8_t> ScaleFrame(const pc::Frame& frame, int width, int height);
 // The same from the frame's 320x400 RGB scanlines (FrameRgb).
 std::vector<uint8_t> ScaleScanlines(const std::vector<uint8_t>& scanlines, int width, int height);
+// Where the red, green and blue bytes sit in a 32-bit pixel of a screen surface.
+struct PixelLayout {
+  int red_shift = 16, green_shift = 8, blue_shift = 0;
+};
+// Draws the frame as ScaleFrame would, straight into 32-bit pixels laid out as
+// given; pitch counts pixels from one row to the next.
+void DrawFrame(const pc::Frame& frame, PixelLayout layout, uint32_t* pixels, int pitch, int width, int height);
 // The 320x200 palette indices that the frame showed (every picture row is drawn on
 // two scanlines: the first of each pair).
 std::vector<uint8_t> VideoMemoryIndices(const pc::Frame& frame);

@@ -5,96 +5,23 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "assets/icon.h"
 #include "engine/hardware.h"
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
 #include "player/screenshot.h"
 #include "player/session.h"
+#include "player/window_screen.h"
 
 namespace {
 
-constexpr int kAspectWidth = 4, kAspectHeight = 3;
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
-
-// Draws the scanline picture at 4:3, as large as the window allows: first scaled
-// by whole numbers with no filtering, then filtered down to the window, so that
-// pixels stay sharp at any size.
-class Screen {
- public:
-  Screen(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
-    SDL_RendererInfo info;
-    // Filtering costs a software renderer more than the intro itself: there the
-    // picture goes to the window unfiltered.
-    two_pass_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
-    frame_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, pc::Frame::kWidth,
-                               pc::Frame::kHeight);
-    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
-  }
-  ~Screen() {
-    if (sharp_) SDL_DestroyTexture(sharp_);
-    SDL_DestroyTexture(frame_);
-  }
-  void Update(const std::vector<uint8_t>& rgb) {
-    pixels_.resize(rgb.size() / 3);
-    for (size_t i = 0; i < pixels_.size(); ++i)
-      pixels_[i] = uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
-    SDL_UpdateTexture(frame_, nullptr, pixels_.data(), pc::Frame::kWidth * 4);
-  }
-  // Where the 4:3 picture lies in the window, centred.
-  SDL_Rect PictureRect() const {
-    int w, h;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Rect out{0, 0, w, h};
-    if (w * kAspectHeight > h * kAspectWidth) out.w = h * kAspectWidth / kAspectHeight;
-    else out.h = w * kAspectHeight / kAspectWidth;
-    out.x = (w - out.w) / 2;
-    out.y = (h - out.h) / 2;
-    return out;
-  }
-  void Present() {
-    const SDL_Rect out = PictureRect();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (!two_pass_) {
-      SDL_RenderClear(renderer_);
-      SDL_RenderCopy(renderer_, frame_, nullptr, &out);
-      SDL_RenderPresent(renderer_);
-      return;
-    }
-    int sx = std::max(1, (out.w + pc::Frame::kWidth - 1) / pc::Frame::kWidth);
-    int sy = std::max(1, (out.h + pc::Frame::kHeight - 1) / pc::Frame::kHeight);
-    if (!sharp_ || sx != sx_ || sy != sy_) {
-      if (sharp_) SDL_DestroyTexture(sharp_);
-      sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, pc::Frame::kWidth * sx,
-                                 pc::Frame::kHeight * sy);
-      SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
-      sx_ = sx;
-      sy_ = sy;
-    }
-    SDL_SetRenderTarget(renderer_, sharp_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, sharp_, nullptr, &out);
-    SDL_RenderPresent(renderer_);
-  }
-  void ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
-
- private:
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* frame_;
-  SDL_Texture* sharp_ = nullptr;
-  std::vector<uint32_t> pixels_;
-  int sx_ = 0, sy_ = 0;
-  bool two_pass_ = true;
-};
 
 // What the viewer does between two frames: keys go to the intro as they go down and
 // up, closing the window ends the intro like a key, and the player's own keys
@@ -102,8 +29,8 @@ class Screen {
 class WindowInput {
  public:
   WindowInput(pc::Machine& machine, Screen& screen) : machine_(machine), screen_(screen) {}
-  // Handles every event waiting; last_rgb is the picture a screenshot saves.
-  void HandleEvents(const std::vector<uint8_t>& last_rgb) {
+  // Handles every event waiting; picture is what a screenshot saves, if any.
+  void HandleEvents(const pc::Frame* picture) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT && !key_sent_) {
@@ -115,7 +42,7 @@ class WindowInput {
         if ((alt && k == SDLK_RETURN) || k == SDLK_F11) {
           screen_.ToggleFullscreen();
         } else if (k == SDLK_F12) {
-          if (!last_rgb.empty()) SaveScreenshot(last_rgb, screen_.PictureRect().w);
+          if (picture) SaveScreenshot(FrameRgb(*picture), screen_.PictureWidth());
         } else if (!alt) {
           machine_.keyboard.Press(machine_.now(), BiosKeyFor(SDL_GetKeyName(k), e.key.keysym.scancode), true);
         }
@@ -153,6 +80,15 @@ class FramePacer {
   std::chrono::steady_clock::time_point started_;
 };
 
+// The program's icon on the window's title bar and in the task list.
+void SetWindowIcon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kIconPixels), kIconSize, kIconSize,
+                                                         8 * kRgbBytes, kIconSize * kRgbBytes, SDL_PIXELFORMAT_RGB24);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 uint16_t BiosKeyFor(const char* sdl_key_name, int sdl_scancode) {
@@ -167,6 +103,25 @@ uint16_t BiosKeyFor(const char* sdl_key_name, int sdl_scancode) {
   return uint16_t((sdl_scancode & 0x7F) << 8);
 }
 
+WindowSize FitWindow(int scale, int usable_width, int usable_height) {
+  WindowSize size{kPictureWidth * scale, kPictureHeight * scale, false};
+  if (size.width <= usable_width && size.height <= usable_height) return size;
+  size.clamped = true;
+  size.width = std::min(usable_width, usable_height * kPictureWidth / kPictureHeight);
+  size.height = size.width * kPictureHeight / kPictureWidth;
+  return size;
+}
+
+std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh) {
+  const char* exact = "; pacing exact instead of smooth";
+  if (refresh_rate == 0) return std::string("the display reports no refresh rate") + exact;
+  if (refresh_rate < kSmoothLowestHz || refresh_rate > kSmoothHighestHz)
+    return "the display refreshes at " + std::to_string(refresh_rate) + " Hz, too far from the intro's " +
+           std::to_string(int(kFramesPerSecond + 0.5)) + exact;
+  if (!waits_for_refresh) return std::string("drawing without a graphics card, which cannot wait for the refresh") + exact;
+  return "";
+}
+
 int RunWindow(const Options& o) {
   // SDL would fall back to a framebuffer or an invisible window; without a desktop
   // (and no driver asked for) there is nobody to watch.
@@ -175,46 +130,60 @@ int RunWindow(const Options& o) {
     fprintf(stderr, "dotwave: no display to open a window on; record the intro instead: dotwave --record dotwave.gif\n");
     return kPlayerFailure;
   }
-  SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * o.scale,
-                                        kPictureHeight * o.scale,
-                                        SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  // The window opens centred on the first display, and must fit in what its panels
+  // leave free.
+  SDL_Rect usable{0, 0, kPictureWidth * o.scale, kPictureHeight * o.scale};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  WindowSize size = FitWindow(o.scale, usable.w, usable.h);
+  if (size.clamped)
+    fprintf(stderr, "dotwave: --scale %d is larger than the display's usable %dx%d; the window opens at %dx%d\n", o.scale,
+            usable.w, usable.h, size.width, size.height);
+  SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                        size.height, SDL_WINDOW_RESIZABLE);
+  if (window) SetWindowIcon(window);
   // Smooth pacing shows one intro frame per refresh, which only looks like the
   // intro on a display near its 70 Hz (or the common 60); elsewhere it is exact.
   SDL_DisplayMode mode{};
-  bool near_intro_rate = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
-                         mode.refresh_rate >= kSmoothLowestHz && mode.refresh_rate <= kSmoothHighestHz;
-  const Pacing pacing = o.pacing == Pacing::kSmooth && near_intro_rate ? Pacing::kSmooth : Pacing::kExact;
-  SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, pacing == Pacing::kSmooth ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
-  if (!renderer) {
+  if (window) SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+  std::optional<Screen> screen;
+  if (window) screen.emplace(window, o.pacing == Pacing::kSmooth && SmoothPacingRefusal(mode.refresh_rate, true).empty());
+  if (!screen || !screen->usable()) {
     fprintf(stderr, "dotwave: cannot open a window (%s); record the intro instead: dotwave --record dotwave.gif\n",
             SDL_GetError());
+    screen.reset();
+    if (window) SDL_DestroyWindow(window);
     SDL_Quit();
     return kPlayerFailure;
   }
+  Pacing pacing = o.pacing;
+  if (pacing == Pacing::kSmooth) {
+    std::string refusal = SmoothPacingRefusal(mode.refresh_rate, screen->waits_for_refresh());
+    if (!refusal.empty()) {
+      fprintf(stderr, "dotwave: %s\n", refusal.c_str());
+      pacing = Pacing::kExact;
+    }
+  }
+  if (o.fullscreen) screen->ToggleFullscreen();
   int code = 0;
   std::vector<std::string> text_screen;
   {
-    Screen screen(window, renderer);
     SessionConfig config = SessionFor(o);
     if (!o.key_frame && !o.key_at) config.key_frame.reset();  // the viewer ends it
     config.machine.time_limit = kWindowRunLimit;
     Session session(config);
-    WindowInput input(session.machine(), screen);
+    WindowInput input(session.machine(), *screen);
     FramePacer pacer(pacing);
-    std::vector<uint8_t> last_rgb;
+    // The last picture of the intro stays on the window while text mode is shown.
+    std::optional<pc::Frame> picture;
     session.on_display = [&](const pc::Frame& frame) {
-      input.HandleEvents(last_rgb);
-      if (frame.graphics) {
-        last_rgb = FrameRgb(frame);
-        screen.Update(last_rgb);
-      }
-      if (pacer.WaitForFrame(frame)) screen.Present();
+      input.HandleEvents(picture ? &*picture : nullptr);
+      if (frame.graphics) picture = frame;
+      if (pacer.WaitForFrame(frame)) screen->Present(picture ? &*picture : nullptr);
     };
     code = session.Run();
     text_screen = session.TextScreen();
   }
-  SDL_DestroyRenderer(renderer);
+  screen.reset();
   SDL_DestroyWindow(window);
   SDL_Quit();
   PrintTextScreen(text_screen);

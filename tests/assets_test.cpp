@@ -31,13 +31,6 @@ CommandResult MakeAssets(const std::string& font, const std::string& text, const
   return RunCommand(std::string(MAKE_ASSETS_BINARY) + " --font " + font + " --text " + text + " --out " + out);
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string WriteTemp(const std::string& name, const std::string& content) {
   std::string path = testing::TempDir() + "/" + name;
   std::ofstream(path, std::ios::binary) << content;

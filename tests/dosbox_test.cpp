@@ -16,13 +16,6 @@ namespace {
 const std::string kDosBuild = DOS_BUILD_DIR;
 const std::string kSourceDir = SOURCE_DIR;
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 const int kUnfit = MachineUnfitExitCode;
 
 // A folder that the emulator mounts as C:, with the intro, the test tools and a

@@ -113,3 +113,32 @@ TEST(FrameImages, PaletteRgbWidensEveryEntryInOrder) {
   EXPECT_EQ(rgb[63], 0);
   for (size_t i = 0; i < rgb.size(); ++i) ASSERT_EQ(rgb[i], pc::DacTo8Bits(f.palettes[1][i])) << i;
 }
+
+TEST(FrameImages, DrawFrameGivesTheScaledPictureInTheScreensLayout) {
+  pc::Frame f = StripedFrame();
+  struct Case {
+    int width, height;
+    PixelLayout layout;
+  };
+  // Whole and broken scales, and both byte orders a screen may have.
+  const Case cases[] = {{320, 240, {16, 8, 0}},   {640, 480, {16, 8, 0}}, {960, 720, {0, 8, 16}},
+                        {1000, 750, {16, 8, 0}},  {333, 250, {0, 8, 16}}, {320, 400, {16, 8, 0}}};
+  for (const Case& c : cases) {
+    const int pitch = c.width + 7;  // rows of a surface may be longer than the picture
+    std::vector<uint32_t> pixels(size_t(pitch) * c.height, 0xDEADBEEF);
+    DrawFrame(f, c.layout, pixels.data(), pitch, c.width, c.height);
+    std::vector<uint8_t> want = ScaleFrame(f, c.width, c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        uint32_t p = pixels[size_t(y) * pitch + x];
+        const uint8_t* w = &want[(size_t(y) * c.width + x) * 3];
+        uint8_t got[3] = {uint8_t(p >> c.layout.red_shift), uint8_t(p >> c.layout.green_shift),
+                          uint8_t(p >> c.layout.blue_shift)};
+        ASSERT_TRUE(got[0] == w[0] && got[1] == w[1] && got[2] == w[2])
+            << c.width << "x" << c.height << " at " << x << "," << y;
+      }
+    for (int y = 0; y < c.height; ++y)
+      for (int x = c.width; x < pitch; ++x)
+        ASSERT_EQ(pixels[size_t(y) * pitch + x], 0xDEADBEEF) << "past the picture's row at " << x << "," << y;
+  }
+}

@@ -29,6 +29,14 @@ std::vector<std::string> Messages(const std::string& output) {
   return messages;
 }
 
+// A command line refused before any run: the exit code and one line that says why.
+void ExpectRefused(const std::string& args, int code, const std::string& says) {
+  CommandResult r = RunDotwave(args);
+  EXPECT_EQ(r.code, code) << args << ": " << r.output;
+  EXPECT_EQ(Lines(r.output).size(), 1u) << args << ": " << r.output;
+  EXPECT_NE(r.output.find(says), std::string::npos) << args << ": " << r.output;
+}
+
 }  // namespace
 
 TEST(RunChecks, ValuesBeyondWhatTheRunReachesAreRefusedWithTheRange) {
@@ -57,12 +65,7 @@ TEST(RunChecks, ValuesBeyondWhatTheRunReachesAreRefusedWithTheRange) {
       {"--headless --frames 1 --shot 1:a.png", "no frame"},
       {"--record x.gif --frames 100", "past the key at frame 100"},
   };
-  for (const Case& c : cases) {
-    CommandResult r = RunDotwave(c.args);
-    EXPECT_EQ(r.code, kUsageError) << c.args << ": " << r.output;
-    EXPECT_EQ(Lines(r.output).size(), 1u) << c.args << ": " << r.output;
-    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, kUsageError, c.says);
 }
 
 TEST(RunChecks, TheLatestKeyAndFrameAllowedStillEndTheRunInTime) {
@@ -107,12 +110,7 @@ TEST(RunChecks, OptionsThatCannotGoTogetherAreRefused) {
       {"--headless --shot 3:b.png --raw 4:./b.png", "are the same file"},
       {"--headless --shot 3:b.png --shot 4:b.png", "two outputs go to b.png"},
   };
-  for (const Case& c : cases) {
-    CommandResult r = RunDotwave(c.args);
-    EXPECT_EQ(r.code, kUsageError) << c.args << ": " << r.output;
-    EXPECT_EQ(Lines(r.output).size(), 1u) << c.args << ": " << r.output;
-    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, kUsageError, c.says);
 }
 
 TEST(RunChecks, OutputsThatCannotBeWrittenFailBeforeTheRun) {
@@ -134,12 +132,7 @@ TEST(RunChecks, OutputsThatCannotBeWrittenFailBeforeTheRun) {
       {"--headless --frames 200000 --shot 2:" + dir + "/a.png --raw 3:" + dir + "/missing/b.png",
        dir + "/missing/b.png"},
   };
-  for (const Case& c : cases) {
-    CommandResult r = RunDotwave(c.args);
-    EXPECT_EQ(r.code, kPlayerFailure) << c.args << ": " << r.output;
-    EXPECT_EQ(Lines(r.output).size(), 1u) << c.args << ": " << r.output;
-    EXPECT_NE(r.output.find(c.names), std::string::npos) << c.args << ": " << r.output;
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, kPlayerFailure, c.names);
   EXPECT_EQ(RunCommand("ls -A " + dir + "/earlier").output, "frame_00001.png\nnotes.txt\n") << "left as it was";
   EXPECT_FALSE(Exists(dir + "/a.png")) << "no run, no file";
   // The root folder holds files: no recording scatters frames into it.

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "assets/icon.h"
 #include "player/window.h"
 #include "tests/player_support.h"
 
@@ -25,6 +26,8 @@ TEST(Window, WithNoDisplayItSaysHowToRecord) {
 }
 
 namespace {
+
+constexpr int kXvfbWidth = 800, kXvfbHeight = 600;
 
 // An X window dump of the root window, as 8-bit RGB.
 bool ReadXwd(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgb) {
@@ -53,49 +56,200 @@ bool ReadXwd(const std::string& path, int& width, int& height, std::vector<uint8
   return true;
 }
 
+
+// Runs dotwave with these arguments on a private 800x600 Xvfb (with a small window
+// manager when asked), and the bash steps while it runs; the steps may call
+//   shot NAME      the screen into NAME.xwd
+//   geometry NAME  the window's place and size into NAME.txt
+//   cursor NAME    how many pixels of the pointer show, into NAME.cursor
+// and use xdotool on $DISPLAY. Returns dotwave's exit code; its output is in out.txt.
+int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& args, const std::string& steps) {
+  RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
+  std::ofstream script(dir + "/run.sh");
+  script << "cd " << dir << "\n"
+         << "Xvfb -displayfd 3 -screen 0 " << kXvfbWidth << "x" << kXvfbHeight << "x24 3>display >/dev/null 2>&1 & X=$!\n"
+         << "for i in $(seq 1 120); do [ -s display ] && break; sleep 0.25; done\n"
+         << "export DISPLAY=:$(tr -dc 0-9 < display) SDL_VIDEODRIVER=x11\n"
+         << "W=\"\"\n";
+  if (window_manager)
+    script << "evilwm -fn fixed >/dev/null 2>&1 & W=$!\n"
+           << "for i in $(seq 1 40); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && break; sleep 0.25; done\n";
+  script << DotwaveCommand(args) << " > out.txt 2>&1 & P=$!\n"
+         << "for i in $(seq 1 40); do xdotool search --name dotwave >/dev/null 2>&1 && break; sleep 0.25; done\n"
+         << "shot() { xwd -root -silent > $1.xwd; }\n"
+         << "geometry() { xdotool search --name dotwave getwindowgeometry --shell > $1.txt; }\n"
+         << "cursor() { " << X_CURSOR_PROBE << " > $1.cursor; }\n"
+         << steps << "\n"
+         << "wait $P; echo $? > code.txt\n"
+         << "kill $W $X 2>/dev/null; wait\n";
+  script.close();
+  RunCommand("bash " + dir + "/run.sh");
+  return atoi(RunCommand("cat " + dir + "/code.txt").output.c_str());
+}
+
+bool HaveXvfbTools() { return RunCommand("command -v Xvfb && command -v xwd && command -v xdotool").code == 0; }
+bool HaveWindowManager() { return RunCommand("command -v evilwm && command -v xprop").code == 0; }
+
+// What xdotool's --shell geometry says: X, Y, WIDTH, HEIGHT.
+std::map<std::string, int> Geometry(const std::string& path) {
+  std::map<std::string, int> geometry;
+  std::istringstream lines(RunCommand("cat " + path).output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find('=') != std::string::npos) geometry[line.substr(0, line.find('='))] = atoi(line.c_str() + line.find('=') + 1);
+  return geometry;
+}
+
+// The share of pixels in which a rectangle of the screen agrees with the best of
+// the simulated frames first..last of a run whose key comes at key_frame (the
+// renderer may pick a neighbouring scanline where 400 lines become fewer).
+double BestMatch(const std::vector<uint8_t>& screen, int screen_width, int x0, int y0, int width, int height,
+                 int first, int last, int key_frame) {
+  double best = 0;
+  SessionConfig c;
+  c.key_frame = key_frame;
+  Session s(c);
+  s.on_frame = [&](int n, const pc::Frame& f) {
+    if (n < first || n > last) return;
+    std::vector<uint8_t> rgb = ScaleFrame(f, width, height);
+    int same = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint8_t* a = &screen[(size_t(y + y0) * screen_width + x + x0) * 3];
+        const uint8_t* b = &rgb[(size_t(y) * width + x) * 3];
+        same += a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+      }
+    best = std::max(best, same / (double(width) * height));
+  };
+  s.Run();
+  return best;
+}
+
 }  // namespace
 
 TEST(Window, ShowsTheIntroAt4By3) {
-  if (RunCommand("command -v Xvfb && command -v xwd && command -v xdotool").code != 0)
-    GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window";
-  RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
-  // Xvfb picks a free display and writes its number once it accepts clients.
-  std::string env = "DISPLAY=:$D SDL_RENDER_DRIVER=software ";
-  std::string script = "Xvfb -displayfd 3 -screen 0 800x600x24 3>" + dir + "/display >/dev/null 2>&1 & X=$!; " +
-                       "for i in $(seq 1 120); do [ -s " + dir + "/display ] && break; sleep 0.25; done; " +
-                       "D=$(tr -dc 0-9 < " + dir + "/display); " + env + DotwaveCommand("--scale 1 --key-at 5") + " > " +
-                       dir + "/out.txt 2>&1 & P=$!; sleep 3.5; " + env + "xwd -root -silent > " + dir +
-                       "/shot.xwd; " + env + "xdotool search --name dotwave getwindowgeometry --shell > " + dir +
-                       "/geometry.txt; wait $P; echo $? > " + dir + "/code.txt; kill $X";
-  RunCommand("bash -c '" + script + "'");
-  EXPECT_EQ(RunCommand("cat " + dir + "/code.txt").output, "0\n");
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1 --key-at 5",
+                      "sleep 3.5; shot shot; geometry geometry; "
+                      "xprop -id $(xdotool search --name dotwave | head -1) -notype 32c _NET_WM_ICON > icon.txt"),
+            0);
   EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);
-  std::map<std::string, int> geometry;
-  std::istringstream lines(RunCommand("cat " + dir + "/geometry.txt").output);
-  for (std::string line; std::getline(lines, line);)
-    if (line.find('=') != std::string::npos) geometry[line.substr(0, line.find('='))] = atoi(line.c_str() + line.find('=') + 1);
-  ASSERT_EQ(geometry["WIDTH"], 320);
-  ASSERT_EQ(geometry["HEIGHT"], 240);
+  auto geometry = Geometry(dir + "/geometry.txt");
+  ASSERT_EQ(geometry["WIDTH"], kPictureWidth);
+  ASSERT_EQ(geometry["HEIGHT"], kPictureHeight);
   int w = 0, h = 0;
   std::vector<uint8_t> screen;
   ASSERT_TRUE(ReadXwd(dir + "/shot.xwd", w, h, screen));
-  // The window's picture against every simulated frame around the moment of the
-  // shot: the best must agree in nearly every pixel (the renderer may pick a
-  // neighbouring scanline where 400 lines become 240).
-  std::vector<int> numbers;
-  for (int n = 100; n <= 330; ++n) numbers.push_back(n);
-  auto frames = SimulatedFrames(numbers, 320, 240, 340);
-  double best = 0;
-  for (auto& [n, rgb] : frames) {
-    int same = 0;
-    for (int y = 0; y < 240; ++y)
-      for (int x = 0; x < 320; ++x) {
-        const uint8_t* a = &screen[(size_t(y + geometry["Y"]) * w + x + geometry["X"]) * 3];
-        const uint8_t* b = &rgb[(size_t(y) * 320 + x) * 3];
-        same += a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
-      }
-    best = std::max(best, same / (320.0 * 240));
+  EXPECT_GT(BestMatch(screen, w, geometry["X"], geometry["Y"], kPictureWidth, kPictureHeight, 100, 330, 340), 0.9)
+      << "the window shows a frame of the intro";
+  // The icon as the window manager reads it: width, height, then 0xAARRGGBB pixels.
+  std::string icon = RunCommand("cat " + dir + "/icon.txt").output;
+  ASSERT_NE(icon.find('='), std::string::npos) << icon;
+  std::istringstream values(icon.substr(icon.find('=') + 1));
+  std::vector<uint8_t> rgb;
+  int width = 0, height = 0;
+  char comma;
+  values >> width >> comma >> height;
+  for (unsigned long argb; values >> comma >> argb;)
+    for (int shift : {16, 8, 0}) rgb.push_back(uint8_t(argb >> shift));
+  EXPECT_EQ(width, kIconSize);
+  EXPECT_EQ(height, kIconSize);
+  EXPECT_EQ(rgb, std::vector<uint8_t>(kIconPixels, kIconPixels + sizeof kIconPixels));
+}
+
+// F11 covers the screen with the picture and hides the pointer; F11 again brings
+// the window back at its size with the pointer; with a window manager that does
+// it, and with none, where the player places the window itself.
+class WindowFullscreen : public testing::TestWithParam<bool> {};
+
+TEST_P(WindowFullscreen, AndBack) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  {
+    const bool wm = GetParam();
+    if (wm && !HaveWindowManager()) GTEST_SKIP() << "evilwm or xprop is not installed (tools/setup.sh installs them)";
+    std::string dir = testing::TempDir() + "/window_fullscreen_" + (wm ? "wm" : "bare");
+    std::string steps =
+        "sleep 1.5; W=$(xdotool search --name dotwave | head -1); "
+        "xdotool mousemove --window $W 100 100; sleep 0.3; cursor windowed; "
+        "xdotool key F11; sleep 1.2; shot full; geometry full; cursor full; "
+        "xdotool key F11; sleep 1.2; shot back; geometry back; cursor back";
+    EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1 --key-at 6", steps), 0);
+    auto full = Geometry(dir + "/full.txt"), back = Geometry(dir + "/back.txt");
+    EXPECT_EQ(full["X"], 0);
+    EXPECT_EQ(full["Y"], 0);
+    EXPECT_EQ(full["WIDTH"], kXvfbWidth);
+    EXPECT_EQ(full["HEIGHT"], kXvfbHeight);
+    EXPECT_EQ(back["WIDTH"], kPictureWidth);
+    EXPECT_EQ(back["HEIGHT"], kPictureHeight);
+    int w = 0, h = 0;
+    std::vector<uint8_t> screen;
+    ASSERT_TRUE(ReadXwd(dir + "/full.xwd", w, h, screen));
+    EXPECT_GT(BestMatch(screen, w, 0, 0, kXvfbWidth, kXvfbHeight, 60, 440, 450), 0.9)
+        << "the whole screen shows a frame of the intro";
+    ASSERT_TRUE(ReadXwd(dir + "/back.xwd", w, h, screen));
+    EXPECT_GT(BestMatch(screen, w, back["X"], back["Y"], kPictureWidth, kPictureHeight, 60, 440, 450), 0.9)
+        << "the window shows a whole frame again";
+    auto cursor = [&](const std::string& name) { return atoi(RunCommand("cat " + dir + "/" + name + ".cursor").output.c_str()); };
+    EXPECT_GT(cursor("windowed"), 0) << "the pointer shows over the window";
+    EXPECT_EQ(cursor("full"), 0) << "the pointer is hidden in fullscreen";
+    EXPECT_GT(cursor("back"), 0) << "the pointer shows again";
   }
-  EXPECT_GT(best, 0.9) << "the window shows a frame of the intro";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowFullscreen, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) {
+                           return p.param ? "WithAWindowManager" : "WithNoWindowManager";
+                         });
+
+TEST(Window, AScaleLargerThanTheDisplayIsClampedAt4By3AndSaidSo) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_clamped";
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 3 --key-at 2", "sleep 1; geometry geometry"), 0);
+  auto geometry = Geometry(dir + "/geometry.txt");
+  EXPECT_EQ(geometry["WIDTH"], kXvfbWidth);
+  EXPECT_EQ(geometry["HEIGHT"], kXvfbHeight);
+  std::string out = RunCommand("cat " + dir + "/out.txt").output;
+  EXPECT_NE(out.find("--scale 3 is larger than the display's usable 800x600; the window opens at 800x600"),
+            std::string::npos)
+      << out;
+}
+
+TEST(Window, SmoothPacingOnADisplayWithNoRefreshRateSaysItIsExact) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_smooth";
+  EXPECT_EQ(RunOnXvfb(dir, false, "--pacing smooth --key-at 1", ""), 0);
+  std::vector<std::string> said;
+  for (const std::string& line : Lines(RunCommand("cat " + dir + "/out.txt").output))
+    if (line.rfind("dotwave:", 0) == 0) said.push_back(line);
+  EXPECT_EQ(said, std::vector<std::string>{"dotwave: " + SmoothPacingRefusal(0, true)});
+  EXPECT_NE(said.front().find("no refresh rate"), std::string::npos);
+}
+
+TEST(Window, FitsTheDisplayKeeping4By3) {
+  struct Case {
+    int scale, usable_width, usable_height, width, height;
+    bool clamped;
+  };
+  const Case cases[] = {
+      {2, 1920, 1050, 640, 480, false},    // fits
+      {4, 1280, 960, 1280, 960, false},    // fits exactly
+      {5, 1920, 1050, 1400, 1050, true},   // a 1080p screen less its panel: the height decides
+      {4, 1000, 2000, 1000, 750, true},    // a tall screen: the width decides
+      {16, 800, 600, 800, 600, true},
+  };
+  for (const Case& c : cases) {
+    WindowSize size = FitWindow(c.scale, c.usable_width, c.usable_height);
+    EXPECT_EQ(size.width, c.width) << c.scale << " on " << c.usable_width << "x" << c.usable_height;
+    EXPECT_EQ(size.height, c.height) << c.scale << " on " << c.usable_width << "x" << c.usable_height;
+    EXPECT_EQ(size.clamped, c.clamped) << c.scale << " on " << c.usable_width << "x" << c.usable_height;
+  }
+}
+
+TEST(Window, SmoothPacingNeedsARefreshNearTheIntrosAndAScreenThatWaits) {
+  EXPECT_EQ(SmoothPacingRefusal(70, true), "");
+  EXPECT_EQ(SmoothPacingRefusal(60, true), "");
+  EXPECT_NE(SmoothPacingRefusal(0, true).find("no refresh rate"), std::string::npos);
+  EXPECT_NE(SmoothPacingRefusal(144, true).find("144 Hz"), std::string::npos);
+  EXPECT_NE(SmoothPacingRefusal(30, true).find("30 Hz"), std::string::npos);
+  EXPECT_NE(SmoothPacingRefusal(70, false).find("without a graphics card"), std::string::npos);
 }

@@ -93,7 +93,7 @@ void RunIntroOnce() {
   try {
     session.Run();
   } catch (const pc::MachineFault& fault) {
-    ShowFault(fault.what());
+    ShowFault(("The simulated PC stopped: " + std::string(fault.what())).c_str());
     return;
   }
   std::string credits;

@@ -4,9 +4,10 @@
 // CAPTURES frames of the running intro, GAP seconds apart, go to DIR/cap as
 // dotwave_000.png and on, as DOSBox's own captures are named; the first is taken
 // a while after the program switched to the 640x400 picture of mode 13h.
-// Now and then (about one run in ten here) the WebAssembly build itself fails
-// with a RuntimeError, whatever the program does; such a run is made again, up
-// to three attempts, each in a process of its own.
+// Now and then the WebAssembly build itself fails with a RuntimeError (a null
+// function), whatever the program does: about one run in ten, more often with
+// little memory left and on a busy machine. Such a run is made again, up to five
+// attempts, each in a process of its own.
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -87,10 +88,7 @@ async function main() {
   });
   const done = new Promise(resolve => ci.events().onStdout(line => { if (line.includes(kDoneLine)) resolve(true); }));
   const late = new Promise(resolve => setTimeout(() => resolve(false), kTimeLimitMs));
-  if (!(await Promise.race([done, late]))) {
-    console.error(`RUN.BAT did not end within ${kTimeLimitMs / 1000} s`);
-    process.exit(1);
-  }
+  if (!(await Promise.race([done, late]))) fail(`RUN.BAT did not end within ${kTimeLimitMs / 1000} s`);
   const tree = await ci.fsTree();
   for (const node of tree.nodes) {
     if (node.nodes !== null || given.includes(node.name)) continue;
@@ -101,7 +99,7 @@ async function main() {
 }
 
 const kAttemptEnv = 'DOTWAVE_DOSBOX_X_ATTEMPT';
-const kAttempts = 3;
+const kAttempts = 5;
 
 function attempts() {
   for (let attempt = 1; attempt <= kAttempts; attempt++) {
@@ -115,19 +113,24 @@ function attempts() {
     if (run.status === 0) return 0;
     const failure = said.match(/^RuntimeError: .*$/m);
     if (!failure) {
-      process.stderr.write(said);
+      fs.writeSync(2, said);
       return run.status ?? 1;
     }
-    console.error(`attempt ${attempt}: DOSBox-X failed: ${failure[0]}`);
+    fs.writeSync(2, `attempt ${attempt}: DOSBox-X failed: ${failure[0]}\n`);
   }
   return 1;
 }
 
+// An error is written at once, before the exit (a pipe takes console output
+// later), as its name, message and stack alone.
+function fail(e) {
+  fs.writeSync(2, `${e && e.stack ? e.stack : e}\n`);
+  process.exit(1);
+}
+
 if (process.env[kAttemptEnv]) {
-  main().catch(e => {
-    console.error(e);
-    process.exit(1);
-  });
+  process.on('uncaughtException', fail);
+  main().catch(fail);
 } else {
   process.exit(attempts());
 }

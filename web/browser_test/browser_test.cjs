@@ -1,9 +1,10 @@
 // The dotwave page in Debian's Chromium, loaded from file:// with no server:
 //   play            a frame the canvas shows equals the native player's frame of the
 //                   same number, raster bars and all; the page keeps the intro's pace;
-//                   a hidden tab pauses it, and it goes on from the present; the
-//                   fullscreen key is not "any key"; a key ends the intro with
-//                   the native player's credits; the intro runs again
+//                   a hidden tab pauses it, and it goes on from the present; F11,
+//                   Alt+Enter and the button toggle fullscreen, where the picture
+//                   fills the screen at 4:3, and are not "any key"; a key ends the
+//                   intro with the native player's credits; the intro runs again
 //   layout          the picture is 4:3, sharp, centred on black and as large as
 //                   windows of several shapes allow; title and line say what it is
 //   no-webassembly  without WebAssembly the page says so in a line of text
@@ -41,8 +42,9 @@ async function openPage(o, before) {
   const browser = await puppeteer.launch({
     executablePath: o.chromium,
     headless: true,
-    // root in CI needs --no-sandbox; no GPU, as on a plain machine
-    args: ['--no-sandbox', '--disable-gpu'],
+    // Root (as in CI) needs --no-sandbox; no GPU, as on a plain machine; shared
+    // memory is small in containers, so Chromium keeps to /tmp.
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
   });
   const page = await browser.newPage();
   if (before) await page.evaluateOnNewDocument(before);
@@ -139,18 +141,36 @@ async function checkPlay(o) {
               `from frame ${hiddenAt} the page raced to ${resumed[1]} after the tab came back`);
     await other.close();
 
-    // The page's own keys are not "any key".
+    // The page's own keys toggle fullscreen, as in the native player, and are not
+    // "any key"; nor is a key that only modifies others.
+    const fullscreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
     await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
+    assert.equal(await fullscreen(), 'stage');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 10000 });
     await page.keyboard.press('Shift');
+    // The button does the same, and leaves Space to the intro.
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
+    const full = await page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return { width: r.width, height: r.height, screenWidth: innerWidth, screenHeight: innerHeight };
+    });
+    assert.ok(Math.abs(full.width * 3 - full.height * 4) <= 4 &&
+              (full.width >= full.screenWidth - 2 || full.height >= full.screenHeight - 2),
+              `fullscreen: ${full.width}x${full.height} on ${full.screenWidth}x${full.screenHeight}`);
     const before = await shownFrame(page);
     await page.waitForFunction(
         (n) => Number(document.getElementById('screen').dataset.frame) >= n ||
                !document.getElementById('credits').hidden,
         { timeout: 30000, polling: 'raf' }, before + 10);
-    assert.equal(await page.$eval('#credits', (e) => e.hidden), true, 'F11 or Shift ended the intro');
+    assert.equal(await page.$eval('#credits', (e) => e.hidden), true, 'a fullscreen key or Shift ended the intro');
 
     // Any other key ends it, with the credits as the native player prints them.
-    await page.keyboard.press('x');
+    await page.keyboard.press('Space');
     await page.waitForSelector('#credits:not([hidden])', { timeout: 10000 });
     const credits = await page.$eval('#credits-text', (e) => e.textContent);
     assert.deepEqual(lines(credits), lines(runDotwave(o, ['--headless', '--frames', '5'])));

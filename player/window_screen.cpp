@@ -1,0 +1,187 @@
+#include "player/window_screen.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+#include "player/desktop.h"
+#include "player/frame_images.h"
+
+namespace {
+
+constexpr int kAspectWidth = 4, kAspectHeight = 3;
+// The texture and the staging surface hold pixels as 0x00RRGGBB.
+constexpr PixelLayout kXrgbLayout{};
+constexpr int kBytesPerPixel = 4;
+
+// glGetString's name for the renderer's description.
+constexpr unsigned kGlRenderer = 0x1F01;
+
+// An OpenGL renderer that the processor emulates (Mesa's llvmpipe, softpipe and
+// swrast, and the like) costs far more processor time than the player drawing the
+// picture itself.
+bool EmulatedCard(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
+  if (!strstr(info.name, "opengl") || !SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = get_string ? reinterpret_cast<const char*>(get_string(kGlRenderer)) : nullptr;
+  return name && (strstr(name, "llvmpipe") || strstr(name, "softpipe") || strstr(name, "Software"));
+}
+
+// The layout of a surface's 32-bit pixels, when the player can write them directly.
+bool DirectLayout(const SDL_PixelFormat* f, PixelLayout& layout) {
+  if (f->BytesPerPixel != kBytesPerPixel || f->Rloss || f->Gloss || f->Bloss) return false;
+  layout = PixelLayout{f->Rshift, f->Gshift, f->Bshift};
+  return true;
+}
+
+}  // namespace
+
+Screen::Screen(SDL_Window* window, bool vsync) : window_(window) {
+  renderer_ = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (renderer_ && EmulatedCard(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  if (!renderer_) {
+    // The window's own surface, shared with the display server, not one more
+    // texture behind an emulated card.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return;
+  }
+  vsync_ = vsync;
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, pc::Frame::kWidth,
+                             pc::Frame::kHeight);
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+}
+
+Screen::~Screen() {
+  if (staging_) SDL_FreeSurface(staging_);
+  if (sharp_) SDL_DestroyTexture(sharp_);
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+SDL_Rect Screen::PictureRect(int w, int h) const {
+  SDL_Rect out{0, 0, w, h};
+  if (w * kAspectHeight > h * kAspectWidth) out.w = h * kAspectWidth / kAspectHeight;
+  else out.h = w * kAspectHeight / kAspectWidth;
+  out.x = (w - out.w) / 2;
+  out.y = (h - out.h) / 2;
+  return out;
+}
+
+int Screen::PictureWidth() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  else SDL_GetWindowSizeInPixels(window_, &w, &h);
+  return PictureRect(w, h).w;
+}
+
+void Screen::Present(const pc::Frame* frame) {
+  if (renderer_) PresentWithCard(frame);
+  else PresentInSoftware(frame);
+}
+
+// The picture is first scaled by whole numbers with no filtering, then filtered
+// down to the window, so that pixels stay sharp at any size.
+void Screen::PresentWithCard(const pc::Frame* frame) {
+  if (frame) {
+    void* pixels;
+    int pitch;
+    if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) == 0) {
+      DrawFrame(*frame, kXrgbLayout, static_cast<uint32_t*>(pixels), pitch / kBytesPerPixel, pc::Frame::kWidth,
+                pc::Frame::kHeight);
+      SDL_UnlockTexture(frame_);
+    }
+  }
+  int w, h;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Rect out = PictureRect(w, h);
+  int sx = std::max(1, (out.w + pc::Frame::kWidth - 1) / pc::Frame::kWidth);
+  int sy = std::max(1, (out.h + pc::Frame::kHeight - 1) / pc::Frame::kHeight);
+  if (!sharp_ || sx != sx_ || sy != sy_) {
+    if (sharp_) SDL_DestroyTexture(sharp_);
+    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, pc::Frame::kWidth * sx,
+                               pc::Frame::kHeight * sy);
+    SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+    sx_ = sx;
+    sy_ = sy;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderTarget(renderer_, sharp_);
+  if (frame) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  else SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, sharp_, nullptr, &out);
+  SDL_RenderPresent(renderer_);
+}
+
+// Each output pixel is the scanline pixel under its centre, written straight into
+// the window's surface; only the picture goes to the display, the black bars
+// beside it only when the window's size changes.
+void Screen::PresentInSoftware(const pc::Frame* frame) {
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) return;
+  SDL_Rect out = PictureRect(s->w, s->h);
+  bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !frame;
+  if (whole) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    surface_ = s;
+    surface_w_ = s->w;
+    surface_h_ = s->h;
+  }
+  if (frame) {
+    PixelLayout layout;
+    if (DirectLayout(s->format, layout)) {
+      if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+      uint8_t* at = static_cast<uint8_t*>(s->pixels) + out.y * s->pitch + out.x * kBytesPerPixel;
+      DrawFrame(*frame, layout, reinterpret_cast<uint32_t*>(at), s->pitch / kBytesPerPixel, out.w, out.h);
+      if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    } else {
+      if (!staging_ || staging_->w != out.w || staging_->h != out.h) {
+        if (staging_) SDL_FreeSurface(staging_);
+        staging_ = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_XRGB8888);
+      }
+      if (!staging_) return;
+      DrawFrame(*frame, kXrgbLayout, static_cast<uint32_t*>(staging_->pixels), staging_->pitch / kBytesPerPixel,
+                out.w, out.h);
+      SDL_BlitSurface(staging_, nullptr, s, &out);
+    }
+  }
+  if (whole) SDL_UpdateWindowSurface(window_);
+  else SDL_UpdateWindowSurfaceRects(window_, &out, 1);
+}
+
+void Screen::ToggleFullscreen() {
+  if (!fullscreen_) {
+    placed_ = !WindowManagerDoesFullscreen(window_);
+    if (placed_) {
+      // Over the whole display, as a window manager would place it.
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      SDL_Rect display;
+      if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+      SDL_RaiseWindow(window_);
+    } else {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+  } else {
+    if (placed_) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+  }
+  fullscreen_ = !fullscreen_;
+}

@@ -1,0 +1,139 @@
+// dotwave-dos.zip, the DOS release: what it holds, and that its texts are what DOS
+// users and BBS lists expect (line ends, widths, the PC's character set).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/credits.h"
+#include "engine/machine_services.h"
+#include "tests/test_support.h"
+
+namespace {
+
+const std::string kZip = RELEASE_ZIP;
+const std::string kSourceDir = SOURCE_DIR;
+
+// A member of the archive, byte for byte.
+std::string Member(const std::string& name) {
+  CommandResult r = RunCommand("unzip -p " + kZip + " " + name + " 2>/dev/null");
+  EXPECT_EQ(r.code, 0) << name;
+  return r.output;
+}
+
+// The lines of a DOS text, each of which must end with CR LF.
+std::vector<std::string> DosLines(const std::string& text, const std::string& name) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << name << ": the last line has no CR LF";
+      end = text.size();
+    }
+    std::string line = text.substr(at, end - at);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << name << ": a lone CR or LF in \"" << line << "\"";
+    lines.push_back(line);
+    at = end + 2;
+  }
+  return lines;
+}
+
+// Whether bytes from at on form one UTF-8 sequence of two bytes or more.
+bool Utf8SequenceAt(const std::string& s, size_t at) {
+  uint8_t lead = uint8_t(s[at]);
+  size_t more = 0;
+  if (lead >= 0xC2 && lead < 0xE0) more = 1;
+  if (lead >= 0xE0 && lead < 0xF0) more = 2;
+  if (lead >= 0xF0 && lead < 0xF5) more = 3;
+  if (more == 0 || at + more >= s.size()) return false;
+  for (size_t k = 1; k <= more; ++k)
+    if ((uint8_t(s[at + k]) & 0xC0) != 0x80) return false;
+  return true;
+}
+
+bool Mentions(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+}  // namespace
+
+class Release : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (RunCommand("test -f " + kZip + " && command -v unzip").code != 0)
+      GTEST_SKIP() << "no zip or unzip, so no release (tools/setup.sh installs them)";
+  }
+};
+
+TEST_F(Release, HoldsTheProgramItsTwoTextsAndTheLicence) {
+  CommandResult listing = RunCommand("unzip -Z1 " + kZip);
+  ASSERT_EQ(listing.code, 0) << listing.output;
+  std::istringstream names(listing.output);
+  std::set<std::string> got;
+  for (std::string name; std::getline(names, name);) got.insert(name);
+  EXPECT_EQ(got, (std::set<std::string>{"DOTWAVE.EXE", "FILE_ID.DIZ", "README.TXT", "LICENSE.TXT"}));
+  EXPECT_EQ(Member("DOTWAVE.EXE"), Slurp(std::string(DOS_BUILD_DIR) + "/DOTWAVE.EXE"));
+}
+
+TEST_F(Release, TextsKeepToTheirLimits) {
+  struct Limits {
+    const char* name;
+    size_t lines, columns;
+    bool ascii;  // else any byte of code page 437, but no UTF-8
+  };
+  for (const Limits& t : {Limits{"FILE_ID.DIZ", 10, 45, true}, Limits{"README.TXT", 0, 78, false},
+                          Limits{"LICENSE.TXT", 0, 78, false}}) {
+    std::string text = Member(t.name);
+    ASSERT_FALSE(text.empty()) << t.name;
+    std::vector<std::string> lines = DosLines(text, t.name);
+    if (t.lines) {
+      EXPECT_LE(lines.size(), t.lines) << t.name;
+    }
+    for (const std::string& line : lines) {
+      EXPECT_LE(line.size(), t.columns) << t.name << ": \"" << line << "\"";
+      for (size_t i = 0; i < line.size(); ++i) {
+        uint8_t c = uint8_t(line[i]);
+        EXPECT_FALSE(c < 0x20 || c == 0x7F) << t.name << ": control byte " << int(c) << " in \"" << line << "\"";
+        if (t.ascii) {
+          EXPECT_LT(c, 0x80) << t.name << ": \"" << line << "\"";
+        }
+        EXPECT_FALSE(c >= 0x80 && Utf8SequenceAt(line, i)) << t.name << ": UTF-8 in \"" << line << "\"";
+      }
+    }
+  }
+}
+
+TEST_F(Release, DescriptionSaysWhatItIsAndWhatItNeeds) {
+  std::string diz = Member("FILE_ID.DIZ");
+  std::string license = Slurp(kSourceDir + "/LICENSE");
+  std::smatch year;
+  ASSERT_TRUE(std::regex_search(license, year, std::regex("Copyright \\(c\\) ([0-9]{4}) ")));
+  for (std::string what : {std::string("DOTWAVE"), std::string(GROUP_NAME), year[1].str(), std::string("386"),
+                           std::string("VGA"), std::string(" KB"), std::string("no coprocessor")})
+    EXPECT_TRUE(Mentions(diz, what)) << "FILE_ID.DIZ lacks " << what << ":\n" << diz;
+}
+
+TEST_F(Release, ReadmeListsEveryExitCodeAndTheDosBoxSettingsTheTestsUse) {
+  std::string readme = Member("README.TXT");
+  for (unsigned code : {0u, unsigned(MachineUnfitExitCode), unsigned(kRuntimeErrorOutOfMemory)})
+    EXPECT_TRUE(std::regex_search(readme, std::regex("\r\n +" + std::to_string(code) + "  [A-Z]")))
+        << "exit code " << code << " is not listed";
+  // The line it writes then, perhaps wrapped.
+  EXPECT_TRUE(Mentions(std::regex_replace(readme, std::regex("\r\n +"), " "), MachineNeededLine));
+  std::smatch cycles;
+  std::string conf = Slurp(kSourceDir + "/tests/dosbox/machine.conf");
+  ASSERT_TRUE(std::regex_search(conf, cycles, std::regex("cycles=fixed [0-9]+")));
+  EXPECT_TRUE(Mentions(readme, cycles[0].str()));
+  EXPECT_TRUE(Mentions(readme, "machine=vgaonly"));
+  EXPECT_TRUE(Mentions(readme, GROUP_NAME));
+}
+
+TEST_F(Release, LicenceIsTheSourcesMitLicenceOfTheGroup) {
+  std::string license = Slurp(kSourceDir + "/LICENSE");
+  EXPECT_EQ(license.rfind("MIT License\n", 0), 0u);
+  EXPECT_TRUE(std::regex_search(license, std::regex("Copyright \\(c\\) [0-9]{4} " GROUP_NAME "\n")));
+  std::string dos;
+  for (char c : license) dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(Member("LICENSE.TXT"), dos);
+}
