@@ -71,7 +71,7 @@ TEST(Help, TheManualPageHoldsEveryOptionAndRendersCleanly) {
 }
 
 TEST(Help, TheManualPageIsInstalledInSection6) {
-  std::string prefix = testing::TempDir() + "/install";
+  std::string prefix = testing::TempDir() + "/install-man";
   RunCommand("rm -rf " + prefix);
   CommandResult r = RunCommand(std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR + " --prefix " + prefix);
   ASSERT_EQ(r.code, 0) << r.output;
