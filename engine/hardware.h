@@ -102,8 +102,13 @@ constexpr uint16_t kBdaKeyboardHead = 0x1A;
 constexpr uint16_t kBdaKeyboardTail = 0x1C;
 constexpr uint16_t kBdaKeyboardBuffer = 0x1E;     // 16 words, up to 0x3D
 constexpr uint16_t kBdaKeyboardBufferEnd = 0x3E;
+// The buffer is a ring of words: the slot after slot, as head and tail move on.
+constexpr uint16_t NextKeyboardSlot(uint16_t slot) {
+  return uint16_t(slot + 2 == kBdaKeyboardBufferEnd ? kBdaKeyboardBuffer : slot + 2);
+}
 constexpr uint16_t kBdaVideoMode = 0x49;
-constexpr uint16_t kBdaCursorPosition = 0x50;     // page 0: column, row
+constexpr uint16_t kBdaCursorColumn = 0x50;       // page 0's cursor
+constexpr uint16_t kBdaCursorRow = 0x51;
 constexpr uint16_t kBdaTimerTicks = 0x6C;         // dword
 constexpr uint16_t kBdaMidnightFlag = 0x70;
 constexpr uint32_t kTimerTicksPerDay = 0x1800B0;

@@ -63,8 +63,7 @@ void Bios::Reset(Time now) {
   mem.Write8(kBiosDataSegment, kBdaVideoMode, kModeText80x25);
   m_.vga.SetMode(kModeText80x25, true, now);
   for (int i = 0; kProgramCommand[i]; ++i) mem.Write8(kTextSegment, 2u * i, uint8_t(kProgramCommand[i]));
-  mem.Write8(kBiosDataSegment, kBdaCursorPosition, 0);
-  mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, 1);
+  SetCursor(0, 1);
 }
 
 uint32_t Bios::RtcSeconds(Time now) const { return m_.rtc.Seconds(now); }
@@ -73,6 +72,13 @@ uint32_t Bios::RtcSeconds(Time now) const { return m_.rtc.Seconds(now); }
 uint8_t Bios::ReadRtc(uint8_t index) {
   m_.PortOut(kRtcIndexPort, index);
   return m_.PortIn(kRtcDataPort);
+}
+
+uint8_t Bios::CursorColumn() const { return m_.memory.Read8(kBiosDataSegment, kBdaCursorColumn); }
+uint8_t Bios::CursorRow() const { return m_.memory.Read8(kBiosDataSegment, kBdaCursorRow); }
+void Bios::SetCursor(uint8_t column, uint8_t row) {
+  m_.memory.Write8(kBiosDataSegment, kBdaCursorColumn, column);
+  m_.memory.Write8(kBiosDataSegment, kBdaCursorRow, row);
 }
 
 uint32_t Bios::ticks() const { return m_.memory.Read32(kBiosDataSegment, kBdaTimerTicks); }
@@ -115,8 +121,8 @@ void Bios::ScrollUp(int lines, uint8_t attribute, int top, int left, int bottom,
 
 void Bios::Teletype(uint8_t ch) {
   Memory& mem = m_.memory;
-  int col = mem.Read8(kBiosDataSegment, kBdaCursorPosition);
-  int row = mem.Read8(kBiosDataSegment, kBdaCursorPosition + 1);
+  int col = CursorColumn();
+  int row = CursorRow();
   if (ch == '\r') {
     col = 0;
   } else if (ch == '\n') {
@@ -136,26 +142,24 @@ void Bios::Teletype(uint8_t ch) {
     ScrollUp(1, attribute, 0, 0, kTextRows - 1, kTextColumns - 1);
     row = kTextRows - 1;
   }
-  mem.Write8(kBiosDataSegment, kBdaCursorPosition, uint8_t(col));
-  mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, uint8_t(row));
+  SetCursor(uint8_t(col), uint8_t(row));
 }
 
 void Bios::Video(Registers& r) {
   Memory& mem = m_.memory;
-  uint8_t col = mem.Read8(kBiosDataSegment, kBdaCursorPosition);
-  uint8_t row = mem.Read8(kBiosDataSegment, kBdaCursorPosition + 1);
+  uint8_t col = CursorColumn();
+  uint8_t row = CursorRow();
   uint32_t cursor_cell = 2u * (row * kTextColumns + col);
   switch (ServiceFunction(r.ax)) {
     case kVideoSetMode: {
       uint8_t mode = Low(r.ax) & uint8_t(~kVideoModeKeepsMemory);
       m_.vga.SetMode(mode, !(Low(r.ax) & kVideoModeKeepsMemory), m_.now());
       mem.Write8(kBiosDataSegment, kBdaVideoMode, mode);
-      mem.Write16(kBiosDataSegment, kBdaCursorPosition, 0);
+      SetCursor(0, 0);
       break;
     }
     case kVideoSetCursor:
-      mem.Write8(kBiosDataSegment, kBdaCursorPosition, Low(r.dx));
-      mem.Write8(kBiosDataSegment, kBdaCursorPosition + 1, High(r.dx));
+      SetCursor(Low(r.dx), High(r.dx));
       break;
     case kVideoReadCursor:
       r.dx = uint16_t(row << 8 | col);
@@ -198,8 +202,7 @@ void Bios::Keyboard(Registers& r) {
     case kKeyboardReadExtended:
       while (head() == tail()) m_.WaitForEvent();
       r.ax = mem.Read16(kBiosDataSegment, head());
-      mem.Write16(kBiosDataSegment, kBdaKeyboardHead,
-                  uint16_t(head() + 2 == kBdaKeyboardBufferEnd ? kBdaKeyboardBuffer : head() + 2));
+      mem.Write16(kBiosDataSegment, kBdaKeyboardHead, NextKeyboardSlot(head()));
       break;
     case kKeyboardStatus:
     case kKeyboardStatusExtended:

@@ -42,6 +42,10 @@ class Bios {
   // A character at the cursor as teletype output writes it: the console's way to
   // the screen.
   void Teletype(uint8_t ch);
+  // Page 0's cursor in the BIOS data area.
+  uint8_t CursorColumn() const;
+  uint8_t CursorRow() const;
+  void SetCursor(uint8_t column, uint8_t row);
 
   // Seconds after midnight on the real-time clock.
   uint32_t RtcSeconds(Time now) const;

@@ -6,7 +6,6 @@
 #include <stdint.h>
 
 #include <optional>
-#include <span>
 #include <string>
 
 #include "engine/primitives.h"

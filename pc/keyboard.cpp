@@ -87,7 +87,7 @@ void Keyboard::Service(Time now) {
 
 void Keyboard::Insert(uint16_t code) {
   uint16_t tail = memory_.Read16(kBiosDataSegment, kBdaKeyboardTail);
-  uint16_t next = uint16_t(tail + 2 == kBdaKeyboardBufferEnd ? kBdaKeyboardBuffer : tail + 2);
+  uint16_t next = NextKeyboardSlot(tail);
   if (next == memory_.Read16(kBiosDataSegment, kBdaKeyboardHead)) {
     ++dropped_;  // the BIOS beeps and forgets the key
     return;

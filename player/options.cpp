@@ -9,6 +9,7 @@
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
 #include "player/headless.h"
+#include "player/video_writer.h"
 
 namespace {
 
@@ -145,14 +146,18 @@ std::vector<OptionInfo> MakeOptionTable() {
            ", into one of:"
            "\nFILE.gif: an animated GIF of every second frame, at the intro's speed;"
            "\nFILE.png: one frame, at --from (default: the first frame that shows the intro's picture);"
-           "\nFOLDER/: a PNG file per frame (frame_NNNNN.png); the folder must be new or empty.",
+           "\nFOLDER/: a PNG file per frame (frame_NNNNN.png); the folder must be new or empty;"
+           "\nFILE.mp4 or FILE.mkv: an H.264 video of every frame, FILE.webm: VP9.",
        [](const std::string& v, Options& o) -> std::string {
          bool folder = !v.empty() && v.back() == '/';
-         bool known = (HasExtension(v, ".gif") || HasExtension(v, ".png")) && v.size() > 4;
-         if (!folder && !known) return "--record takes a .gif, a .png or a folder ending in /";
+         bool known = (HasExtension(v, ".gif") || HasExtension(v, ".png") || IsVideoFile(v)) && v.size() > 4;
+         if (!folder && !known) return "--record takes a .gif, a .png, a .mp4, .mkv or .webm video or a folder ending in /";
          o.record = v;
          return "";
        }},
+      {{"--lossless"}, "", G::kRecording, kRecordRun,
+       "A video that keeps every pixel exactly: H.264 in RGB (.mp4), FFV1 (.mkv) or lossless VP9 (.webm).",
+       nullptr, &Options::lossless},
       {{"--from"}, "S", G::kRecording, kRecordRun,
        "Where the recording starts, in seconds after power-on (default 0).",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--from", o.from); }},

@@ -46,6 +46,7 @@ struct Options {
   std::optional<double> from;  // default: 0, or for one PNG the first frame with the picture
   std::optional<double> to;
   double seconds = 10;
+  bool lossless = false;  // a video that keeps every pixel exactly
   // The options as given, by their long names, for the checks of what goes together.
   std::vector<std::string> given;
 };

@@ -11,6 +11,7 @@
 #include "player/gif_writer.h"
 #include "player/output_file.h"
 #include "player/session.h"
+#include "player/video_writer.h"
 
 namespace {
 constexpr int kGifFrameStep = 2;  // browsers slow down delays below 2/100 s
@@ -41,7 +42,8 @@ int GifDelay(int j) {
 int Record(const Options& o) {
   const bool gif = HasExtension(o.record, ".gif");
   const bool one_png = HasExtension(o.record, ".png");
-  const bool folder = !gif && !one_png;
+  const bool video = IsVideoFile(o.record);
+  const bool folder = !gif && !one_png && !video;
   const int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
   // One PNG with no --from is the first frame that shows the picture.
   const bool first_picture = one_png && !o.from;
@@ -58,9 +60,13 @@ int Record(const Options& o) {
   const bool recording_ends_intro = !o.key_frame && !o.key_at;
   if (recording_ends_intro && !first_picture) config.key_frame = last + 1;
   Session session(config);
-  std::unique_ptr<PendingFile> gif_file = gif ? std::make_unique<PendingFile>(o.record) : nullptr;
+  std::unique_ptr<PendingFile> file = gif || video ? std::make_unique<PendingFile>(o.record) : nullptr;
   GifWriter writer;
-  if (gif) error = gif_file->Named(writer.Open(gif_file->temporary(), width, height));
+  VideoWriter video_writer;
+  if (gif) error = file->Named(writer.Open(file->temporary(), width, height));
+  if (video)
+    error = file->Named(video_writer.Open(file->temporary(), o.record, width, height, pc::kFrameTime,
+                                          pc::kUnitsPerSecond, o.lossless));
   int recorded = 0, last_shown = 0;
   InterruptWatch watch;
   session.on_frame = [&](int number, const pc::Frame& frame) {
@@ -70,8 +76,10 @@ int Record(const Options& o) {
     if (!error.empty() || number < first || number > last) return;
     if (gif) {
       if ((number - first) % kGifFrameStep) return;
-      error = gif_file->Named(
+      error = file->Named(
           writer.AddFrame(ScaleFrame(frame, width, height), GifDelay((number - first) / kGifFrameStep)));
+    } else if (video) {
+      error = file->Named(video_writer.AddFrame(ScaleFrame(frame, width, height)));
     } else {
       std::string path = o.record;
       if (folder) {
@@ -90,7 +98,7 @@ int Record(const Options& o) {
   try {
     code = session.Run();
   } catch (const Interrupted&) {
-    gif_file.reset();
+    file.reset();
     fprintf(stderr, "\ndotwave: interrupted; %s\n",
             folder ? ("the frames so far are in " + o.record).c_str() : (o.record + " not written").c_str());
     InterruptWatch::Reraise();
@@ -100,8 +108,9 @@ int Record(const Options& o) {
     return kPlayerFailure;
   }
   double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (gif && error.empty()) error = gif_file->Named(writer.Close());
-  if (gif && error.empty() && recorded >= wanted) error = gif_file->Finish();
+  if (gif && error.empty()) error = file->Named(writer.Close());
+  if (video && error.empty()) error = file->Named(video_writer.Close());
+  if (file && error.empty() && recorded >= wanted) error = file->Finish();
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;

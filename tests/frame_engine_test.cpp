@@ -116,7 +116,7 @@ TEST(Shutdown, PrintsTheCreditsOnACleanTextScreen) {
   EXPECT_EQ(screen[5].rfind("Vortex of Parallax, ", 0), 0u);
   EXPECT_EQ(screen[6].rfind("Tinman of Parallax, ", 0), 0u);
   for (const std::string& line : screen) EXPECT_LE(line.size(), 79u);
-  EXPECT_EQ(s.machine().memory.Read8(kBiosDataSegment, kBdaCursorPosition + 1), 8) << "cursor below the credits";
+  EXPECT_EQ(s.machine().memory.Read8(kBiosDataSegment, kBdaCursorRow), 8) << "cursor below the credits";
   EXPECT_TRUE(s.machine().dos.standard_output().empty());
 }
 

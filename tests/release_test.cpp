@@ -62,7 +62,7 @@ class Release : public testing::Test {
  protected:
   void SetUp() override {
     if (RunCommand("test -f " + kZip + " && command -v unzip").code != 0)
-      GTEST_SKIP() << "no zip or unzip, so no release (tools/setup.sh installs them)";
+      GTEST_SKIP() << "no release here: it needs the DOS build and zip, and its check unzip (tools/setup.sh installs them)";
   }
 };
 

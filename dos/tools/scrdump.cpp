@@ -12,8 +12,8 @@ extern "C" void DosMain() {
   LoadFarSlot(kSourceSlot, kTextSegment);
   for (uint16_t i = 0; i < kScreenCells * 2; ++i) Dump[i] = FarRead8(kSourceSlot, i);
   LoadFarSlot(kSourceSlot, kBiosDataSegment);
-  Dump[kScreenCells * 2] = FarRead8(kSourceSlot, kBdaCursorPosition);
-  Dump[kScreenCells * 2 + 1] = FarRead8(kSourceSlot, kBdaCursorPosition + 1);
+  Dump[kScreenCells * 2] = FarRead8(kSourceSlot, kBdaCursorColumn);
+  Dump[kScreenCells * 2 + 1] = FarRead8(kSourceSlot, kBdaCursorRow);
   WriteWholeFile(kName, Dump, sizeof Dump);
   Dos(ServiceAx(kDosExit));
 }
