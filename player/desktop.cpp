@@ -8,6 +8,11 @@
 
 namespace {
 
+// Properties of atoms and windows are lists of 32-bit items; none of those read
+// here is longer than this.
+constexpr int kItemBits = 32;
+constexpr long kMostItems = 1024;
+
 // The atoms of a property on a window (none when it is missing).
 std::vector<Atom> AtomsOf(Display* display, Window window, Atom property, Atom type) {
   Atom actual_type;
@@ -15,9 +20,9 @@ std::vector<Atom> AtomsOf(Display* display, Window window, Atom property, Atom t
   unsigned long count, after;
   unsigned char* data = nullptr;
   std::vector<Atom> atoms;
-  if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actual_type, &format, &count, &after,
+  if (XGetWindowProperty(display, window, property, 0, kMostItems, False, type, &actual_type, &format, &count, &after,
                          &data) == Success &&
-      data && actual_type == type && format == 32) {
+      data && actual_type == type && format == kItemBits) {
     const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
     atoms.assign(values, values + count);
   }

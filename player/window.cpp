@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <ctype.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -83,7 +84,7 @@ class FramePacer {
 // The program's icon on the window's title bar and in the task list.
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kIconPixels), kIconSize, kIconSize,
-                                                         8 * kRgbBytes, kIconSize * kRgbBytes, SDL_PIXELFORMAT_RGB24);
+                                                         kRgbBytes * CHAR_BIT, kIconSize * kRgbBytes, SDL_PIXELFORMAT_RGB24);
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
@@ -135,11 +136,23 @@ int RunWindow(const Options& o) {
   SDL_Rect usable{0, 0, kPictureWidth * o.scale, kPictureHeight * o.scale};
   SDL_GetDisplayUsableBounds(0, &usable);
   WindowSize size = FitWindow(o.scale, usable.w, usable.h);
+  SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                        size.height, SDL_WINDOW_RESIZABLE);
+  // The window manager's frame must fit as well; its size is known once the
+  // window is on the screen.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_PumpEvents();
+  if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    WindowSize framed = FitWindow(o.scale, usable.w - left - right, usable.h - top - bottom);
+    if (framed.clamped && framed.width < size.width) {
+      size = framed;
+      SDL_SetWindowSize(window, size.width, size.height);
+      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
   if (size.clamped)
     fprintf(stderr, "dotwave: --scale %d is larger than the display's usable %dx%d; the window opens at %dx%d\n", o.scale,
             usable.w, usable.h, size.width, size.height);
-  SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                        size.height, SDL_WINDOW_RESIZABLE);
   if (window) SetWindowIcon(window);
   // Smooth pacing shows one intro frame per refresh, which only looks like the
   // intro on a display near its 70 Hz (or the common 60); elsewhere it is exact.

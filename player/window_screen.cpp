@@ -1,5 +1,6 @@
 #include "player/window_screen.h"
 
+#include <limits.h>
 #include <string.h>
 
 #include <algorithm>
@@ -144,7 +145,7 @@ void Screen::PresentInSoftware(const pc::Frame* frame) {
     } else {
       if (!staging_ || staging_->w != out.w || staging_->h != out.h) {
         if (staging_) SDL_FreeSurface(staging_);
-        staging_ = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_XRGB8888);
+        staging_ = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, kBytesPerPixel * CHAR_BIT, SDL_PIXELFORMAT_XRGB8888);
       }
       if (!staging_) return;
       DrawFrame(*frame, kXrgbLayout, static_cast<uint32_t*>(staging_->pixels), staging_->pitch / kBytesPerPixel,

@@ -196,23 +196,67 @@ TEST_P(WindowFullscreen, AndBack) {
   }
 }
 
+TEST_P(WindowFullscreen, FromTheStart) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  const bool wm = GetParam();
+  if (wm && !HaveWindowManager()) GTEST_SKIP() << "evilwm or xprop is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_fullscreen_start_" + (wm ? "wm" : "bare");
+  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1 --fullscreen --key-at 4",
+                      "sleep 2; xdotool mousemove 400 300; sleep 0.3; shot full; geometry full; cursor full"),
+            0);
+  auto full = Geometry(dir + "/full.txt");
+  EXPECT_EQ(full["X"], 0);
+  EXPECT_EQ(full["Y"], 0);
+  EXPECT_EQ(full["WIDTH"], kXvfbWidth);
+  EXPECT_EQ(full["HEIGHT"], kXvfbHeight);
+  int w = 0, h = 0;
+  std::vector<uint8_t> screen;
+  ASSERT_TRUE(ReadXwd(dir + "/full.xwd", w, h, screen));
+  EXPECT_GT(BestMatch(screen, w, 0, 0, kXvfbWidth, kXvfbHeight, 40, 300, 310), 0.9);
+  EXPECT_EQ(atoi(RunCommand("cat " + dir + "/full.cursor").output.c_str()), 0) << "the pointer is hidden";
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, WindowFullscreen, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& p) {
                            return p.param ? "WithAWindowManager" : "WithNoWindowManager";
                          });
 
-TEST(Window, AScaleLargerThanTheDisplayIsClampedAt4By3AndSaidSo) {
+// The window and the window manager's frame around it fit on the screen, at 4:3
+// to the pixel, and the terminal says what size the window got.
+class WindowClamped : public testing::TestWithParam<bool> {};
+
+TEST_P(WindowClamped, AScaleLargerThanTheDisplayIsClampedAt4By3AndSaidSo) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
-  std::string dir = testing::TempDir() + "/window_clamped";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 3 --key-at 2", "sleep 1; geometry geometry"), 0);
-  auto geometry = Geometry(dir + "/geometry.txt");
-  EXPECT_EQ(geometry["WIDTH"], kXvfbWidth);
-  EXPECT_EQ(geometry["HEIGHT"], kXvfbHeight);
+  const bool wm = GetParam();
+  if (wm && !HaveWindowManager()) GTEST_SKIP() << "evilwm or xprop is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_clamped_" + (wm ? "wm" : "bare");
+  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 3 --key-at 2",
+                      "sleep 1; geometry geometry; "
+                      "xprop -id $(xdotool search --name dotwave | head -1) _NET_FRAME_EXTENTS > frame.txt"),
+            0);
+  auto g = Geometry(dir + "/geometry.txt");
+  // left, right, top, bottom, where a window manager frames the window
+  int frame[4] = {0, 0, 0, 0};
+  std::string extents = RunCommand("cat " + dir + "/frame.txt").output;
+  if (extents.find('=') != std::string::npos)
+    sscanf(extents.c_str() + extents.find('=') + 1, "%d, %d, %d, %d", &frame[0], &frame[1], &frame[2], &frame[3]);
+  EXPECT_GE(g["X"] - frame[0], 0);
+  EXPECT_GE(g["Y"] - frame[2], 0);
+  EXPECT_LE(g["X"] + g["WIDTH"] + frame[1], kXvfbWidth);
+  EXPECT_LE(g["Y"] + g["HEIGHT"] + frame[3], kXvfbHeight);
+  EXPECT_LE(std::abs(g["WIDTH"] * kPictureHeight - g["HEIGHT"] * kPictureWidth), kPictureWidth) << "4:3 to the pixel";
+  EXPECT_GE(g["WIDTH"], kXvfbWidth - frame[0] - frame[1] - 1) << "as large as fits";
   std::string out = RunCommand("cat " + dir + "/out.txt").output;
-  EXPECT_NE(out.find("--scale 3 is larger than the display's usable 800x600; the window opens at 800x600"),
+  EXPECT_NE(out.find("--scale 3 is larger than the display's usable 800x600; the window opens at " +
+                     std::to_string(g["WIDTH"]) + "x" + std::to_string(g["HEIGHT"]) + "\n"),
             std::string::npos)
       << out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowClamped, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) {
+                           return p.param ? "WithAWindowManager" : "WithNoWindowManager";
+                         });
 
 TEST(Window, SmoothPacingOnADisplayWithNoRefreshRateSaysItIsExact) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
