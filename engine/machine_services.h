@@ -1,5 +1,7 @@
 // The machine operations the intro uses, written once over the primitives. Each
-// says who calls it and what it gives back.
+// says who calls it and what it gives back. Those that the timer phases call run
+// inside the timer interrupt, entered with interrupts disabled: none of them waits
+// for an interrupt.
 #pragma once
 #include <stdint.h>
 

@@ -40,6 +40,7 @@ const CpuModel* const kModels[] = {&kFast486, &kSlow386, &kAt286, &kPc8088};
 uint32_t Key(FarAddress a) { return uint32_t(a.segment) << 16 | a.offset; }
 constexpr uint16_t kEntryOffsetBase = 0x0100;
 constexpr uint16_t kEntryStride = 0x20;
+constexpr uint8_t kUndrivenBus = 0xFF;  // a port no device decodes reads all ones
 }  // namespace
 
 std::span<const CpuModel* const> CpuModels() { return kModels; }
@@ -158,23 +159,23 @@ void Machine::Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b) {
 
 uint8_t Machine::PortIn(uint16_t port) {
   cpu.Spend(cpu.model->port_access);
-  if (port == kPicCommand || port == kPicMask) return pic.Read(port);
-  if (port >= kPitChannel0 && port <= kPitControl) return pit.Read(port, cpu.now);
-  if (port == kRtcIndexPort || port == kRtcDataPort) return rtc.Read(port, cpu.now);
-  if (port >= 0x3C0 && port <= 0x3DF) return vga.Read(port, cpu.now);
-  return 0xFF;
+  if (Pic::Decodes(port)) return pic.Read(port);
+  if (Pit::Decodes(port)) return pit.Read(port, cpu.now);
+  if (RealTimeClock::Decodes(port)) return rtc.Read(port, cpu.now);
+  if (Vga::Decodes(port)) return vga.Read(port, cpu.now);
+  return kUndrivenBus;
 }
 
 void Machine::PortOut(uint16_t port, uint8_t value) {
   cpu.Spend(cpu.model->port_access);
   Trace(TraceEvent::kPortWrite, port, value);
-  if (port == kPicCommand || port == kPicMask) {
+  if (Pic::Decodes(port)) {
     pic.Write(port, value);
-  } else if (port >= kPitChannel0 && port <= kPitControl) {
+  } else if (Pit::Decodes(port)) {
     pit.Write(port, value, cpu.now);
-  } else if (port == kRtcIndexPort || port == kRtcDataPort) {
+  } else if (RealTimeClock::Decodes(port)) {
     rtc.Write(port, value);
-  } else if (port >= 0x3C0 && port <= 0x3DF) {
+  } else if (Vga::Decodes(port)) {
     vga.Write(port, value, cpu.now);
   }
   Reschedule();

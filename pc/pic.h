@@ -5,10 +5,13 @@
 #pragma once
 #include <stdint.h>
 
+#include "engine/hardware.h"
+
 namespace pc {
 
 class Pic {
  public:
+  static bool Decodes(uint16_t port) { return port == kPicCommand || port == kPicMask; }
   void Reset() { requested_ = in_service_ = mask_ = 0; }
   void Raise(int irq) { requested_ |= uint8_t(1 << irq); }
   // The IRQ the processor would be offered now, or -1.

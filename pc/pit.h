@@ -7,12 +7,14 @@
 #pragma once
 #include <stdint.h>
 
+#include "engine/hardware.h"
 #include "pc/clock.h"
 
 namespace pc {
 
 class Pit {
  public:
+  static bool Decodes(uint16_t port) { return port >= kPitChannel0 && port <= kPitControl; }
   void Reset(Time now);
   void Write(uint16_t port, uint8_t value, Time now);
   uint8_t Read(uint16_t port, Time now);

@@ -6,6 +6,7 @@
 #pragma once
 #include <stdint.h>
 
+#include "engine/hardware.h"
 #include "pc/clock.h"
 
 namespace pc {
@@ -41,6 +42,7 @@ enum RtcRegister : uint8_t {
 
 class RealTimeClock {
  public:
+  static bool Decodes(uint16_t port) { return port == kRtcIndexPort || port == kRtcDataPort; }
   // The clock reads date at time_of_day (seconds after midnight) at time now.
   void Reset(CalendarDate date, uint32_t time_of_day, Time now);
   void Write(uint16_t port, uint8_t value);

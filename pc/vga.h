@@ -57,6 +57,10 @@ using ::DacTo8Bits;
 
 class Vga {
  public:
+  // The VGA's registers: attribute controller to input status register 1.
+  static constexpr uint16_t kFirstPort = 0x3C0;
+  static constexpr uint16_t kLastPort = 0x3DF;
+  static bool Decodes(uint16_t port) { return port >= kFirstPort && port <= kLastPort; }
   explicit Vga(Memory& memory) : memory_(memory) {}
   void Reset(Time now);
   void SetMode(uint8_t mode, bool clear, Time now);

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/hardware.h"
+#include "pc/rtc.h"
 
 TEST(Hardware, TimerTicksForEverySecondOfADayAreTheWholeTicksElapsed) {
   // The split 32-bit form against the product in 64 bits.
-  constexpr uint32_t kSecondsPerDay = 86400;
-  for (uint32_t s = 0; s < kSecondsPerDay; ++s)
+  for (uint32_t s = 0; s < pc::kSecondsPerDay; ++s)
     ASSERT_EQ(TimerTicksForSeconds(s), uint32_t(uint64_t(s) * kPitInputHz / 65536)) << s << " s";
-  EXPECT_LT(TimerTicksForSeconds(kSecondsPerDay - 1), kTimerTicksPerDay);
+  EXPECT_LT(TimerTicksForSeconds(pc::kSecondsPerDay - 1), kTimerTicksPerDay);
 }
 
 TEST(Hardware, BcdHoldsOneDecimalDigitANibble) {
