@@ -144,10 +144,15 @@ inline bool ProcessorIs386() { return true; }
 
 inline void IdleHint() {}
 
-__attribute__((always_inline)) inline FarAddress CodeLocation() {
+// The program's one segment of code, data and stack.
+inline uint16_t CodeSegment() {
   uint16_t cs;
   asm("movw %%cs, %0" : "=r"(cs));
-  return FarAddress{uint16_t(reinterpret_cast<uintptr_t>(__builtin_return_address(0))), cs};
+  return cs;
+}
+
+__attribute__((always_inline)) inline FarAddress CodeLocation() {
+  return FarAddress{uint16_t(reinterpret_cast<uintptr_t>(__builtin_return_address(0))), CodeSegment()};
 }
 
 uint16_t EmbeddedBlockSegment(EmbeddedBlock block);

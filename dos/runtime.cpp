@@ -59,12 +59,6 @@ void ReportMeasurements() {
   TeletypeNumber(PassCount);
   Teletype("\r\n");
 }
-
-uint16_t CodeSegment() {
-  uint16_t cs;
-  asm("movw %%cs, %0" : "=r"(cs));
-  return cs;
-}
 }  // namespace
 
 void CallInterrupt(uint8_t vector, Registers& r) {

@@ -91,17 +91,21 @@ void ProgramTimer0(uint16_t count) {
   RestoreInterrupts(flags);
 }
 
-FarAddress ReadTimerVector() {
-  Registers r = CallService(kDosServices, ServiceAx(kDosGetVector, kTimerVector));
+FarAddress ReadVector(uint8_t vector) {
+  Registers r = CallService(kDosServices, ServiceAx(kDosGetVector, vector));
   return FarAddress{r.bx, r.es};
 }
 
-void SetTimerVector(FarAddress handler) {
+void WriteVector(uint8_t vector, FarAddress handler) {
   uint16_t flags = DisableInterrupts();
   LoadFarSlot(kDestinationSlot, 0);
-  FarWrite32(kDestinationSlot, kTimerVector * 4u, uint32_t(handler.segment) << 16 | handler.offset);
+  FarWrite32(kDestinationSlot, vector * 4u, uint32_t(handler.segment) << 16 | handler.offset);
   RestoreInterrupts(flags);
 }
+
+FarAddress ReadTimerVector() { return ReadVector(kTimerVector); }
+
+void SetTimerVector(FarAddress handler) { WriteVector(kTimerVector, handler); }
 
 bool ReadRealTimeClock(ClockReading& reading) {
   ClockReading previous;

@@ -84,6 +84,10 @@ extern const uint8_t MachineUnfitExitCode;
 // A software interrupt (INT 10h, 16h, 1Ah, 21h) with AX to DX set; returns the
 // registers and flags it leaves. The services below, and the DOS test tools.
 Registers CallService(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0);
+// Any interrupt vector: read through DOS; written with one store into the vector
+// table with interrupts off. The timer's vector above, and the DOS test tools.
+FarAddress ReadVector(uint8_t vector);
+void WriteVector(uint8_t vector, FarAddress handler);
 
 // Text and a line break (CR LF) to the standard output, through DOS. Start-up.
 void WriteStandardOutputLine(const char* text);

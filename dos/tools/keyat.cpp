@@ -18,12 +18,6 @@ void UserTick() {
   if (TicksLeft != 0 && --TicksLeft == 0) StuffKey();
   ChainInterrupt(PreviousUserTick);
 }
-
-uint16_t CodeSegment() {
-  uint16_t cs;
-  asm("movw %%cs, %0" : "=r"(cs));
-  return cs;
-}
 }  // namespace
 
 extern "C" void DosMain() {

@@ -1,5 +1,5 @@
-// What the small DOS tools of the tests share: the command line, decimal numbers,
-// files, vectors, all through the intro's own primitives.
+// What the small DOS tools of the tests share: the command line, decimal numbers
+// and files, all through the intro's own primitives and machine services.
 #pragma once
 #include <stdint.h>
 
@@ -60,16 +60,4 @@ inline uint16_t AppendDecimal(char* text, uint16_t at, uint32_t value) {
   while (n) text[at++] = digits[--n];
   text[at++] = ' ';
   return at;
-}
-
-inline FarAddress ReadVector(uint8_t vector) {
-  Registers r = Dos(ServiceAx(kDosGetVector, vector));
-  return FarAddress{r.bx, r.es};
-}
-
-inline void WriteVector(uint8_t vector, FarAddress handler) {
-  uint16_t flags = DisableInterrupts();
-  LoadFarSlot(kDestinationSlot, 0);
-  FarWrite32(kDestinationSlot, vector * 4u, uint32_t(handler.segment) << 16 | handler.offset);
-  RestoreInterrupts(flags);
 }

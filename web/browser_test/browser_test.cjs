@@ -4,7 +4,8 @@
 //                   a hidden tab pauses it, and it goes on from the present; F11,
 //                   Alt+Enter and the button toggle fullscreen, where the picture
 //                   fills the screen at 4:3, and are not "any key"; a key ends the
-//                   intro with the native player's credits; the intro runs again
+//                   intro with the native player's credits; the intro runs again,
+//                   with the same frames
 //   layout          the picture is 4:3, sharp, centred on black and as large as
 //                   windows of several shapes allow; title and line say what it is
 //   no-webassembly  without WebAssembly the page says so in a line of text
@@ -98,6 +99,14 @@ function differingPixels(canvas, png) {
   return differing;
 }
 
+// Waits for a frame well into the intro and checks it against the native one.
+async function expectNativeFrame(o, page) {
+  await waitForFrame(page, kFirstCompared);
+  const shown = await readCanvas(page);
+  const differing = differingPixels(shown, nativeFrame(o, shown.number));
+  assert.equal(differing, 0, `frame ${shown.number}: ${differing} pixels differ from the native player's`);
+}
+
 function lines(text) {
   return text.split('\n').map((l) => l.trimEnd()).filter((l, i, all) => all.slice(i).some((x) => x !== ''));
 }
@@ -106,11 +115,7 @@ async function checkPlay(o) {
   const { browser, page, errors, requests } = await openPage(o);
   try {
     // The same frame as the native player's, exactly.
-    await waitForFrame(page, kFirstCompared);
-    const shown = await readCanvas(page);
-    assert.ok(shown.number >= kFirstCompared, `the canvas holds frame ${shown.number}`);
-    const differing = differingPixels(shown, nativeFrame(o, shown.number));
-    assert.equal(differing, 0, `frame ${shown.number}: ${differing} pixels differ from the native player's`);
+    await expectNativeFrame(o, page);
 
     // The intro's own pace: never ahead of 70.09 frames a second, and moving.
     const first = await page.evaluate(() => [performance.now(), Number(document.getElementById('screen').dataset.frame)]);
@@ -176,13 +181,14 @@ async function checkPlay(o) {
     assert.deepEqual(lines(credits), lines(runDotwave(o, ['--headless', '--frames', '5'])));
     assert.equal(await page.$eval('#screen', (e) => e.hidden), true);
 
-    // And it runs again from the start.
+    // And it runs again from the start, the same frames again.
     await page.click('#again');
     await page.waitForFunction(() => !document.getElementById('screen').hidden, { timeout: 10000 });
     await waitForFrame(page, 1);
-    const again = await readCanvas(page);
-    assert.ok(again.number < before, `after "run it again" the canvas holds frame ${again.number}`);
+    const again = await shownFrame(page);
+    assert.ok(again < before, `after "run it again" the canvas holds frame ${again}`);
     assert.equal(await page.$eval('#credits', (e) => e.hidden), true);
+    await expectNativeFrame(o, page);
 
     assert.deepEqual(errors, []);
     assert.deepEqual(requests.filter((u) => !u.startsWith('file:') && !u.startsWith('data:')), []);
