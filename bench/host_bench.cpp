@@ -1,12 +1,13 @@
 // Host benchmarks: frames a second of the simulated PC running the whole intro with
-// its rendering, the cost of one pass of the intro's own code on it, and the
-// start-up's wave tables.
+// its rendering, the cost of one pass of the intro's own code on it, the
+// start-up's wave tables, and drawing a frame into a window with no graphics card.
 #include <benchmark/benchmark.h>
 
 #include "effects/effects.h"
 #include "engine/intro.h"
 #include "engine/machine_services.h"
 #include "pc/machine.h"
+#include "player/frame_images.h"
 #include "player/session.h"
 
 namespace {
@@ -53,5 +54,25 @@ void WaveTables(benchmark::State& state) {
 BENCHMARK(WaveTables)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The window's software path: one frame of the intro drawn at a window size
+// (width; the height is 3/4 of it), as the player writes it into the window.
+void DrawWindowPicture(benchmark::State& state) {
+  const int width = int(state.range(0)), height = width * kPictureHeight / kPictureWidth;
+  pc::Frame frame;
+  SessionConfig config;
+  config.key_frame = kFramesPerRun;
+  Session session(config);
+  session.on_frame = [&](int n, const pc::Frame& f) {
+    if (n == kFramesPerRun / 2) frame = f;
+  };
+  session.Run();
+  std::vector<uint32_t> pixels(size_t(width) * height);
+  for (auto _ : state) {
+    DrawFrame(frame, PixelLayout{}, pixels.data(), width, width, height);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(DrawWindowPicture)->Arg(640)->Arg(1280)->Arg(1920)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

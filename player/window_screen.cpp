@@ -42,7 +42,11 @@ bool DirectLayout(const SDL_PixelFormat* f, PixelLayout& layout) {
 
 Screen::Screen(SDL_Window* window, bool vsync) : window_(window) {
   renderer_ = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (renderer_ && EmulatedCard(renderer_)) {
+  // A renderer that the user names (SDL_RENDER_DRIVER) is kept, unless it is SDL's
+  // own software one, which the player's drawing does better.
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool named = chosen && *chosen && strcmp(chosen, "software") != 0;
+  if (renderer_ && !named && EmulatedCard(renderer_)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
   }

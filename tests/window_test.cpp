@@ -63,7 +63,8 @@ bool ReadXwd(const std::string& path, int& width, int& height, std::vector<uint8
 //   geometry NAME  the window's place and size into NAME.txt
 //   cursor NAME    how many pixels of the pointer show, into NAME.cursor
 // and use xdotool on $DISPLAY. Returns dotwave's exit code; its output is in out.txt.
-int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& args, const std::string& steps) {
+int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& args, const std::string& steps,
+              const std::string& env = "") {
   RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
   std::ofstream script(dir + "/run.sh");
   script << "cd " << dir << "\n"
@@ -74,7 +75,7 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
   if (window_manager)
     script << "evilwm -fn fixed >/dev/null 2>&1 & W=$!\n"
            << "for i in $(seq 1 40); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && break; sleep 0.25; done\n";
-  script << DotwaveCommand(args) << " > out.txt 2>&1 & P=$!\n"
+  script << env << " " << DotwaveCommand(args) << " > out.txt 2>&1 & P=$!\n"
          << "for i in $(seq 1 40); do xdotool search --name dotwave >/dev/null 2>&1 && break; sleep 0.25; done\n"
          << "shot() { xwd -root -silent > $1.xwd; }\n"
          << "geometry() { xdotool search --name dotwave getwindowgeometry --shell > $1.txt; }\n"
@@ -101,9 +102,10 @@ std::map<std::string, int> Geometry(const std::string& path) {
 
 // The share of pixels in which a rectangle of the screen agrees with the best of
 // the simulated frames first..last of a run whose key comes at key_frame (the
-// renderer may pick a neighbouring scanline where 400 lines become fewer).
+// renderer may pick a neighbouring scanline where 400 lines become fewer), each
+// component within the tolerance.
 double BestMatch(const std::vector<uint8_t>& screen, int screen_width, int x0, int y0, int width, int height,
-                 int first, int last, int key_frame) {
+                 int first, int last, int key_frame, int tolerance = 0) {
   double best = 0;
   SessionConfig c;
   c.key_frame = key_frame;
@@ -116,7 +118,8 @@ double BestMatch(const std::vector<uint8_t>& screen, int screen_width, int x0, i
       for (int x = 0; x < width; ++x) {
         const uint8_t* a = &screen[(size_t(y + y0) * screen_width + x + x0) * 3];
         const uint8_t* b = &rgb[(size_t(y) * width + x) * 3];
-        same += a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+        same += std::abs(a[0] - b[0]) <= tolerance && std::abs(a[1] - b[1]) <= tolerance &&
+                std::abs(a[2] - b[2]) <= tolerance;
       }
     best = std::max(best, same / (double(width) * height));
   };
@@ -155,6 +158,30 @@ TEST(Window, ShowsTheIntroAt4By3) {
   EXPECT_EQ(width, kIconSize);
   EXPECT_EQ(height, kIconSize);
   EXPECT_EQ(rgb, std::vector<uint8_t>(kIconPixels, kIconPixels + sizeof kIconPixels));
+}
+
+// Through a graphics card (here Mesa's, emulated, asked for by name) the picture
+// is scaled up by whole numbers and then filtered down: neighbouring scanlines
+// blend, so colours are compared within a tolerance.
+TEST(Window, ThroughAGraphicsCardShowsTheIntroAt4By3) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_card";
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 2 --key-at 4", "sleep 2.5; shot shot; geometry geometry",
+                      "SDL_RENDER_DRIVER=opengl"),
+            0);
+  auto geometry = Geometry(dir + "/geometry.txt");
+  ASSERT_EQ(geometry["WIDTH"], 2 * kPictureWidth);
+  ASSERT_EQ(geometry["HEIGHT"], 2 * kPictureHeight);
+  int w = 0, h = 0;
+  std::vector<uint8_t> screen;
+  ASSERT_TRUE(ReadXwd(dir + "/shot.xwd", w, h, screen));
+  // Filtering moves a component by a few steps at most where scanlines differ;
+  // red and blue swapped, say, would leave well under 96% of the pixels this close.
+  constexpr int kFilterTolerance = 8;
+  EXPECT_GT(BestMatch(screen, w, geometry["X"], geometry["Y"], 2 * kPictureWidth, 2 * kPictureHeight, 40, 260, 280,
+                      kFilterTolerance),
+            0.96)
+      << "the window shows a frame of the intro";
 }
 
 // F11 covers the screen with the picture and hides the pointer; F11 again brings
