@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "dos/tools/cp865_glyphs.h"
+#include "engine/hardware.h"
 #include "pc/vga.h"
 #include "png/png_file.h"
 #include "tests/test_support.h"
@@ -59,11 +61,13 @@ class DosBoxRun {
     std::string rc = File("RC.TXT");
     return rc.substr(0, rc.find_first_of("\r\n "));
   }
-  std::vector<std::string> Captures() const {
+  // The captures, named after the program running at the time (the shell's own
+  // are "dosbox").
+  std::vector<std::string> Captures(const std::string& program = "dotwave") const {
     std::vector<std::string> files;
     for (int i = 0;; ++i) {
-      char name[32];
-      snprintf(name, sizeof name, "/cap/dotwave_%03d.png", i);
+      char name[64];
+      snprintf(name, sizeof name, "/cap/%s_%03d.png", program.c_str(), i);
       struct stat st;
       if (stat((dir_ + name).c_str(), &st) != 0) break;
       files.push_back(dir_ + name);
@@ -212,6 +216,45 @@ TEST(DosBox, WithoutAVgaItSaysWhatItNeedsAndLeavesTheMachineAsItWas) {
     EXPECT_NEAR(ticks * 65536 / 1193182, seconds, 2.5) << machine;
     EXPECT_GT(highest, 60000) << machine << ": the timer at its standard rate";
   }
+}
+
+// DOSBox 0.74 alone: run-dos.sh's font for the credits' letters, as the screen
+// shows it.
+TEST(DosBox, Cp865ShowsTheCreditsNordicLetters) {
+  const Emulator& dosbox = kEmulators[0];
+  if (RunCommand(dosbox.needs).code != 0) GTEST_SKIP() << dosbox.missing;
+  // The screen is captured three seconds in, with the credits up; a key stuffed a
+  // few seconds later ends the wait.
+  DosBoxRun run(dosbox.runner, std::string(dosbox.name) + "_cp865", "KEYAT 100\r\n",
+                "CP865\r\nSCRDUMP\r\nKEYAT 80\r\nPAUSE > NUL\r\n");
+  run.Run(1, 1);
+  EXPECT_EQ(run.ExitCode(), "0");
+  std::vector<std::string> captures = run.Captures("dosbox");
+  ASSERT_EQ(captures.size(), 1u);
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+  ASSERT_EQ(ReadPng(captures[0], width, height, rgb), "");
+  const int kCellWidth = width / kTextColumns, kCellHeight = height / kTextRows;
+  ASSERT_EQ(kCellHeight, kGlyphRows);
+  // Every cell of one of the three letters must show its glyph: lit exactly where
+  // the glyph has a bit, and the ninth column dark.
+  std::vector<std::string> screen = run.TextScreen();
+  int cells = 0;
+  for (int row = 0; row < int(screen.size()); ++row)
+    for (int column = 0; column < int(screen[row].size()); ++column)
+      for (const Cp865Glyph& g : kCp865Glyphs) {
+        if (uint8_t(screen[row][column]) != g.code) continue;
+        ++cells;
+        for (int y = 0; y < kCellHeight; ++y)
+          for (int x = 0; x < kCellWidth; ++x) {
+            const uint8_t* p = &rgb[(size_t(row * kCellHeight + y) * width + column * kCellWidth + x) * 3];
+            bool lit = p[0] + p[1] + p[2] > 0;
+            bool want = x < 8 && (g.rows[y] >> (7 - x) & 1);
+            EXPECT_EQ(lit, want) << "letter " << int(g.code) << " at row " << row << ", column " << column << ": pixel "
+                                 << x << "," << y;
+          }
+      }
+  EXPECT_GT(cells, 0) << "no letter of code page 865 on the screen";
 }
 
 TEST_P(DosEmulator, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
