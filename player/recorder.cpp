@@ -2,6 +2,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include "player/frame_images.h"
 #include "player/gif_writer.h"
 #include "player/output_file.h"
+#include "player/png_folder_writer.h"
 #include "player/session.h"
 #include "player/video_writer.h"
 
@@ -32,6 +34,33 @@ bool ShowsPicture(const pc::Frame& frame) {
 
 // Thrown from a frame to leave the run when a signal asks the recording to stop.
 struct Interrupted {};
+
+// The recording's progress on a terminal: frames done, of how many, and the speed,
+// on one line redrawn in place. Silent when standard error is not a terminal.
+class Progress {
+ public:
+  explicit Progress(int total) : total_(total), shown_(isatty(STDERR_FILENO)) {}
+  void Update(int done) {
+    auto now = std::chrono::steady_clock::now();
+    if (!shown_ || now - drawn_at_ < kRedrawEvery) return;
+    double seconds = std::chrono::duration<double>(now - started_).count();
+    fprintf(stderr, "\rdotwave: frame %d of %d, %.0f a second ", done, total_, done / std::max(seconds, 1e-9));
+    drawn_at_ = now;
+    drawn_ = true;
+  }
+  // Takes the line away before any other message.
+  void Clear() {
+    if (drawn_) fputs("\r\033[K", stderr);
+    drawn_ = false;
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kRedrawEvery{100};
+  const int total_;
+  const bool shown_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now(), drawn_at_;
+};
 }  // namespace
 
 int GifDelay(int j) {
@@ -63,11 +92,13 @@ int Record(const Options& o) {
   std::unique_ptr<PendingFile> file = gif || video ? std::make_unique<PendingFile>(o.record) : nullptr;
   GifWriter writer;
   VideoWriter video_writer;
+  std::unique_ptr<PngFolderWriter> frames = folder ? std::make_unique<PngFolderWriter>(o.record, width, height) : nullptr;
   if (gif) error = file->Named(writer.Open(file->temporary(), width, height));
   if (video)
     error = file->Named(video_writer.Open(file->temporary(), o.record, width, height, pc::kFrameTime,
                                           pc::kUnitsPerSecond, o.lossless));
   int recorded = 0, last_shown = 0;
+  Progress progress(wanted);
   InterruptWatch watch;
   session.on_frame = [&](int number, const pc::Frame& frame) {
     if (InterruptWatch::Signal()) throw Interrupted{};
@@ -80,16 +111,13 @@ int Record(const Options& o) {
           writer.AddFrame(ScaleFrame(frame, width, height), GifDelay((number - first) / kGifFrameStep)));
     } else if (video) {
       error = file->Named(video_writer.AddFrame(ScaleFrame(frame, width, height)));
+    } else if (folder) {
+      error = frames->Add(number, FrameRgb(frame));
     } else {
-      std::string path = o.record;
-      if (folder) {
-        char name[32];
-        snprintf(name, sizeof name, "frame_%05d.png", number);
-        path += name;
-      }
-      error = WritePngFile(path, width, height, ScaleFrame(frame, width, height));
+      error = WritePngFile(o.record, width, height, ScaleFrame(frame, width, height));
     }
     ++recorded;
+    progress.Update(recorded);
     if (first_picture && recording_ends_intro)
       session.machine().keyboard.Press(session.machine().now(), config.key_code, config.hold);
   };
@@ -99,18 +127,23 @@ int Record(const Options& o) {
     code = session.Run();
   } catch (const Interrupted&) {
     file.reset();
-    fprintf(stderr, "\ndotwave: interrupted; %s\n",
+    if (frames) frames->Abandon();
+    progress.Clear();
+    fprintf(stderr, "dotwave: interrupted; %s\n",
             folder ? ("the frames so far are in " + o.record).c_str() : (o.record + " not written").c_str());
     InterruptWatch::Reraise();
     return kSignalStatusBase + InterruptWatch::Signal();
   } catch (const pc::MachineFault& fault) {
+    progress.Clear();
     fprintf(stderr, "dotwave: the simulated PC stopped: %s\n", fault.what());
     return kPlayerFailure;
   }
-  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (gif && error.empty()) error = file->Named(writer.Close());
   if (video && error.empty()) error = file->Named(video_writer.Close());
+  if (folder && error.empty()) error = frames->Finish();
   if (file && error.empty() && recorded >= wanted) error = file->Finish();
+  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  progress.Clear();
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;

@@ -29,6 +29,8 @@ TEST(Install, PutsTheProgramItsDesktopEntryAndTheIconAtTwoSizes) {
     ASSERT_EQ(ReadPng(path, w, h, rgb), "") << path;
     EXPECT_EQ(w, size);
     EXPECT_EQ(h, size);
-    if (size == kIconSize) EXPECT_EQ(rgb, std::vector<uint8_t>(kIconPixels, kIconPixels + sizeof kIconPixels)) << "the window's icon";
+    if (size == kIconSize) {
+      EXPECT_EQ(rgb, std::vector<uint8_t>(kIconPixels, kIconPixels + sizeof kIconPixels)) << "the window's icon";
+    }
   }
 }

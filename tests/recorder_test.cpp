@@ -172,3 +172,62 @@ TEST(Recorder, AnInterruptedRecordingLeavesNoFileUnderItsName) {
     EXPECT_EQ(Listing(dir), "") << signal;
   }
 }
+
+TEST(Recorder, AnInterruptedFolderHoldsOnlyWholeFrames) {
+  std::string dir = FreshFolder("interrupted-frames");
+  std::string script = "cd " + dir + "; " + DotwaveCommand("--record frames/ --seconds 100") +
+                       " & P=$!; for i in $(seq 1 200); do [ -e frames/frame_00010.png ] && break; sleep 0.05; done; "
+                       "kill -TERM $P; wait $P; echo status $?";
+  CommandResult r = RunCommand("bash -c '" + script + "'");
+  EXPECT_NE(r.output.find("interrupted; the frames so far are in frames/"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("status 143"), std::string::npos) << r.output;
+  std::vector<std::string> names = Lines(Listing(dir + "/frames"));
+  EXPECT_GE(names.size(), 10u);
+  for (const std::string& name : names) {
+    int w, h;
+    std::vector<uint8_t> rgb;
+    EXPECT_EQ(ReadPng(dir + "/frames/" + name, w, h, rgb), "") << name;
+  }
+}
+
+TEST(Recorder, AFolderHoldsEveryFrameEqualToTheSimulatedOne) {
+  std::string dir = FreshFolder("every-frame");
+  CommandResult r = RunDotwave("--record " + dir + "/frames/ --from 1 --seconds 0.5 --scale 1");
+  ASSERT_EQ(r.code, 0) << r.output;
+  int first = int(lround(1 * kFramesPerSecond)) + 1, count = int(lround(0.5 * kFramesPerSecond));
+  std::vector<int> numbers;
+  std::string names;
+  for (int n = first; n < first + count; ++n) {
+    numbers.push_back(n);
+    char name[32];
+    snprintf(name, sizeof name, "frame_%05d.png\n", n);
+    names += name;
+  }
+  ASSERT_EQ(Listing(dir + "/frames"), names);
+  auto expected = SimulatedFrames(numbers, 320, 240, first + count);
+  for (int n : numbers) {
+    int w, h;
+    std::vector<uint8_t> rgb;
+    char name[32];
+    snprintf(name, sizeof name, "/frames/frame_%05d.png", n);
+    ASSERT_EQ(ReadPng(dir + name, w, h, rgb), "");
+    EXPECT_TRUE(rgb == expected[n]) << name;
+  }
+}
+
+TEST(Recorder, ShowsProgressOnATerminalOnly) {
+  std::string dir = FreshFolder("progress");
+  std::string record = DotwaveCommand("--record " + dir + "/p.gif --seconds 3 --scale 1");
+  // script gives the recorder a terminal for its standard error.
+  CommandResult terminal = RunCommand("script -qec '" + record + "' /dev/null");
+  ASSERT_EQ(terminal.code, 0) << terminal.output;
+  int gif_frames = (int(lround(3 * kFramesPerSecond)) + 1) / 2;
+  EXPECT_NE(terminal.output.find("frame 1 of " + std::to_string(gif_frames) + ", "), std::string::npos)
+      << terminal.output;
+  EXPECT_NE(terminal.output.find(" a second"), std::string::npos) << terminal.output;
+  EXPECT_NE(terminal.output.find("\r\033[Kdotwave: recorded"), std::string::npos) << "the line is cleared first";
+  CommandResult pipe = RunCommand(record);
+  ASSERT_EQ(pipe.code, 0) << pipe.output;
+  EXPECT_EQ(pipe.output.find("of " + std::to_string(gif_frames)), std::string::npos) << pipe.output;
+  EXPECT_EQ(Lines(pipe.output).size(), 1u) << pipe.output;
+}
