@@ -1,6 +1,7 @@
 // The command line: what is accepted, what is rejected and how.
 #include <gtest/gtest.h>
 
+#include "pc/keyboard.h"
 #include "player/options.h"
 #include "tests/player_support.h"
 
@@ -56,4 +57,31 @@ TEST(Options, ParsesTheWindowAndRecorderOptions) {
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.output.rfind("dotwave ", 0), 0u);
   EXPECT_NE(RunDotwave("--help").output.find("--record"), std::string::npos);
+}
+
+TEST(Options, NamesAndNumbersAsUsersTypeThem) {
+  struct Case {
+    std::vector<std::string> args;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{"--key", "ESC"}, true},        {{"--key", "F1"}, true},         {{"--key", "Left"}, true},
+      {{"--key", "Q"}, true},          {{"--cpu", "386SX-16"}, true},   {{"--pacing", "Smooth"}, true},
+      {{"--record", "A.GIF"}, true},   {{"--record", "b.Png"}, true},   {{"--key-at", "2.5"}, true},
+      {{"--key-at", ".5"}, true},      {{"--key-at", "0x10"}, false},   {{"--key-at", "1e3"}, false},
+      {{"--key-at", "inf"}, false},    {{"--key-at", "-1"}, false},     {{"--from", " 5"}, false},
+      {{"--frames", "0x10"}, false},   {{"--frames", "+5"}, false},     {{"--key-at", "1.2.3"}, false},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    EXPECT_EQ(ParseOptions(c.args, o).empty(), c.accepted) << c.args[0] << " " << c.args[1];
+  }
+  Options o;
+  ASSERT_EQ(ParseOptions({"--key", "Left", "--cpu", "386SX-16", "--key-at", "2.5"}, o), "");
+  EXPECT_EQ(o.key_code, *pc::KeyCodeByName("left"));
+  EXPECT_EQ(o.cpu, &pc::kSlow386);
+  EXPECT_EQ(o.key_at, 2.5);
+  // The unknown-key message lists every key that can be named.
+  std::string error = ParseOptions({"--key", "nope"}, o);
+  for (std::string_view name : pc::KeyNames()) EXPECT_NE(error.find(std::string(name)), std::string::npos) << name;
 }

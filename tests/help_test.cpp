@@ -1,0 +1,79 @@
+// The help and the manual page, both made from the one option table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "player/options.h"
+#include "tests/player_support.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// How troff spells a text in the manual page.
+std::string InTroff(std::string text) {
+  std::string out;
+  for (char c : text) out += c == '-' ? std::string("\\-") : std::string(1, c);
+  return out;
+}
+
+}  // namespace
+
+TEST(Help, GroupsTheOptionsForWatchingRecordingAndTesting) {
+  CommandResult help = RunDotwave("--help");
+  ASSERT_EQ(help.code, 0);
+  EXPECT_EQ(RunDotwave("-h").output, help.output);
+  // Every option sits under the heading of its group, and the groups come in order.
+  std::vector<size_t> headings;
+  for (OptionGroup group : {OptionGroup::kWatching, OptionGroup::kRecording, OptionGroup::kTesting, OptionGroup::kOther})
+    headings.push_back(help.output.find(std::string(1, '\n').append(GroupTitle(group)).append(":\n")));
+  for (size_t i = 0; i < headings.size(); ++i) {
+    ASSERT_NE(headings[i], std::string::npos) << i;
+    if (i) {
+      EXPECT_GT(headings[i], headings[i - 1]);
+    }
+  }
+  for (const OptionInfo& option : OptionTable()) {
+    size_t at = help.output.find("  " + option.names.back());
+    ASSERT_NE(at, std::string::npos) << option.names[0];
+    size_t group = size_t(option.group);
+    EXPECT_GT(at, headings[group]) << option.names[0];
+    if (group + 1 < headings.size()) {
+      EXPECT_LT(at, headings[group + 1]) << option.names[0];
+    }
+  }
+  for (std::string line : Lines(help.output)) EXPECT_LE(line.size(), 80u) << line;
+  // --record's three forms.
+  for (const char* form : {"FILE.gif:", "FILE.png:", "FOLDER/:"})
+    EXPECT_NE(help.output.find(form), std::string::npos) << form;
+}
+
+TEST(Help, TheManualPageHoldsEveryOptionAndRendersCleanly) {
+  std::string page = ReadText(MAN_PAGE);
+  ASSERT_FALSE(page.empty()) << MAN_PAGE;
+  for (const OptionInfo& option : OptionTable())
+    for (const std::string& name : option.names)
+      EXPECT_NE(page.find(InTroff(name)), std::string::npos) << name;
+  for (OptionGroup group : {OptionGroup::kWatching, OptionGroup::kRecording, OptionGroup::kTesting})
+    EXPECT_NE(page.find(".SS " + std::string(GroupTitle(group))), std::string::npos);
+  // groff warns of anything it cannot make sense of.
+  CommandResult render = RunCommand("groff -man -Tutf8 -ww -z " + std::string(MAN_PAGE));
+  EXPECT_EQ(render.code, 0);
+  EXPECT_EQ(render.output, "");
+  CommandResult text = RunCommand("groff -man -Tascii -P-cbu " + std::string(MAN_PAGE));
+  EXPECT_NE(text.output.find("--record FILE"), std::string::npos) << text.output;
+}
+
+TEST(Help, TheManualPageIsInstalledInSection6) {
+  std::string prefix = testing::TempDir() + "/install-man";
+  RunCommand("rm -rf " + prefix);
+  CommandResult r = RunCommand(std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR + " --prefix " + prefix);
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(ReadText(prefix + "/share/man/man6/dotwave.6"), ReadText(MAN_PAGE));
+}

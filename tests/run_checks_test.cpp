@@ -1,0 +1,195 @@
+// The checks made before a run: what the run can reach, options that cannot go
+// together, outputs that cannot be written; and what a run that was asked for
+// something it did not do says afterwards.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "png/png_file.h"
+#include "player/run_checks.h"
+#include "tests/player_support.h"
+
+namespace {
+
+std::string FreshFolder(const std::string& name) {
+  std::string dir = testing::TempDir() + "/checks-" + name;
+  RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
+  return dir;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// The lines of a run's output that are the player's own messages.
+std::vector<std::string> Messages(const std::string& output) {
+  std::vector<std::string> messages;
+  for (const std::string& line : Lines(output))
+    if (line.rfind("dotwave: ", 0) == 0) messages.push_back(line);
+  return messages;
+}
+
+// A command line refused before any run: the exit code and one line that says why.
+void ExpectRefused(const std::string& args, int code, const std::string& says) {
+  CommandResult r = RunDotwave(args);
+  EXPECT_EQ(r.code, code) << args << ": " << r.output;
+  EXPECT_EQ(Lines(r.output).size(), 1u) << args << ": " << r.output;
+  EXPECT_NE(r.output.find(says), std::string::npos) << args << ": " << r.output;
+}
+
+}  // namespace
+
+TEST(RunChecks, ValuesBeyondWhatTheRunReachesAreRefusedWithTheRange) {
+  const RunReach reach = ReachWithin(pc::MachineConfig{}.time_limit);
+  const std::string frames = "0 to " + std::to_string(reach.latest_frame);
+  const std::string seconds = "0 to " + std::to_string(reach.latest_seconds);
+  struct Case {
+    std::string args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--headless --frames 253000", frames},
+      {"--headless --frames 99999999999999999999999", frames},
+      {"--headless --key-at 700000", seconds},
+      {"--record out.png --from 3650", seconds},
+      {"--record out.gif --to 3601", seconds},
+      {"--record h.gif --seconds 3600", std::to_string(reach.latest_seconds)},
+      {"--record h.gif --from 3000 --seconds 700", std::to_string(reach.latest_seconds)},
+      {"--record h.gif --seconds 0", "above 0"},
+      {"--trace-passes 1000000000000", "1 to " + std::to_string(reach.latest_frame)},
+      {"--trace-passes 0", "1 to " + std::to_string(reach.latest_frame)},
+      {"--headless --shot 300000:a.png", "1 to " + std::to_string(reach.latest_frame)},
+      {"--headless --frames 100 --shot 500:a.png", "frames 1 to 99"},
+      {"--headless --frames 60 --raw 60:a.png", "frames 1 to 59"},
+      {"--headless --shot 350:a.png", "frames 1 to 349"},
+      {"--headless --frames 1 --shot 1:a.png", "no frame"},
+      {"--record x.gif --frames 100", "past the key at frame 100"},
+  };
+  for (const Case& c : cases) ExpectRefused(c.args, kUsageError, c.says);
+}
+
+TEST(RunChecks, TheLatestKeyAndFrameAllowedStillEndTheRunInTime) {
+  // A short time limit stands for the hour: the margin must hold on every
+  // processor that runs the intro, for a key at a frame and at a time.
+  const pc::Time limit = pc::Seconds(6);
+  const RunReach reach = ReachWithin(limit);
+  for (const pc::CpuModel* cpu : {&pc::kFast486, &pc::kSlow386})
+    for (bool by_time : {false, true}) {
+      SessionConfig config;
+      config.machine.cpu = cpu;
+      config.machine.time_limit = limit;
+      if (by_time) {
+        config.key_frame.reset();
+        config.key_time = pc::Seconds(reach.latest_seconds);
+      } else {
+        config.key_frame = reach.latest_frame;
+      }
+      Session session(config);
+      int code = -1;
+      EXPECT_NO_THROW(code = session.Run()) << cpu->name << (by_time ? " by time" : " by frame");
+      EXPECT_EQ(code, 0) << cpu->name;
+    }
+}
+
+TEST(RunChecks, OptionsThatCannotGoTogetherAreRefused) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--record a.gif --shot 3:b.png", "--shot cannot go with --record"},
+      {"--record a.gif --raw 3:b.png", "--raw cannot go with --record"},
+      {"--record a.gif --headless", "--headless cannot go with --record"},
+      {"--trace-passes 3 --headless", "cannot go with --trace-passes"},
+      {"--trace-passes 3 --cpu 386sx-16", "--cpu cannot go with --trace-passes"},
+      {"--headless --key-at 3 --frames 4", "--key-at cannot go with --frames"},
+      {"--record a.gif --to 3 --seconds 2", "--to cannot go with --seconds"},
+      {"--from 3", "--from goes only with --record"},
+      {"--shot 3:b.png", "--shot goes only with --headless"},
+      {"--headless --fullscreen", "--fullscreen cannot go with --headless"},
+      {"--headless --shot 3:b.png --raw 4:./b.png", "are the same file"},
+      {"--headless --shot 3:b.png --shot 4:b.png", "two outputs go to b.png"},
+  };
+  for (const Case& c : cases) ExpectRefused(c.args, kUsageError, c.says);
+}
+
+TEST(RunChecks, OutputsThatCannotBeWrittenFailBeforeTheRun) {
+  std::string dir = FreshFolder("outputs");
+  RunCommand("mkdir " + dir + "/earlier && touch " + dir + "/earlier/frame_00001.png " + dir + "/earlier/notes.txt");
+  RunCommand("mkdir " + dir + "/folder.png");
+  struct Case {
+    std::string args;
+    std::string names;
+  };
+  // Each would run for seconds if it ran: they must stop at once.
+  const Case cases[] = {
+      {"--record /proc/x.gif --seconds 30", "/proc/x.gif"},
+      {"--record " + dir + "/missing/x.gif --seconds 30", dir + "/missing/x.gif"},
+      {"--record " + dir + "/folder.png --seconds 30", dir + "/folder.png"},
+      {"--record " + dir + "/earlier/ --seconds 30", dir + "/earlier/"},
+      {"--record " + dir + "/missing/frames/ --seconds 30", dir + "/missing/frames/"},
+      {"--headless --frames 200000 --shot 2:/proc/x.png", "/proc/x.png"},
+      {"--headless --frames 200000 --shot 2:" + dir + "/a.png --raw 3:" + dir + "/missing/b.png",
+       dir + "/missing/b.png"},
+  };
+  for (const Case& c : cases) ExpectRefused(c.args, kPlayerFailure, c.names);
+  EXPECT_EQ(RunCommand("ls -A " + dir + "/earlier").output, "frame_00001.png\nnotes.txt\n") << "left as it was";
+  EXPECT_FALSE(Exists(dir + "/a.png")) << "no run, no file";
+  // The root folder holds files: no recording scatters frames into it.
+  EXPECT_NE(CheckOutputFolder("/"), "");
+}
+
+TEST(RunChecks, AFolderOfAnEarlierRecordingIsNotMixedWithANewOne) {
+  std::string dir = FreshFolder("again") + "/frames/";
+  CommandResult first = RunDotwave("--record " + dir + " --seconds 0.2 --scale 1");
+  ASSERT_EQ(first.code, 0) << first.output;
+  std::string listing = RunCommand("ls " + dir).output;
+  CommandResult again = RunDotwave("--record " + dir + " --seconds 0.05 --scale 1");
+  EXPECT_EQ(again.code, kPlayerFailure) << again.output;
+  EXPECT_EQ(Lines(again.output).size(), 1u) << again.output;
+  EXPECT_EQ(RunCommand("ls " + dir).output, listing);
+}
+
+TEST(RunChecks, EveryFrameToSaveIsTriedAndEachOneNotSavedIsReported) {
+  std::string dir = FreshFolder("shots");
+  // A file that opens but takes no bytes, as a full disk does.
+  RunCommand("ln -s /dev/full " + dir + "/full.png");
+  CommandResult r = RunDotwave("--headless --frames 20 --shot 2:" + dir + "/full.png --shot 3:" + dir + "/good.png");
+  EXPECT_EQ(r.code, kPlayerFailure) << r.output;
+  EXPECT_EQ(Messages(r.output).size(), 1u) << r.output;
+  EXPECT_NE(r.output.find("full.png"), std::string::npos) << r.output;
+  int w, h;
+  std::vector<uint8_t> rgb;
+  EXPECT_EQ(ReadPng(dir + "/good.png", w, h, rgb), "") << "the later shot is still saved";
+
+  // With the key at a time, the frames shown are known only afterwards.
+  CommandResult late = RunDotwave("--headless --key-at 1 --shot 100:" + dir + "/late.png --raw 5:" + dir + "/early.png");
+  EXPECT_EQ(late.code, kPlayerFailure) << late.output;
+  ASSERT_EQ(Messages(late.output).size(), 1u) << late.output;
+  EXPECT_NE(Messages(late.output)[0].find("frame 100 was not shown"), std::string::npos) << late.output;
+  EXPECT_FALSE(Exists(dir + "/late.png"));
+  EXPECT_TRUE(Exists(dir + "/early.png"));
+}
+
+TEST(RunChecks, EveryFrameBeforeTheKeyIsShown) {
+  // The help promises frames 1 to N-1 with the key at frame N, on every processor.
+  std::string dir = FreshFolder("before-key");
+  for (const char* cpu : {"486dx2-66", "386sx-16"})
+    for (int n = 2; n <= 70; n += 17) {
+      std::string path = dir + "/f" + std::to_string(n) + cpu + ".png";
+      CommandResult r = RunDotwave("--headless --cpu " + std::string(cpu) + " --frames " + std::to_string(n) +
+                                   " --shot " + std::to_string(n - 1) + ":" + path);
+      EXPECT_EQ(r.code, 0) << cpu << " " << n << ": " << r.output;
+      EXPECT_TRUE(Exists(path)) << cpu << " " << n;
+    }
+}
+
+TEST(RunChecks, AWriteErrorOnStandardOutputIsAFailureWithOneLine) {
+  for (const char* args : {"--headless --frames 3", "--help", "--version", "--trace-passes 100"}) {
+    // Standard error to the pipe, standard output to a full device.
+    CommandResult r = RunCommand("(" + DotwaveCommand(args) + " 2>&1 >/dev/full)");
+    EXPECT_NE(r.code, 0) << args;
+    EXPECT_EQ(Lines(r.output).size(), 1u) << args << ": " << r.output;
+    EXPECT_NE(r.output.find("standard output"), std::string::npos) << args << ": " << r.output;
+  }
+}
