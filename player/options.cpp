@@ -147,7 +147,8 @@ std::vector<OptionInfo> MakeOptionTable() {
            "\nFILE.gif: an animated GIF of every second frame, at the intro's speed;"
            "\nFILE.png: one frame, at --from (default: the first frame that shows the intro's picture);"
            "\nFOLDER/: a PNG file per frame (frame_NNNNN.png); the folder must be new or empty;"
-           "\nFILE.mp4 or FILE.mkv: an H.264 video of every frame, FILE.webm: VP9.",
+           "\nFILE.mp4 or FILE.mkv: an H.264 video of every frame;"
+           "\nFILE.webm: a VP9 video of every frame.",
        [](const std::string& v, Options& o) -> std::string {
          bool folder = !v.empty() && v.back() == '/';
          bool known = (HasExtension(v, ".gif") || HasExtension(v, ".png") || IsVideoFile(v)) && v.size() > 4;
