@@ -12,6 +12,7 @@
 #include "pc/machine.h"
 #include "player/headless.h"
 #include "player/session.h"
+#include "player/video_writer.h"
 #include "player/window.h"
 
 namespace {
@@ -62,6 +63,7 @@ std::string CheckCombinations(const Options& o) {
   }
   for (auto [one, other] : kEitherOr)
     if (Given(o, one) && Given(o, other)) return std::string(one) + " cannot go with " + other;
+  if (o.lossless && !IsVideoFile(o.record)) return "--lossless goes only with a video (--record FILE.mp4, .mkv or .webm)";
   return "";
 }
 

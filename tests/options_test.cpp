@@ -7,7 +7,8 @@
 
 TEST(Options, BadArgumentsAreRejectedWithOneLine) {
   for (const char* args : {"--frobnicate", "--frames", "--frames x", "--key nope", "--shot 0:a.png",
-                           "--shot 3:a.gif", "--cpu z80", "--free-memory 9999999", "--headless extra"}) {
+                           "--shot 3:a.gif", "--cpu z80", "--free-memory 9999999", "--headless extra",
+                           "--record a.avi", "--record a.gif --lossless", "--record frames/ --lossless"}) {
     CommandResult r = RunDotwave(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(Lines(r.output).size(), 1u) << args << ": " << r.output;

@@ -144,7 +144,9 @@ TEST(Recorder, AFailedRecordingLeavesNoFileUnderItsName) {
   std::string dir = FreshFolder("failed");
   for (const Case& c : {Case{"a GIF on a full disk", "out.gif", "100"}, Case{"a PNG on a full disk", "out.png", "20"},
                         Case{"frames on a full disk", "frames/", "20"}, Case{"a GIF in a missing folder", "none/out.gif", ""},
-                        Case{"a PNG in a missing folder", "none/out.png", ""}}) {
+                        Case{"a PNG in a missing folder", "none/out.png", ""},
+                        Case{"a video on a full disk", "out.mp4", "100"}, Case{"a WebM on a full disk", "out.webm", "100"},
+                        Case{"a video in a missing folder", "none/out.mkv", ""}}) {
     RunCommand("rm -rf " + dir + "/*");
     std::string limit = *c.limit ? std::string("trap '' XFSZ; ulimit -f ") + c.limit + "; " : "";
     CommandResult r = RunCommand("bash -c \"cd " + dir + " && " + limit +
@@ -159,17 +161,19 @@ TEST(Recorder, AFailedRecordingLeavesNoFileUnderItsName) {
 
 TEST(Recorder, AnInterruptedRecordingLeavesNoFileUnderItsName) {
   std::string dir = FreshFolder("interrupted");
-  for (const char* signal : {"TERM", "HUP", "INT"}) {
+  for (auto [signal, name] : {std::pair{"TERM", "out.gif"}, {"HUP", "out.gif"}, {"INT", "out.gif"}, {"INT", "out.mp4"}}) {
     // The recording is stopped once its temporary file is there; a job that
     // ignores SIGINT (a background job of a script) is given a terminal's job
     // control so that it hears it.
-    std::string script = "set -m; cd " + dir + "; " + DotwaveCommand("--record out.gif --seconds 100") +
-                         " & P=$!; for i in $(seq 1 200); do [ -e out.gif.part ] && break; sleep 0.05; done; kill -" +
+    std::string part = std::string(name) + ".part";
+    std::string script = "set -m; cd " + dir + "; " + DotwaveCommand("--record " + std::string(name) + " --seconds 100") +
+                         " & P=$!; for i in $(seq 1 200); do [ -e " + part + " ] && break; sleep 0.05; done; kill -" +
                          signal + " $P; wait $P; echo status $?";
     CommandResult r = RunCommand("bash -c '" + script + "'");
-    EXPECT_NE(r.output.find("interrupted; out.gif not written"), std::string::npos) << signal << ": " << r.output;
+    EXPECT_NE(r.output.find("interrupted; " + std::string(name) + " not written"), std::string::npos)
+        << signal << ": " << r.output;
     EXPECT_NE(r.output.find("status 1"), std::string::npos) << signal << ": ended by the signal, " << r.output;
-    EXPECT_EQ(Listing(dir), "") << signal;
+    EXPECT_EQ(Listing(dir), "") << signal << " " << name;
   }
 }
 
