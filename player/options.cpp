@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/machine_services.h"
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
 #include "player/headless.h"
@@ -243,16 +244,6 @@ std::vector<std::string> Description() {
   };
 }
 
-std::vector<std::string> ExitStatus() {
-  return {
-      "0: the intro ended normally.",
-      std::to_string(kPlayerFailure) + ": no window could open, a file was not written, or a frame asked for was not "
-      "shown.",
-      std::to_string(kUsageError) + ": a bad command line.",
-      "203: too little memory for the intro (its own code, as on a PC).",
-  };
-}
-
 constexpr OptionGroup kGroups[] = {OptionGroup::kWatching, OptionGroup::kRecording, OptionGroup::kTesting,
                                    OptionGroup::kOther};
 
@@ -276,17 +267,19 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 std::string Wrap(const std::string& text, size_t first_column, size_t indent) {
   std::string out;
   size_t column = first_column;
+  bool line_start = true;
   for (const std::string& word : Split(text, ' ')) {
-    if (column > indent && column + 1 + word.size() > kHelpWidth) {
+    if (!line_start && column + 1 + word.size() > kHelpWidth) {
       out += '\n';
       out.append(indent, ' ');
       column = indent;
-    } else if (column > indent) {
+    } else if (!line_start) {
       out += ' ';
       ++column;
     }
     out += word;
     column += word.size();
+    line_start = false;
   }
   return out;
 }
@@ -305,6 +298,17 @@ std::string Troff(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<std::string> ExitCodeLines() {
+  return {
+      "0: the intro ended normally.",
+      std::to_string(kPlayerFailure) + ": no window could open, a file was not written, or a frame asked for was not "
+      "shown.",
+      std::to_string(kUsageError) + ": a bad command line.",
+      std::to_string(kRuntimeErrorOutOfMemory) + ": too little memory for the intro (its own code, as on a PC).",
+      std::to_string(MachineUnfitExitCode) + ": the simulated PC lacks an 80386 or a VGA (the intro's own code).",
+  };
+}
 
 bool HasExtension(std::string_view path, std::string_view extension) {
   return path.size() >= extension.size() && Lower(path.substr(path.size() - extension.size())) == Lower(extension);
@@ -349,7 +353,7 @@ std::string UsageText() {
     }
   }
   text += "\nExit codes:\n";
-  for (const std::string& line : ExitStatus()) text += "  " + Wrap(line, 2, 4) + "\n";
+  for (const std::string& line : ExitCodeLines()) text += "  " + Wrap(line, 2, 4) + "\n";
   return text;
 }
 
@@ -372,7 +376,7 @@ std::string ManPage(const std::string& version) {
     }
   }
   page += ".SH EXIT STATUS\n";
-  for (const std::string& line : ExitStatus()) page += Troff(line) + "\n.br\n";
+  for (const std::string& line : ExitCodeLines()) page += Troff(line) + "\n.br\n";
   return page;
 }
 

@@ -79,6 +79,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
 // Whether a path ends in this extension (".gif"), in any case.
 bool HasExtension(std::string_view path, std::string_view extension);
 
+// The exit codes, one line each ("2: a bad command line."), for the help and the manual.
+std::vector<std::string> ExitCodeLines();
 std::string UsageText();
 // The manual page, in the man macros of troff.
 std::string ManPage(const std::string& version);

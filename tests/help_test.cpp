@@ -23,7 +23,26 @@ std::string InTroff(std::string text) {
   return out;
 }
 
+// Text with every run of spaces and line breaks made one space, as a reader takes it.
+std::string Flowed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    bool blank = c == ' ' || c == '\n';
+    if (!blank) out += c;
+    else if (!out.empty() && out.back() != ' ') out += ' ';
+  }
+  return out;
+}
+
 }  // namespace
+
+TEST(Help, WrapsEveryTextWithNoWordLostOrJoined) {
+  std::string help = Flowed(RunDotwave("--help").output);
+  for (const OptionInfo& option : OptionTable())
+    for (const std::string& line : Lines(option.help))
+      EXPECT_NE(help.find(Flowed(line)), std::string::npos) << line;
+  for (const std::string& line : ExitCodeLines()) EXPECT_NE(help.find(line), std::string::npos) << line;
+}
 
 TEST(Help, GroupsTheOptionsForWatchingRecordingAndTesting) {
   CommandResult help = RunDotwave("--help");
