@@ -8,6 +8,7 @@
 
 #include "assets/icon.h"
 #include "player/window.h"
+#include "png/png_file.h"
 #include "tests/player_support.h"
 
 TEST(Window, KeysTheIntroSeesAndTheOnesItDoesNot) {
@@ -323,4 +324,29 @@ TEST(Window, SmoothPacingNeedsARefreshNearTheIntrosAndAScreenThatWaits) {
   EXPECT_NE(SmoothPacingRefusal(144, true).find("144 Hz"), std::string::npos);
   EXPECT_NE(SmoothPacingRefusal(30, true).find("30 Hz"), std::string::npos);
   EXPECT_NE(SmoothPacingRefusal(70, false).find("without a graphics card"), std::string::npos);
+}
+
+// F12 saves the picture as the window shows it, 4:3 and sharp: at least 640x480
+// in a small window, the screen's picture in fullscreen; each a frame of the
+// intro exactly, each named in one line.
+TEST(Window, F12SavesThePictureTheWindowShows) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_screenshot";
+  constexpr int kKeyFrame = 350;
+  std::string steps = "sleep 1.5; xdotool key F12; sleep 0.5; xdotool key F11; sleep 1.2; xdotool key F12; sleep 0.5";
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1 --frames " + std::to_string(kKeyFrame), steps), 0);
+  std::string said = RunCommand("cat " + dir + "/out.txt").output;
+  struct Shot {
+    const char* name;
+    int width, height;
+  };
+  for (const Shot& shot : {Shot{"dotwave-0001.png", 640, 480}, Shot{"dotwave-0002.png", kXvfbWidth, kXvfbHeight}}) {
+    EXPECT_NE(said.find(std::string("screenshot ") + shot.name), std::string::npos) << said;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_EQ(ReadPng(dir + "/" + shot.name, w, h, rgb), "") << said;
+    EXPECT_EQ(w, shot.width);
+    EXPECT_EQ(h, shot.height);
+    EXPECT_EQ(BestMatch(rgb, w, 0, 0, w, h, 1, kKeyFrame, kKeyFrame + 1), 1.0) << shot.name << ": a frame, exactly";
+  }
 }
