@@ -110,7 +110,7 @@ std::string Listing(const std::string& dir) { return RunCommand("ls -A " + dir).
 TEST(Recorder, RecordedFilesGetThePermissionsTheUmaskGives) {
   std::string dir = FreshFolder("umask");
   for (int umask : {022, 027, 002})
-    for (const char* name : {"a.gif", "a.png"}) {
+    for (const char* name : {"a.gif", "a.png", "a.mp4"}) {
       std::string path = dir + "/" + name;
       char mask[8];
       snprintf(mask, sizeof mask, "%03o", umask);
