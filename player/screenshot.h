@@ -4,9 +4,9 @@
 
 #include <vector>
 
-// The smallest screenshot: every scanline pair keeps at least one row of its own.
+// The smallest screenshot's width: at 640x480 every scanline pair keeps at least
+// one row of its own.
 constexpr int kScreenshotMinWidth = 640;
-constexpr int kScreenshotMinHeight = 480;
 
 // Saves the frame's 320x400 RGB scanlines as a 4:3 PNG of the window's picture
 // width (no smaller than the minimum) under the next free dotwave-NNNN.png name,
