@@ -44,7 +44,7 @@ xvfb="" dosbox=""
 trap 'kill $xvfb $dosbox 2>/dev/null' EXIT
 start() {
   : > "$dir/display"
-  Xvfb -displayfd 3 -screen 0 800x600x24 3>"$dir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 800x600x24 3>"$dir/display" >>"$dir/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 1 120); do
     [ -s "$dir/display" ] && break
@@ -66,13 +66,19 @@ start() {
 }
 : > "$dir/dosbox.log"
 window=""
-for attempt in 1 2 3; do
+# A busy machine now and then leaves DOSBox unable to reach a fresh display; a
+# pause before the next attempt lets it settle.
+: > "$dir/xvfb.log"
+for attempt in 1 2 3 4 5; do
   start && break
   echo "attempt $attempt: no DOSBox window" >> "$dir/dosbox.log"
+  sleep 2
 done
 if [ -z "$window" ]; then
   echo "no DOSBox window; DOSBox said:" >&2
   cat "$dir/dosbox.log" >&2
+  echo "and Xvfb said:" >&2
+  cat "$dir/xvfb.log" >&2
   exit 1
 fi
 # No window manager: keys go to the window under the pointer.
