@@ -89,6 +89,9 @@ int Record(const Options& o) {
   const bool recording_ends_intro = !o.key_frame && !o.key_at;
   if (recording_ends_intro && !first_picture) config.key_frame = last + 1;
   Session session(config);
+  // Watched before any file is made: a signal between the two would end the
+  // program with its temporary file left behind.
+  InterruptWatch watch;
   std::unique_ptr<PendingFile> file = gif || video ? std::make_unique<PendingFile>(o.record) : nullptr;
   GifWriter writer;
   VideoWriter video_writer;
@@ -99,7 +102,6 @@ int Record(const Options& o) {
                                           pc::kUnitsPerSecond, o.lossless));
   int recorded = 0, last_shown = 0;
   Progress progress(wanted);
-  InterruptWatch watch;
   session.on_frame = [&](int number, const pc::Frame& frame) {
     if (InterruptWatch::Signal()) throw Interrupted{};
     last_shown = number;
