@@ -185,49 +185,54 @@ TEST(Window, ThroughAGraphicsCardShowsTheIntroAt4By3) {
       << "the window shows a frame of the intro";
 }
 
+// Runs each test with a small window manager (true) and with none (false); skips
+// when the tools for either are missing.
+class WithAndWithoutWindowManager : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+    if (GetParam() && !HaveWindowManager())
+      GTEST_SKIP() << "evilwm or xprop is not installed (tools/setup.sh installs them)";
+  }
+};
+
 // F11 covers the screen with the picture and hides the pointer; F11 again brings
 // the window back at its size with the pointer; with a window manager that does
 // it, and with none, where the player places the window itself.
-class WindowFullscreen : public testing::TestWithParam<bool> {};
+class WindowFullscreen : public WithAndWithoutWindowManager {};
 
 TEST_P(WindowFullscreen, AndBack) {
-  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
-  {
-    const bool wm = GetParam();
-    if (wm && !HaveWindowManager()) GTEST_SKIP() << "evilwm or xprop is not installed (tools/setup.sh installs them)";
-    std::string dir = testing::TempDir() + "/window_fullscreen_" + (wm ? "wm" : "bare");
-    std::string steps =
-        "sleep 1.5; W=$(xdotool search --name dotwave | head -1); "
-        "xdotool mousemove --window $W 100 100; sleep 0.3; cursor windowed; "
-        "xdotool key F11; sleep 1.2; shot full; geometry full; cursor full; "
-        "xdotool key F11; sleep 1.2; shot back; geometry back; cursor back";
-    EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1 --key-at 6", steps), 0);
-    auto full = Geometry(dir + "/full.txt"), back = Geometry(dir + "/back.txt");
-    EXPECT_EQ(full["X"], 0);
-    EXPECT_EQ(full["Y"], 0);
-    EXPECT_EQ(full["WIDTH"], kXvfbWidth);
-    EXPECT_EQ(full["HEIGHT"], kXvfbHeight);
-    EXPECT_EQ(back["WIDTH"], kPictureWidth);
-    EXPECT_EQ(back["HEIGHT"], kPictureHeight);
-    int w = 0, h = 0;
-    std::vector<uint8_t> screen;
-    ASSERT_TRUE(ReadXwd(dir + "/full.xwd", w, h, screen));
-    EXPECT_GT(BestMatch(screen, w, 0, 0, kXvfbWidth, kXvfbHeight, 60, 440, 450), 0.9)
-        << "the whole screen shows a frame of the intro";
-    ASSERT_TRUE(ReadXwd(dir + "/back.xwd", w, h, screen));
-    EXPECT_GT(BestMatch(screen, w, back["X"], back["Y"], kPictureWidth, kPictureHeight, 60, 440, 450), 0.9)
-        << "the window shows a whole frame again";
-    auto cursor = [&](const std::string& name) { return atoi(RunCommand("cat " + dir + "/" + name + ".cursor").output.c_str()); };
-    EXPECT_GT(cursor("windowed"), 0) << "the pointer shows over the window";
-    EXPECT_EQ(cursor("full"), 0) << "the pointer is hidden in fullscreen";
-    EXPECT_GT(cursor("back"), 0) << "the pointer shows again";
-  }
+  const bool wm = GetParam();
+  std::string dir = testing::TempDir() + "/window_fullscreen_" + (wm ? "wm" : "bare");
+  std::string steps =
+      "sleep 1.5; W=$(xdotool search --name dotwave | head -1); "
+      "xdotool mousemove --window $W 100 100; sleep 0.3; cursor windowed; "
+      "xdotool key F11; sleep 1.2; shot full; geometry full; cursor full; "
+      "xdotool key F11; sleep 1.2; shot back; geometry back; cursor back";
+  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1 --key-at 6", steps), 0);
+  auto full = Geometry(dir + "/full.txt"), back = Geometry(dir + "/back.txt");
+  EXPECT_EQ(full["X"], 0);
+  EXPECT_EQ(full["Y"], 0);
+  EXPECT_EQ(full["WIDTH"], kXvfbWidth);
+  EXPECT_EQ(full["HEIGHT"], kXvfbHeight);
+  EXPECT_EQ(back["WIDTH"], kPictureWidth);
+  EXPECT_EQ(back["HEIGHT"], kPictureHeight);
+  int w = 0, h = 0;
+  std::vector<uint8_t> screen;
+  ASSERT_TRUE(ReadXwd(dir + "/full.xwd", w, h, screen));
+  EXPECT_GT(BestMatch(screen, w, 0, 0, kXvfbWidth, kXvfbHeight, 60, 440, 450), 0.9)
+      << "the whole screen shows a frame of the intro";
+  ASSERT_TRUE(ReadXwd(dir + "/back.xwd", w, h, screen));
+  EXPECT_GT(BestMatch(screen, w, back["X"], back["Y"], kPictureWidth, kPictureHeight, 60, 440, 450), 0.9)
+      << "the window shows a whole frame again";
+  auto cursor = [&](const std::string& name) { return atoi(RunCommand("cat " + dir + "/" + name + ".cursor").output.c_str()); };
+  EXPECT_GT(cursor("windowed"), 0) << "the pointer shows over the window";
+  EXPECT_EQ(cursor("full"), 0) << "the pointer is hidden in fullscreen";
+  EXPECT_GT(cursor("back"), 0) << "the pointer shows again";
 }
 
 TEST_P(WindowFullscreen, FromTheStart) {
-  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   const bool wm = GetParam();
-  if (wm && !HaveWindowManager()) GTEST_SKIP() << "evilwm or xprop is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_fullscreen_start_" + (wm ? "wm" : "bare");
   EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1 --fullscreen --key-at 4",
                       "sleep 2; xdotool mousemove 400 300; sleep 0.3; shot full; geometry full; cursor full"),
@@ -251,12 +256,10 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowFullscreen, testing::Values(false, true),
 
 // The window and the window manager's frame around it fit on the screen, at 4:3
 // to the pixel, and the terminal says what size the window got.
-class WindowClamped : public testing::TestWithParam<bool> {};
+class WindowClamped : public WithAndWithoutWindowManager {};
 
 TEST_P(WindowClamped, AScaleLargerThanTheDisplayIsClampedAt4By3AndSaidSo) {
-  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   const bool wm = GetParam();
-  if (wm && !HaveWindowManager()) GTEST_SKIP() << "evilwm or xprop is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_clamped_" + (wm ? "wm" : "bare");
   EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 3 --key-at 2",
                       "sleep 1; geometry geometry; "
