@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "player/frame_images.h"
+#include "player/output_file.h"
 
 namespace {
 constexpr int kColours = 256;
@@ -45,8 +46,7 @@ std::string GifWriter::Flush() {
 std::string GifWriter::Open(const std::string& path, int width, int height) {
   // giflib would create the file for its owner alone; a recording gets the
   // permissions the umask leaves, like any other file the user makes.
-  constexpr mode_t kFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
-  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kFileMode);
+  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode);
   if (fd_ < 0) return path + ": " + strerror(errno);
   path_ = path;
   width_ = width;

@@ -42,9 +42,7 @@ std::string WritePngFile(const std::string& path, int width, int height, const s
 std::string MakeFolder(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "";
-  // Read, write and search for all, less what the umask takes, as mkdir does.
-  constexpr mode_t kFolderMode = S_IRWXU | S_IRWXG | S_IRWXO;
-  if (mkdir(path.c_str(), kFolderMode) != 0) return path + ": cannot create the folder: " + strerror(errno);
+  if (mkdir(path.c_str(), kNewFolderMode) != 0) return path + ": cannot create the folder: " + strerror(errno);
   return "";
 }
 

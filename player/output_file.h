@@ -4,6 +4,7 @@
 // them; and Ctrl+C turned into an orderly stop.
 #pragma once
 #include <stdint.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ class PendingFile {
 // Writes an RGB picture as a PNG under a temporary name, then gives it its own;
 // returns an error text, or an empty string.
 std::string WritePngFile(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);
+
+// Read and write (and search, for folders) for all, less what the umask takes, as
+// the shell's own new files and mkdir's folders get.
+constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+constexpr mode_t kNewFolderMode = S_IRWXU | S_IRWXG | S_IRWXO;
 
 // Creates the folder (one level) unless it exists; returns an error text, or an
 // empty string.

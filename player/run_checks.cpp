@@ -11,6 +11,7 @@
 
 #include "pc/machine.h"
 #include "player/headless.h"
+#include "player/output_file.h"
 #include "player/session.h"
 #include "player/video_writer.h"
 #include "player/window.h"
@@ -174,7 +175,7 @@ std::string CheckOutputFile(const std::string& path) {
     close(fd);
     return "";
   }
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, kNewFileMode);
   if (fd < 0) return SystemError("cannot write", path);
   close(fd);
   unlink(path.c_str());
@@ -185,7 +186,7 @@ std::string CheckOutputFolder(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
     // A new folder, one level deep, as mkdir makes it.
-    if (mkdir(path.c_str(), 0777) != 0) return SystemError("cannot make the folder", path);
+    if (mkdir(path.c_str(), kNewFolderMode) != 0) return SystemError("cannot make the folder", path);
     rmdir(path.c_str());
     return "";
   }
