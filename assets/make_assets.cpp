@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "assets/asset_format.h"
+#include "assets/credits.h"
 #include "assets/icon.h"
-#include "engine/credits.h"
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "png/png_file.h"
 
 namespace {

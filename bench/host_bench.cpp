@@ -5,7 +5,7 @@
 
 #include "effects/effects.h"
 #include "engine/intro.h"
-#include "engine/machine_services.h"
+#include "machine/machine_services.h"
 #include "pc/machine.h"
 #include "player/frame_images.h"
 #include "player/session.h"

@@ -2,9 +2,9 @@
 // green-grey gradient of the background in 2..63, and the 45 raster colours that the
 // timer interrupt writes into colour 1. The pictures' stored palettes are never used.
 #include "assets/asset_format.h"
-#include "engine/hardware.h"
-#include "engine/intro.h"
-#include "engine/machine_services.h"
+#include "colour/colour.h"
+#include "machine/hardware.h"
+#include "machine/machine_services.h"
 
 PROGRAM_DATA uint8_t RasterColours[kRasterEntries][3];
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assets/asset_format.h"
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 
 namespace {
 

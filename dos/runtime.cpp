@@ -4,9 +4,9 @@
 #include <stddef.h>
 
 #include "assets/asset_format.h"
-#include "engine/hardware.h"
 #include "engine/intro.h"
-#include "engine/primitives.h"
+#include "machine/hardware.h"
+#include "machine/primitives.h"
 
 extern "C" {
 void InterruptStub0();

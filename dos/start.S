@@ -10,7 +10,7 @@
 // what is written.
         .set    FLAGS_UPPER_NIBBLE, 0xF000
         .set    FLAGS_IOPL_AND_NT, 0x7000
-// The DOS services and the line break of the C++ side (engine/hardware.h).
+// The DOS services and the line break of the C++ side (machine/hardware.h).
         .set    DOS_SERVICES, 0x21
         .set    DOS_WRITE_CHARACTER, 0x02
         .set    DOS_EXIT, 0x4C

@@ -2,7 +2,6 @@
 // walk down their tables and two walk up; every pass starts them two entries further
 // on and shifts the grey shades six colours along.
 #include "effects/effects.h"
-#include "engine/intro.h"
 
 PROGRAM_DATA uint16_t DotStart[4];
 PROGRAM_DATA uint8_t DotColourBase;

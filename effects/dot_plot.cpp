@@ -1,8 +1,7 @@
 // The dot curve's plot: 4000 dots into VirtualScreen, each at the sum of one entry
 // of every wave table, two running indices walking down and two up from DotStart.
 #include "effects/effects.h"
-#include "engine/intro.h"
-#include "engine/primitives.h"
+#include "machine/primitives.h"
 
 namespace {
 constexpr unsigned kDotColourBit = 0x80;  // the dots use DAC entries 128..255

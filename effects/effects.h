@@ -1,10 +1,33 @@
-// The state of the effects, and the pieces of their steps, for whoever needs to look
-// inside them. The steps themselves are declared in engine/intro.h.
+// The effects: their steps, what they read and write of the intro's shared state,
+// and their own state and the pieces of their steps, for whoever needs to look
+// inside them.
 #pragma once
 #include <stdint.h>
 
 #include "effects/real_arithmetic.h"
-#include "engine/hardware.h"
+#include "machine/hardware.h"
+#include "machine/primitives.h"
+
+// The steps: start-up, then one of each a pass.
+void BuildWaveTables();
+void ResetDotCurve();
+void StepDotCurve();
+void ResetScroller();
+void StepScroller();
+void StepWaveMotion();
+
+// Where the effects draw and what they read: segments that the frame buffers set
+// up at start-up.
+extern uint16_t VirtualScreen;      // the 64000-byte off-screen frame
+extern uint16_t ScrollBuffer;       // the scroller's 352x22 pixels
+extern uint16_t BackgroundPixels;   // BackgroundPicture's pixel block
+extern uint16_t FontStrip;          // the stored font picture
+extern uint16_t ScrollText;         // the stored scroll text
+
+// What the wave motion sets each pass: the scroller's row, and the count from the
+// retrace to the raster phase, which the timer interrupt reads.
+extern uint16_t ScrollerRowOffset;  // paragraphs from the start of VirtualScreen
+extern volatile uint16_t RasterStartCount;
 
 // Wave tables: entry i (1..N) in element i - 1, values modulo 65536.
 constexpr uint16_t kWaveX1Length = 1115;

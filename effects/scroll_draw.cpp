@@ -4,9 +4,8 @@
 // buffer's hidden strip.
 #include "assets/asset_format.h"
 #include "effects/effects.h"
-#include "engine/hardware.h"
-#include "engine/intro.h"
-#include "engine/primitives.h"
+#include "machine/hardware.h"
+#include "machine/primitives.h"
 
 namespace {
 constexpr uint32_t kFourLetterPixels = 0x01010101;

@@ -3,8 +3,7 @@
 // the hidden strip at its right end and the whole buffer moves left every pass.
 #include "assets/asset_format.h"
 #include "effects/effects.h"
-#include "engine/intro.h"
-#include "engine/primitives.h"
+#include "machine/primitives.h"
 
 PROGRAM_DATA uint16_t GlyphCounter;
 PROGRAM_DATA uint16_t TextIndex;

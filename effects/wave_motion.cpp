@@ -3,7 +3,6 @@
 // the scroller's row from the angle after the step, so that the letters and the
 // bars of one displayed frame come from the same angle.
 #include "effects/effects.h"
-#include "engine/intro.h"
 
 PROGRAM_DATA Real48 WaveAngle;
 PROGRAM_DATA volatile uint16_t RasterStartCount = 1376;

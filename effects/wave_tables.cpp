@@ -2,8 +2,7 @@
 // the screen is one entry of each added up: the X tables give the column, the Y
 // tables the row already times 320, so a dot costs no multiplication.
 #include "effects/effects.h"
-#include "engine/hardware.h"
-#include "engine/intro.h"
+#include "machine/hardware.h"
 
 PROGRAM_DATA uint16_t WaveX1[kWaveX1Length];
 PROGRAM_DATA uint16_t WaveX2[kWaveX2Length];

@@ -3,9 +3,9 @@
 // the background into VirtualScreen again, which is its only clearing.
 #include "assets/asset_format.h"
 #include "effects/effects.h"
-#include "engine/hardware.h"
 #include "engine/intro.h"
-#include "engine/machine_services.h"
+#include "machine/hardware.h"
+#include "machine/machine_services.h"
 
 PROGRAM_DATA uint16_t VirtualScreen;
 PROGRAM_DATA uint16_t ScrollBuffer;

@@ -1,10 +1,13 @@
-// The intro's shared state and its procedures, by the part of the program that
-// owns them. The frame loop and the timer interrupt meet only through the values
-// under "Shared with the timer interrupt".
+// The intro's top: entry, frame loop, timer phases and frame buffers, over the
+// effects and the colours below it. The frame loop and the timer interrupt meet
+// only through the values under "Shared with the timer interrupt" (and
+// RasterStartCount, which the wave motion sets).
 #pragma once
 #include <stdint.h>
 
-#include "engine/primitives.h"
+#include "colour/colour.h"
+#include "effects/effects.h"
+#include "machine/primitives.h"
 
 // Entry -------------------------------------------------------------------------
 // Start-up, frame loop and shutdown; ends the program.
@@ -21,11 +24,8 @@ extern uint32_t PassCount;
 // Shared with the timer interrupt ---------------------------------------------------
 extern volatile uint8_t FrameFlag;          // frame phase sets 1, the loop clears it
 extern volatile uint8_t QuitFlag;           // either phase sets 1 when a key waits
-extern volatile uint16_t RasterStartCount;  // ticks from the retrace to the raster phase
 extern FarAddress PreviousTimerHandler;     // saved before the first phase runs
 constexpr uint16_t FrameCycleTicks = 16500;
-constexpr uint8_t kRasterEntries = 45;
-extern uint8_t RasterColours[kRasterEntries][3];
 
 // The two timer phases, entered by the processor on IRQ 0.
 void FramePhaseHandler();
@@ -40,25 +40,8 @@ void RemoveTimerPhases();
 void ChainToPreviousTimer();
 
 // Frame buffers ---------------------------------------------------------------------
-extern uint16_t VirtualScreen;      // segment of the 64000-byte off-screen frame
-extern uint16_t ScrollBuffer;       // segment of the scroller's 352x22 pixels
-extern uint16_t BackgroundPixels;   // segment of BackgroundPicture's pixel block
-extern uint16_t FontStrip;          // segment of the stored font picture
-extern uint16_t ScrollText;         // segment of the stored scroll text
+// Sets up VirtualScreen, ScrollBuffer and the embedded blocks' segments (declared
+// with the effects, which draw with them).
 void SetUpFrameBuffers();
 void FlipPage();
 
-// Effects ----------------------------------------------------------------------------
-extern uint16_t ScrollerRowOffset;  // paragraphs from the start of VirtualScreen
-void BuildWaveTables();
-void ResetDotCurve();
-void StepDotCurve();
-void ResetScroller();
-void StepScroller();
-void StepWaveMotion();
-
-// Colour ------------------------------------------------------------------------------
-void FillRasterColours();
-void EnterGraphicsMode();
-void LoadDotPalette();
-void LoadBackgroundGradient();

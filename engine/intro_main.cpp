@@ -1,9 +1,9 @@
 // The program's entry: start-up, the frame loop paced by the vertical retrace, and
 // shutdown. Every effect lives elsewhere; this file only fixes their order.
-#include "engine/credits.h"
-#include "engine/hardware.h"
+#include "assets/credits.h"
 #include "engine/intro.h"
-#include "engine/machine_services.h"
+#include "machine/hardware.h"
+#include "machine/machine_services.h"
 
 PROGRAM_DATA uint32_t PassCount;
 

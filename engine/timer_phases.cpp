@@ -3,9 +3,9 @@
 // scanlines of the letters and times the next frame phase. The cycle of the two
 // counts, 16500 ticks, is a little shorter than a frame, so each frame phase comes
 // just before the retrace and its wait puts the cycle back in step.
-#include "engine/hardware.h"
 #include "engine/intro.h"
-#include "engine/machine_services.h"
+#include "machine/hardware.h"
+#include "machine/machine_services.h"
 
 PROGRAM_DATA volatile uint8_t FrameFlag;
 PROGRAM_DATA volatile uint8_t QuitFlag;

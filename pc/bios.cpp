@@ -1,6 +1,6 @@
 #include "pc/bios.h"
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/machine.h"
 #include "pc/program.h"
 

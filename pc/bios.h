@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/primitives.h"
+#include "machine/primitives.h"
 #include "pc/clock.h"
 
 namespace pc {

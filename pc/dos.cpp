@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/machine.h"
 
 namespace pc {

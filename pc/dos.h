@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/primitives.h"
+#include "machine/primitives.h"
 #include "pc/program.h"
 #include "pc/rtc.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/hardware.h"
-#include "engine/primitives.h"
+#include "machine/hardware.h"
+#include "machine/primitives.h"
 #include "pc/machine.h"
 
 using pc::active_cpu;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 
 namespace pc {
 

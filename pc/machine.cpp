@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 
 namespace pc {
 

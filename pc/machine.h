@@ -1,6 +1,6 @@
 // The simulated PC: memory, processor, timer, interrupt controller, VGA, keyboard,
 // BIOS and DOS, all on one clock. It runs a program given as a native entry point;
-// the program reaches the machine only through the primitives of engine/primitives.h.
+// the program reaches the machine only through the primitives of machine/primitives.h.
 #pragma once
 #include <stdint.h>
 
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/primitives.h"
+#include "machine/primitives.h"
 #include "pc/bios.h"
 #include "pc/clock.h"
 #include "pc/cpu.h"

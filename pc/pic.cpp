@@ -1,6 +1,6 @@
 #include "pc/pic.h"
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 
 namespace pc {
 

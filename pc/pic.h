@@ -5,7 +5,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 
 namespace pc {
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/clock.h"
 
 namespace pc {

@@ -1,6 +1,6 @@
 #include "pc/rtc.h"
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 
 namespace pc {
 

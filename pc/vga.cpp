@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 
 namespace pc {
 

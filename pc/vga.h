@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/clock.h"
 #include "pc/memory.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 
 namespace {
 // Each picture row of mode 13h is drawn on this many successive scanlines.

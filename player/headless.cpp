@@ -2,7 +2,7 @@
 
 #include <stdio.h>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "player/frame_images.h"
 #include "player/session.h"
 #include "png/png_file.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/machine_services.h"
+#include "machine/machine_services.h"
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
 #include "player/headless.h"

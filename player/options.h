@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/bios.h"
 #include "pc/cpu.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/machine.h"
 #include "player/options.h"
 

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "assets/icon.h"
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
 #include "player/screenshot.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/credits.h"
 #include "effects/effects.h"
-#include "engine/credits.h"
-#include "engine/hardware.h"
-#include "engine/machine_services.h"
+#include "machine/hardware.h"
+#include "machine/machine_services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "assets/embedded_assets.h"
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "tests/test_support.h"
 
 namespace {

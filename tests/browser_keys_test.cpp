@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "web/browser_keys.h"
 
 namespace {

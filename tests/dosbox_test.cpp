@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "dos/tools/cp865_glyphs.h"
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/vga.h"
 #include "png/png_file.h"
 #include "tests/test_support.h"

@@ -3,7 +3,7 @@
 
 #include "assets/asset_format.h"
 #include "effects/effects.h"
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "tests/test_support.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/effects.h"
-#include "engine/hardware.h"
-#include "engine/machine_services.h"
+#include "machine/hardware.h"
+#include "machine/machine_services.h"
 #include "tests/test_support.h"
 
 using pc::TraceEvent;

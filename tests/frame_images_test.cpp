@@ -3,7 +3,7 @@
 
 #include <unistd.h>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "player/frame_images.h"
 #include "player/screenshot.h"
 #include "png/png_file.h"

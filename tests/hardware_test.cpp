@@ -1,8 +1,8 @@
-// The conversions that engine/hardware.h gives the intro, the simulated PC and the
+// The conversions that machine/hardware.h gives the intro, the simulated PC and the
 // DOS tools: each against the plain arithmetic it stands for.
 #include <gtest/gtest.h>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/rtc.h"
 
 TEST(Hardware, TimerTicksForEverySecondOfADayAreTheWholeTicksElapsed) {

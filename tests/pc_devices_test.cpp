@@ -2,7 +2,7 @@
 // keyboard buffer, real-time clock, and the date that DOS keeps.
 #include <gtest/gtest.h>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "pc/pic.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/credits.h"
-#include "engine/machine_services.h"
+#include "assets/credits.h"
+#include "machine/machine_services.h"
 #include "tests/test_support.h"
 
 namespace {

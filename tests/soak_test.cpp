@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "tests/test_support.h"
 
 namespace {

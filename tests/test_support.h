@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/intro.h"
-#include "engine/machine_services.h"
+#include "machine/machine_services.h"
 #include "pc/machine.h"
 #include "player/session.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 #include "pc/keyboard.h"
 
 namespace {

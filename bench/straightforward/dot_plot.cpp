@@ -1,8 +1,7 @@
 // The straightforward form of the dot plot, four wrap tests a dot: what the
 // benchmark measures the intro's own form against. Same pixels.
 #include "effects/effects.h"
-#include "engine/intro.h"
-#include "engine/primitives.h"
+#include "machine/primitives.h"
 
 namespace {
 constexpr uint8_t kDotColourBit = 0x80;

@@ -2,8 +2,7 @@
 // what the benchmark measures the intro's own form against. Same pixels.
 #include "assets/asset_format.h"
 #include "effects/effects.h"
-#include "engine/intro.h"
-#include "engine/primitives.h"
+#include "machine/primitives.h"
 
 namespace {
 constexpr uint8_t kGlyphPixelShift = 7;

@@ -3,9 +3,9 @@
 #pragma once
 #include <stdint.h>
 
-#include "engine/hardware.h"
-#include "engine/machine_services.h"
-#include "engine/primitives.h"
+#include "machine/hardware.h"
+#include "machine/machine_services.h"
+#include "machine/primitives.h"
 
 extern "C" uint16_t ProgramPsp;
 

@@ -1,6 +1,6 @@
-#include "engine/machine_services.h"
+#include "machine/machine_services.h"
 
-#include "engine/hardware.h"
+#include "machine/hardware.h"
 
 namespace {
 

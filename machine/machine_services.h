@@ -5,7 +5,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "engine/primitives.h"
+#include "machine/primitives.h"
 
 // Video ------------------------------------------------------------------------
 
