@@ -110,7 +110,7 @@ int Record(const Options& o) {
     if (gif) {
       if ((number - first) % kGifFrameStep) return;
       error = file->Named(
-          writer.AddFrame(ScaleFrame(frame, width, height), GifDelay((number - first) / kGifFrameStep)));
+          writer.AddFrame(frame, GifDelay((number - first) / kGifFrameStep)));
     } else if (video) {
       error = file->Named(video_writer.AddFrame(ScaleFrame(frame, width, height)));
     } else if (folder) {
