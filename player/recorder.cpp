@@ -123,7 +123,8 @@ int Record(const Options& o) {
     if (gif) {
       if ((number - first) % kGifFrameStep) return;
       error = file->Named(
-          writer.AddFrame(picture(frame), GifDelay((number - first) / kGifFrameStep)));
+          beam ? writer.AddPicture(picture(frame), GifDelay((number - first) / kGifFrameStep))
+               : writer.AddFrame(frame, GifDelay((number - first) / kGifFrameStep)));
     } else if (video) {
       error = file->Named(video_writer.AddFrame(picture(frame)));
     } else if (folder) {
