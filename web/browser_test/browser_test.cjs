@@ -10,6 +10,7 @@
 //   layout          the picture is 4:3, sharp, centred on black and as large as
 //                   windows of several shapes allow; title and line say what it is
 //   no-webassembly  without WebAssembly the page says so in a line of text
+//   no-fullscreen   where a page cannot be shown fullscreen, it has no such button
 //   touch           on a phone, a tap on the picture ends the intro (a long press
 //                   in fullscreen too) and the line says so; the credits are as
 //                   large as the page's text, upright and on its side; neither a
@@ -224,6 +225,20 @@ async function checkNoWebAssembly(o) {
     assert.equal(await page.evaluate(() => typeof WebAssembly), 'undefined');
     const line = await page.$eval('#status', (e) => e.textContent);
     assert.match(line, /cannot run WebAssembly/);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function checkNoFullscreen(o) {
+  // A browser of the kind that cannot show a page fullscreen.
+  const { browser, page, errors } = await openPage(o, () => {
+    Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => false });
+  });
+  try {
+    assert.equal(await page.evaluate(() => document.fullscreenEnabled), false);
+    assert.equal(await page.$('#fullscreen:not([hidden])'), null, 'a Fullscreen button that cannot work');
+    assert.deepEqual(errors, []);
   } finally {
     await browser.close();
   }
@@ -474,7 +489,7 @@ async function checkSharing(o) {
 }
 
 const checks = { play: checkPlay, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
-                 keys: checkKeys, sharing: checkSharing };
+                 keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {
   const o = options();
