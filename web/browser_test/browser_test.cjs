@@ -10,11 +10,13 @@
 //   layout          the picture is 4:3, sharp, centred on black and as large as
 //                   windows of several shapes allow; title and line say what it is
 //   no-webassembly  without WebAssembly the page says so in a line of text
+//   no-fullscreen   where a page cannot be shown fullscreen, it has no such button
 //   touch           on a phone, a tap on the picture ends the intro (a long press
 //                   in fullscreen too) and the line says so; the credits are as
 //                   large as the page's text, upright and on its side; neither a
 //                   second tap nor one on the credits runs it again, the button does
-//   keys            a second key in a hurry, a held key, a modifier or a click on
+//   keys            a modifier or the menu key alone leaves the intro running; a
+//                   second key in a hurry, a held key, a modifier or a click on
 //                   the credits leaves the credits; a later key runs it again; a
 //                   click on the picture ends it
 //   sharing         from a web server on localhost the page asks for nothing but
@@ -87,6 +89,14 @@ function shownFrame(page) {
 async function waitForFrame(page, atLeast) {
   await page.waitForFunction((n) => Number(document.getElementById('screen').dataset.frame) >= n,
                              { timeout: 30000, polling: 'raf' }, atLeast);
+}
+
+// Frame n or later, or the credits if something ended the intro first.
+async function waitForFrameOrCredits(page, n) {
+  await page.waitForFunction(
+      (n) => Number(document.getElementById('screen').dataset.frame) >= n ||
+             !document.getElementById('credits').hidden,
+      { timeout: 30000, polling: 'raf' }, n);
 }
 
 function runDotwave(o, args) {
@@ -181,10 +191,7 @@ async function checkPlay(o) {
               (full.width >= full.screenWidth - 2 || full.height >= full.screenHeight - 2),
               `fullscreen: ${full.width}x${full.height} on ${full.screenWidth}x${full.screenHeight}`);
     const before = await shownFrame(page);
-    await page.waitForFunction(
-        (n) => Number(document.getElementById('screen').dataset.frame) >= n ||
-               !document.getElementById('credits').hidden,
-        { timeout: 30000, polling: 'raf' }, before + 10);
+    await waitForFrameOrCredits(page, before + 10);
     assert.equal(await page.$eval('#credits', (e) => e.hidden), true, 'a fullscreen key or Shift ended the intro');
 
     // Any other key ends it, with the credits as the native player prints them.
@@ -218,6 +225,20 @@ async function checkNoWebAssembly(o) {
     assert.equal(await page.evaluate(() => typeof WebAssembly), 'undefined');
     const line = await page.$eval('#status', (e) => e.textContent);
     assert.match(line, /cannot run WebAssembly/);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function checkNoFullscreen(o) {
+  // A browser of the kind that cannot show a page fullscreen.
+  const { browser, page, errors } = await openPage(o, () => {
+    Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => false });
+  });
+  try {
+    assert.equal(await page.evaluate(() => document.fullscreenEnabled), false);
+    assert.equal(await page.$('#fullscreen:not([hidden])'), null, 'a Fullscreen button that cannot work');
+    assert.deepEqual(errors, []);
   } finally {
     await browser.close();
   }
@@ -258,6 +279,10 @@ async function checkLayout(o) {
     await browser.close();
   }
 }
+
+const kKeysWithNoCharacter = ['Shift', 'Control', 'Alt', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock', 'ContextMenu'];
+// Enough frames for a key or tap the page took to have ended the intro.
+const kFramesAfterKeys = 10;
 
 // A phone held upright and on its side, with touch and no mouse.
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -350,8 +375,7 @@ async function checkTouch(o) {
     await waitForNewRun(page, lastFrame);
     await page.tap('#fullscreen');
     await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
-    const before = await shownFrame(page);
-    await waitForFrame(page, before + 10);
+    await waitForFrameOrCredits(page, await shownFrame(page) + kFramesAfterKeys);
     assert.deepEqual(await ending(page), { credits: false, picture: true }, 'the fullscreen button ended the intro');
     const full = await centreOf(page, '#screen');
     await page.touchscreen.touchStart(full.x, full.y);
@@ -372,8 +396,13 @@ async function checkKeys(o) {
   try {
     assert.match(await page.$eval('#status', (e) => e.textContent), /Any key or a click on the picture ends it/);
 
-    // A key ends it, and a second one in a hurry leaves the credits on the page.
+    // Keys that put nothing in a PC's keyboard buffer leave the intro running.
     await waitForFrame(page, kFirstCompared);
+    for (const key of kKeysWithNoCharacter) await page.keyboard.press(key);
+    await waitForFrameOrCredits(page, await shownFrame(page) + kFramesAfterKeys);
+    assert.deepEqual(await ending(page), { credits: false, picture: true }, 'a key alone that modifies others ended it');
+
+    // A key ends it, and a second one in a hurry leaves the credits on the page.
     await page.keyboard.press('Space');
     await waitForCredits(page);
     await page.keyboard.press('Space');
@@ -460,7 +489,7 @@ async function checkSharing(o) {
 }
 
 const checks = { play: checkPlay, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
-                 keys: checkKeys, sharing: checkSharing };
+                 keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {
   const o = options();
