@@ -1,17 +1,17 @@
 #include "player/gif_writer.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <gif_lib.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include <math.h>
 
 #include <algorithm>
 #include <unordered_map>
 
 #include "player/frame_images.h"
-#include "player/output_file.h"
+#include "player/session.h"
 
 namespace {
 constexpr int kColours = 256;
@@ -24,6 +24,20 @@ constexpr int kEmptyFrameSide = 1;
 bool SamePixel(const uint8_t* a, const uint8_t* b) { return memcmp(a, b, kRgbBytes) == 0; }
 }  // namespace
 
+int GifDelay(int j) {
+  auto start = [](int k) { return lround(k * kGifFrameStep * 100.0 / kFramesPerSecond); };
+  return int(start(j + 1) - start(j));
+}
+
+bool IsGifFile(const std::string& name) { return HasExtension(name, ".gif"); }
+
+std::unique_ptr<Recording> MakeGifRecording(const Options& options, int width, int height) {
+  return std::make_unique<GifWriter>(options.record, width, height);
+}
+
+GifWriter::GifWriter(const std::string& path, int width, int height)
+    : file_(path), width_(width), height_(height), path_(path) {}
+
 GifWriter::~GifWriter() { Close(); }
 
 int GifWriter::Collect(GifFileType* gif, const uint8_t* bytes, int length) {
@@ -34,7 +48,7 @@ int GifWriter::Collect(GifFileType* gif, const uint8_t* bytes, int length) {
 
 std::string GifWriter::Flush() {
   for (size_t done = 0; done < pending_.size();) {
-    ssize_t n = write(fd_, pending_.data() + done, pending_.size() - done);
+    ssize_t n = write(file_.fd(), pending_.data() + done, pending_.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return path_ + ": " + strerror(n < 0 ? errno : ENOSPC);
     done += size_t(n);
@@ -43,19 +57,15 @@ std::string GifWriter::Flush() {
   return "";
 }
 
-std::string GifWriter::Open(const std::string& path, int width, int height) {
-  // giflib would create the file for its owner alone; a recording gets the
-  // permissions the umask leaves, like any other file the user makes.
-  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode);
-  if (fd_ < 0) return path + ": " + strerror(errno);
-  path_ = path;
-  width_ = width;
-  height_ = height;
+std::string GifWriter::Open() {
+  std::string opened = file_.Open();
+  if (!opened.empty()) return opened;
+  const std::string& path = path_;
   int error = 0;
   gif_ = EGifOpen(this, Collect, &error);
   if (!gif_) return path + ": " + GifErrorString(error);
   EGifSetGifVersion(gif_, true);
-  if (EGifPutScreenDesc(gif_, width, height, kColourBits, 0, nullptr) == GIF_ERROR)
+  if (EGifPutScreenDesc(gif_, width_, height_, kColourBits, 0, nullptr) == GIF_ERROR)
     return path + ": " + GifErrorString(gif_->Error);
   // Loop for ever (the NETSCAPE2.0 application extension).
   unsigned char loop[3] = {1, 0, 0};
@@ -146,6 +156,11 @@ std::string GifWriter::AddFrame(const std::vector<uint8_t>& rgb, int delay_centi
   return Flush();
 }
 
+std::string GifWriter::Add(int index, int, std::vector<uint8_t> scanlines) {
+  if (index % kGifFrameStep) return "";
+  return AddFrame(ScaleScanlines(scanlines, width_, height_), GifDelay(index / kGifFrameStep));
+}
+
 std::string GifWriter::Close() {
   std::string error;
   if (gif_) {
@@ -153,7 +168,15 @@ std::string GifWriter::Close() {
     error = EGifCloseFile(gif_, &code) == GIF_ERROR ? path_ + ": " + GifErrorString(code) : Flush();
     gif_ = nullptr;
   }
-  if (fd_ >= 0 && close(fd_) != 0 && error.empty()) error = path_ + ": " + strerror(errno);
-  fd_ = -1;
   return error;
+}
+
+std::string GifWriter::Finish() {
+  std::string error = Close();
+  return error.empty() ? file_.Finish() : error;
+}
+
+std::string GifWriter::Abandon() {
+  Close();
+  return path_ + " not written";
 }
