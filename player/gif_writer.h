@@ -1,8 +1,9 @@
-// An animated GIF of RGB frames. Each frame after the first is stored as the
-// rectangle that changed, each with an exact colour table of its own (the intro's
-// frames use fewer than 256 colours, colour 1's bars included); inside the
-// rectangle, pixels that did not change are transparent where that makes the
-// frame smaller. Every frame shows exactly the picture it was given.
+// An animated GIF of the simulated PC's frames, scaled to a 4:3 picture. Each
+// frame after the first is stored as the rectangle that changed, each with an
+// exact colour table of its own (the intro's frames use fewer than 256 colours,
+// colour 1's bars included), its unchanged pixels transparent. Every frame shows
+// exactly the picture it was given. Frames are encoded side by side on worker
+// threads and written in order.
 #pragma once
 #include <stdint.h>
 
@@ -10,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "pc/vga.h"
+#include "player/ordered_work.h"
 #include "player/output_file.h"
 #include "player/recording.h"
-
-struct GifFileType;
 
 // A GIF shows every second frame of a recording: browsers slow down delays below
 // 2/100 s.
@@ -33,27 +34,31 @@ class GifWriter : public Recording {
   GifWriter(const GifWriter&) = delete;
   GifWriter& operator=(const GifWriter&) = delete;
   std::string Open() override;
-  std::string Add(int index, int number, std::vector<uint8_t> scanlines) override;
+  // Every second frame, as AddFrame takes it.
+  std::string Add(int index, int number, const pc::Frame& picture) override;
   std::string Finish() override;
   std::string Abandon() override;
-  std::string AddFrame(const std::vector<uint8_t>& rgb, int delay_centiseconds);
+  // The frame as ScaleFrame shows it at the GIF's size. Returns the first error
+  // met so far, or an empty string.
+  std::string AddFrame(const pc::Frame& frame, int delay_centiseconds);
+
+  // The bytes of one frame as the file stores them, or an error text.
+  struct Encoded {
+    std::vector<uint8_t> bytes;
+    std::string error;
+  };
 
  private:
-  struct Rect {
-    int x, y, width, height;
-  };
-  enum class Encoded { kDone, kTooManyColours, kFailed };
-  // Encodes the rectangle of rgb into the bytes waiting for the file, unchanged
-  // pixels transparent or not.
-  Encoded Encode(const std::vector<uint8_t>& rgb, const Rect& rect, bool transparent, int delay_centiseconds);
-  std::string Flush();
+  // Writes the frames that are encoded; with wait, waits for the oldest first.
+  std::string WriteDone(bool wait);
+  std::string Write(const std::vector<uint8_t>& bytes);
   std::string Close();
-  static int Collect(GifFileType* gif, const uint8_t* bytes, int length);
 
   PendingFile file_;
-  GifFileType* gif_ = nullptr;
   int width_ = 0, height_ = 0;
   std::string path_;
-  std::vector<uint8_t> pending_;   // encoded, not yet written
-  std::vector<uint8_t> previous_;  // the picture the GIF shows so far
+  std::string error_;
+  // The picture the GIF shows so far, as 0x00RRGGBB pixels.
+  std::shared_ptr<const std::vector<uint32_t>> previous_;
+  std::unique_ptr<OrderedWork<Encoded>> work_;
 };

@@ -55,7 +55,8 @@ void PngFolderWriter::Work() {
   }
 }
 
-std::string PngFolderWriter::Add(int, int number, std::vector<uint8_t> scanlines) {
+std::string PngFolderWriter::Add(int, int number, const pc::Frame& picture) {
+  std::vector<uint8_t> scanlines = FrameRgb(picture);
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return !error_.empty() || queue_.size() < kQueuedPerWorker * workers_.size(); });
   if (error_.empty()) queue_.push_back(Job{number, std::move(scanlines)});

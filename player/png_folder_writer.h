@@ -27,9 +27,10 @@ class PngFolderWriter : public Recording {
   PngFolderWriter& operator=(const PngFolderWriter&) = delete;
   // Claims the folder.
   std::string Open() override;
-  // Queues a frame's 320x400 RGB scanlines; waits while the workers are behind.
-  // Returns the first error any frame met, or an empty string.
-  std::string Add(int index, int number, std::vector<uint8_t> scanlines) override;
+  // Queues the frame's 320x400 RGB scanlines, to be scaled and written by a
+  // worker; waits while the workers are behind. Returns the first error any
+  // frame met, or an empty string.
+  std::string Add(int index, int number, const pc::Frame& picture) override;
   // Waits for every frame queued; returns the first error, or an empty string.
   std::string Finish() override;
   // Drops the frames not yet begun and waits for those under way; the frames

@@ -30,8 +30,8 @@ bool ShowsPicture(const pc::Frame& frame) {
 }
 
 // The picture a recorded frame becomes, the same for every kind of recording:
-// its 320x400 scanlines as the beam drew them.
-std::vector<uint8_t> RecordedPicture(const pc::Frame& frame) { return FrameRgb(frame); }
+// the frame as the beam drew it.
+const pc::Frame& RecordedPicture(const pc::Frame& frame) { return frame; }
 
 double PerSecond(int count, double seconds) { return count / std::max(seconds, 1e-9); }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/vga.h"
 #include "player/options.h"
 
 class Recording {
@@ -17,9 +18,9 @@ class Recording {
   // Makes the temporary file, or claims the folder; an error text, or an empty
   // string.
   virtual std::string Open() = 0;
-  // The index-th frame recorded (from 0), the intro's frame number, and its
-  // picture as 320x400 RGB scanlines; an error text, or an empty string.
-  virtual std::string Add(int index, int number, std::vector<uint8_t> scanlines) = 0;
+  // The index-th frame recorded (from 0), the intro's frame number, and the
+  // picture it becomes; an error text, or an empty string.
+  virtual std::string Add(int index, int number, const pc::Frame& picture) = 0;
   // Completes the recording and gives it its name; throws Interrupted, the old file
   // untouched, when a signal came first. An error text, or an empty string.
   virtual std::string Finish() = 0;
