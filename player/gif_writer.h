@@ -35,12 +35,14 @@ class GifWriter : public Recording {
   GifWriter& operator=(const GifWriter&) = delete;
   std::string Open() override;
   // Every second frame, as AddFrame takes it.
-  std::string Add(int index, int number, const pc::Frame& picture) override;
+  std::string Add(int index, int number, const Picture& picture) override;
   std::string Finish() override;
   std::string Abandon() override;
   // The frame as ScaleFrame shows it at the GIF's size. Returns the first error
   // met so far, or an empty string.
   std::string AddFrame(const pc::Frame& frame, int delay_centiseconds);
+  // A picture of the GIF's size, 8-bit RGB, of at most 256 colours.
+  std::string AddPicture(const std::vector<uint8_t>& rgb, int delay_centiseconds);
 
   // The bytes of one frame as the file stores them, or an error text.
   struct Encoded {
@@ -53,6 +55,9 @@ class GifWriter : public Recording {
   std::string WriteDone(bool wait);
   std::string Write(const std::vector<uint8_t>& bytes);
   std::string Close();
+  // Hands the picture (made from frame, or from no frame) to the workers.
+  void Encode(std::shared_ptr<const pc::Frame> frame, std::shared_ptr<const std::vector<uint32_t>> picture,
+              int delay_centiseconds);
 
   PendingFile file_;
   int width_ = 0, height_ = 0;

@@ -14,8 +14,8 @@ PngFileWriter::PngFileWriter(const std::string& path, int width, int height)
 
 std::string PngFileWriter::Open() { return file_.Open(); }
 
-std::string PngFileWriter::Add(int, int, const pc::Frame& picture) {
-  std::vector<uint8_t> rgb = ScaleFrame(picture, width_, height_);
+std::string PngFileWriter::Add(int, int, const Picture& picture) {
+  std::vector<uint8_t> rgb = picture.Rgb(width_, height_);
   return WriteThroughStream(file_, [&](FILE* stream) { return WritePng(stream, file_.path(), width_, height_, rgb); });
 }
 

@@ -16,7 +16,7 @@ class PngFileWriter : public Recording {
  public:
   PngFileWriter(const std::string& path, int width, int height);
   std::string Open() override;
-  std::string Add(int index, int number, const pc::Frame& picture) override;
+  std::string Add(int index, int number, const Picture& picture) override;
   std::string Finish() override;
   std::string Abandon() override;
 

@@ -39,7 +39,8 @@ void PngFolderWriter::Work() {
     std::string error;
     bool interrupted = false;
     try {
-      error = WritePngFile(folder_ + name, width_, height_, ScaleScanlines(job.scanlines, width_, height_));
+      error = WritePngFile(folder_ + name, width_, height_,
+                           job.scale ? ScaleScanlines(job.rgb, width_, height_) : job.rgb);
     } catch (const Interrupted&) {
       // A signal came: this frame and those queued are dropped, and the
       // recorder stops at its next frame.
@@ -55,11 +56,12 @@ void PngFolderWriter::Work() {
   }
 }
 
-std::string PngFolderWriter::Add(int, int number, const pc::Frame& picture) {
-  std::vector<uint8_t> scanlines = FrameRgb(picture);
+std::string PngFolderWriter::Add(int, int number, const Picture& picture) {
+  // A frame is scaled on the worker, from its scanlines.
+  Job job = picture.frame ? Job{number, FrameRgb(*picture.frame), true} : Job{number, picture.rgb, false};
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return !error_.empty() || queue_.size() < kQueuedPerWorker * workers_.size(); });
-  if (error_.empty()) queue_.push_back(Job{number, std::move(scanlines)});
+  if (error_.empty()) queue_.push_back(std::move(job));
   changed_.notify_all();
   return error_;
 }

@@ -27,10 +27,10 @@ class PngFolderWriter : public Recording {
   PngFolderWriter& operator=(const PngFolderWriter&) = delete;
   // Claims the folder.
   std::string Open() override;
-  // Queues the frame's 320x400 RGB scanlines, to be scaled and written by a
-  // worker; waits while the workers are behind. Returns the first error any
-  // frame met, or an empty string.
-  std::string Add(int index, int number, const pc::Frame& picture) override;
+  // Queues the picture, to be scaled (a frame) and written by a worker; waits
+  // while the workers are behind. Returns the first error any frame met, or an
+  // empty string.
+  std::string Add(int index, int number, const Picture& picture) override;
   // Waits for every frame queued; returns the first error, or an empty string.
   std::string Finish() override;
   // Drops the frames not yet begun and waits for those under way; the frames
@@ -40,7 +40,8 @@ class PngFolderWriter : public Recording {
  private:
   struct Job {
     int number;
-    std::vector<uint8_t> scanlines;
+    std::vector<uint8_t> rgb;  // 320x400 scanlines to scale, or the picture at its size
+    bool scale;
   };
   void Work();
   void Stop();

@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <optional>
 
+#include "player/beam_view.h"
+#include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/output_file.h"
 #include "player/recording.h"
@@ -28,10 +32,6 @@ bool ShowsPicture(const pc::Frame& frame) {
       return false;
   return true;
 }
-
-// The picture a recorded frame becomes, the same for every kind of recording:
-// the frame as the beam drew it.
-const pc::Frame& RecordedPicture(const pc::Frame& frame) { return frame; }
 
 double PerSecond(int count, double seconds) { return count / std::max(seconds, 1e-9); }
 
@@ -72,7 +72,8 @@ int RecordedFrameCount(const Options& o) {
 }
 
 int Record(const Options& o) {
-  const int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
+  const int width = o.beam_view ? kBeamViewWidth : kPictureWidth * o.scale;
+  const int height = o.beam_view ? kBeamViewHeight : kPictureHeight * o.scale;
   std::unique_ptr<Recording> recording = RecordingKindFor(o.record)->make(o, width, height);
   // With no --from, the recording starts at the first frame that shows the
   // picture, and --to still says where it ends.
@@ -92,6 +93,18 @@ int Record(const Options& o) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;
   }
+  // The picture a recorded frame becomes, the same for every kind of recording:
+  // the frame as the beam drew it, or the beam view, which reads every frame's
+  // activity, recorded or not.
+  std::optional<BeamWatch> beam;
+  BeamFrame activity;
+  if (o.beam_view) {
+    beam.emplace(session.machine());
+    session.on_display = [&](const pc::Frame& frame) { activity = beam->Take(frame); };
+  }
+  auto picture = [&](const pc::Frame& frame) {
+    return beam ? Picture{nullptr, BeamViewRgb(frame, activity)} : Picture{&frame, {}};
+  };
   int recorded = 0, last_shown = 0;
   Progress progress;
   session.on_frame = [&](int number, const pc::Frame& frame) {
@@ -104,7 +117,7 @@ int Record(const Options& o) {
       last = first + wanted - 1;
     }
     if (!error.empty() || number < first || number > last) return;
-    error = recording->Add(recorded, number, RecordedPicture(frame));
+    error = recording->Add(recorded, number, picture(frame));
     ++recorded;
     progress.Update(recorded, wanted);
     if (number == last && recording_ends_intro)

@@ -1,5 +1,6 @@
 #include "player/recording.h"
 
+#include "player/frame_images.h"
 #include "player/gif_writer.h"
 #include "player/png_file_writer.h"
 #include "player/png_folder_writer.h"
@@ -22,3 +23,5 @@ const RecordingKind* RecordingKindFor(const std::string& name) {
     if (kind.takes(name)) return &kind;
   return nullptr;
 }
+
+std::vector<uint8_t> Picture::Rgb(int width, int height) const { return frame ? ScaleFrame(*frame, width, height) : rgb; }

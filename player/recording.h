@@ -12,6 +12,15 @@
 #include "pc/vga.h"
 #include "player/options.h"
 
+// The picture a recorded frame becomes: the frame as the beam drew it, which each
+// kind scales to the recording's size, or a picture already of that size.
+struct Picture {
+  const pc::Frame* frame = nullptr;
+  std::vector<uint8_t> rgb;  // width x height 8-bit RGB, when there is no frame
+  // The picture at the recording's size, 8-bit RGB.
+  std::vector<uint8_t> Rgb(int width, int height) const;
+};
+
 class Recording {
  public:
   virtual ~Recording() = default;
@@ -20,7 +29,7 @@ class Recording {
   virtual std::string Open() = 0;
   // The index-th frame recorded (from 0), the intro's frame number, and the
   // picture it becomes; an error text, or an empty string.
-  virtual std::string Add(int index, int number, const pc::Frame& picture) = 0;
+  virtual std::string Add(int index, int number, const Picture& picture) = 0;
   // Completes the recording and gives it its name; throws Interrupted, the old file
   // untouched, when a signal came first. An error text, or an empty string.
   virtual std::string Finish() = 0;

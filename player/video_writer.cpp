@@ -206,8 +206,8 @@ std::string VideoWriter::AddFrame(const std::vector<uint8_t>& rgb) {
   return Send(frame_);
 }
 
-std::string VideoWriter::Add(int, int, const pc::Frame& picture) {
-  return AddFrame(ScaleFrame(picture, width_, height_));
+std::string VideoWriter::Add(int, int, const Picture& picture) {
+  return AddFrame(picture.Rgb(width_, height_));
 }
 
 std::string VideoWriter::Close() {

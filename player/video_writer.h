@@ -33,7 +33,7 @@ class VideoWriter : public Recording {
   VideoWriter(const VideoWriter&) = delete;
   VideoWriter& operator=(const VideoWriter&) = delete;
   std::string Open() override;
-  std::string Add(int index, int number, const pc::Frame& picture) override;
+  std::string Add(int index, int number, const Picture& picture) override;
   std::string Finish() override;
   std::string Abandon() override;
   std::string AddFrame(const std::vector<uint8_t>& rgb);

@@ -1,5 +1,5 @@
 // The scripts beside the sources: run-dos.sh's window size for the display it
-// opens on.
+// opens on, and the player alone for run.sh.
 #include <gtest/gtest.h>
 
 #include "tests/test_support.h"
@@ -27,4 +27,18 @@ TEST(RunDos, WindowIsTheLargestFourByThreeThatLeavesRoomOnTheDisplay) {
                                  "/tools/dosbox-window-size; kill $X");
     EXPECT_EQ(r.output, std::string(c.window) + "\n") << c.display;
   }
+}
+
+// run.sh installs only the player's packages: the build must configure without
+// the tests' and benchmarks' libraries, and then offer the player alone.
+TEST(RunSh, ThePlayerConfiguresWithoutTheTestsLibraries) {
+  const std::string dir = testing::TempDir() + "/player_build";
+  CommandResult r = RunCommand("rm -rf " + dir + " && " CMAKE_COMMAND " -S " + kSourceDir + " -B " + dir +
+                               " -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON 2>&1");
+  ASSERT_EQ(r.code, 0) << r.output;
+  CommandResult targets = RunCommand(CMAKE_COMMAND " --build " + dir + " --target help");
+  ASSERT_EQ(targets.code, 0) << targets.output;
+  EXPECT_NE(targets.output.find("... dotwave\n"), std::string::npos) << targets.output;
+  EXPECT_NE(targets.output.find("... man_page\n"), std::string::npos) << targets.output;
+  EXPECT_EQ(targets.output.find("... dotwave_tests\n"), std::string::npos) << targets.output;
 }
