@@ -65,11 +65,13 @@ bool ReadXwd(const std::string& path, int& width, int& height, std::vector<uint8
 //   geometry NAME  the window's place and size into NAME.txt
 //   cursor NAME    how many pixels of the pointer show, into NAME.cursor
 //   stamp NAME     the milliseconds since dotwave started into NAME.ms (shot does it)
+//   press KEY...   the keys, once the window has the keyboard (a window manager
+//                  gives it some time after the pointer comes)
 //   await STEP...  the step again and again until it succeeds (see below), with
 //     geometry_is NAME X=0 WIDTH=800...  the window's geometry is that
 //     pointer_is NAME -eq|-gt 0          so many pixels of the pointer show
 //     said TEXT                          dotwave's output holds TEXT
-// and use xdotool on $DISPLAY. A run still going when the steps end is ended with
+// and use xdotool on $DISPLAY ($P is dotwave's process). A run still going when the steps end is ended with
 // a key. Returns dotwave's exit code; its output is in out.txt.
 int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& args, const std::string& steps,
               const std::string& env = "") {
@@ -80,14 +82,16 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
   // dotwave has ended. What the step saw last stays in its files for the test.
   script << "cd " << dir << "\n"
          << "P=\"\"\n"
-         << "await() { for i in $(seq 1 1200); do \"$@\" && return 0; [ -z \"$P\" ] || kill -0 $P 2>/dev/null || return 1; "
+         << "await() { for i in $(seq 1 1200); do [ -z \"$P\" ] || kill -0 $P 2>/dev/null || return 1; \"$@\" && return 0; "
             "sleep 0.1; done; return 1; }\n"
-         << "Xvfb -displayfd 3 -screen 0 " << kXvfbWidth << "x" << kXvfbHeight << "x24 3>display >/dev/null 2>&1 & X=$!\n"
+         << "Xvfb -displayfd 3 -screen 0 " << kXvfbWidth << "x" << kXvfbHeight << "x24 3>display >server.log 2>&1 & X=$!\n"
          << "await test -s display\n"
          << "export DISPLAY=:$(tr -dc 0-9 < display) SDL_VIDEODRIVER=x11\n"
-         << "W=\"\"\n";
+         << "export XDG_CACHE_HOME=$PWD/cache\n"  // Mesa's shader cache, say: not in the user's home
+         << "await eval 'xdotool getdisplaygeometry >/dev/null 2>&1'\n"
+         << "M=\"\"\n";
   if (window_manager)
-    script << "evilwm -fn fixed >/dev/null 2>&1 & W=$!\n"
+    script << "evilwm -fn fixed >/dev/null 2>&1 & M=$!\n"
            << "await eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'\n";
   script << "start=$(date +%s%N)\n"
          << env << " " << DotwaveCommand(args) << " > out.txt 2>&1 & P=$!\n"
@@ -101,13 +105,22 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
          << "cursor() { " << X_CURSOR_PROBE << " > $1.cursor; }\n"
          << "pointer_is() { cursor $1 && [ \"$(cat $1.cursor)\" $2 $3 ]; }\n"
          << "said() { grep -q \"$1\" out.txt; }\n"
+         << "press() { timeout 120 xdotool windowfocus --sync $(xdotool search --onlyvisible --name dotwave | head -1) "
+            "&& xdotool key \"$@\"; }\n"
          << "await eval 'xdotool search --onlyvisible --name dotwave >/dev/null 2>&1'\n"
          << steps << "\n"
-         << "kill -0 $P 2>/dev/null && xdotool key Escape\n"
+         << "kill -0 $P 2>/dev/null && press Escape\n"
          << "wait $P; echo $? > code.txt\n"
-         << "kill $W $X 2>/dev/null; wait\n";
+         << "xdotool getdisplaygeometry >/dev/null 2>&1 || echo 'the X server stopped answering' > lost.txt\n"
+         << "kill $M $X 2>/dev/null; wait\n";
   script.close();
-  RunCommand("bash " + dir + "/run.sh");
+  // A private server can still stop answering on a busy machine (once in about a
+  // hundred loaded runs, dotwave found no display); the run is then made again.
+  constexpr int kServerTries = 3;
+  for (int i = 0; i < kServerTries; ++i) {
+    RunCommand("rm -f " + dir + "/lost.txt && bash " + dir + "/run.sh");
+    if (RunCommand("test -e " + dir + "/lost.txt").code != 0) break;
+  }
   return atoi(RunCommand("cat " + dir + "/code.txt").output.c_str());
 }
 
@@ -252,8 +265,8 @@ TEST_P(WindowFullscreen, AndBack) {
   std::string steps =
       "W=$(xdotool search --name dotwave | head -1); "
       "xdotool mousemove --window $W 100 100; await pointer_is windowed -gt 0; "
-      "xdotool key F11; await geometry_is full " + kWholeScreen + "; fresh full; await pointer_is full -eq 0; "
-      "xdotool key F11; await geometry_is back " + Size(kPictureWidth, kPictureHeight) +
+      "press F11; await geometry_is full " + kWholeScreen + "; fresh full; await pointer_is full -eq 0; "
+      "press F11; await geometry_is back " + Size(kPictureWidth, kPictureHeight) +
       "; fresh back; await pointer_is back -gt 0";
   EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1" + kUntilTheStepsEnd, steps), 0);
   auto full = Geometry(dir + "/full.txt"), back = Geometry(dir + "/back.txt");
@@ -388,9 +401,9 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_screenshot";
   std::string steps =
-      "fresh start; xdotool key F12; await said 'screenshot dotwave-0001.png'; "
-      "xdotool key F11; await geometry_is full " + kWholeScreen + "; "
-      "xdotool key F12; await said 'screenshot dotwave-0002.png'; stamp shots";
+      "fresh start; press F12; await said 'screenshot dotwave-0001.png'; "
+      "press F11; await geometry_is full " + kWholeScreen + "; "
+      "press F12; await said 'screenshot dotwave-0002.png'; stamp shots";
   EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1" + kUntilTheStepsEnd, steps), 0);
   const int last = LastFrameBy(dir, "shots");
   std::string said = RunCommand("cat " + dir + "/out.txt").output;
