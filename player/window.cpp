@@ -12,7 +12,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "assets/icon.h"
@@ -22,6 +21,7 @@
 #include "player/frame_images.h"
 #include "player/screenshot.h"
 #include "player/session.h"
+#include "player/window_pacer.h"
 #include "player/window_screen.h"
 
 namespace {
@@ -81,30 +81,6 @@ class WindowInput {
   bool key_sent_ = false;
   bool paused_ = false;
   Step step_ = Step::kNone;
-};
-
-// The simulated clock sets the pace: a frame is due when the beam ends it, counted
-// from the start of the run. Exact pacing waits for that moment and drops a frame
-// that comes too late; smooth pacing leaves the wait to the display's refresh.
-class FramePacer {
- public:
-  explicit FramePacer(Pacing pacing) : pacing_(pacing), started_(std::chrono::steady_clock::now()) {}
-  // Waits until the frame is due; false when it is too late to be shown.
-  bool WaitForFrame(const pc::Frame& frame) const {
-    if (pacing_ != Pacing::kExact) return true;
-    auto due = started_ + std::chrono::nanoseconds(int64_t(pc::ToSeconds(frame.start + pc::kFrameTime) * 1e9));
-    auto now = std::chrono::steady_clock::now();
-    if (now < due) std::this_thread::sleep_until(due);
-    else if (now - due > kLateness) return false;
-    return true;
-  }
-  // The run stood still this long: every frame comes that much later.
-  void Delay(std::chrono::steady_clock::duration paused) { started_ += paused; }
-
- private:
-  static constexpr std::chrono::milliseconds kLateness{15};
-  Pacing pacing_;
-  std::chrono::steady_clock::time_point started_;
 };
 
 // The program's icon on the window's title bar and in the task list.
@@ -249,7 +225,7 @@ int RunWindow(const Options& o) {
     config.machine.time_limit = kWindowRunLimit;
     Session session(config);
     WindowInput input(session.machine(), *screen);
-    FramePacer pacer(pacing);
+    WindowPacer pacer(pacing, SteadyHostClock());
     // The last picture of the intro stays on the window while text mode is shown.
     std::optional<pc::Frame> picture;
     std::optional<BeamWatch> beam;
@@ -266,7 +242,7 @@ int RunWindow(const Options& o) {
         picture = frame;
         activity = std::move(taken);
       }
-      if (pacer.WaitForFrame(frame)) present(picture ? &*picture : nullptr, activity);
+      if (pacer.WaitForFrame(frame.start + pc::kFrameTime)) present(picture ? &*picture : nullptr, activity);
     };
     // Paused, the window shows what show draws and waits for the viewer's keys; a
     // step lets the run go on to the next frame or scanline, and pauses again there.
