@@ -112,7 +112,7 @@ int Record(const Options& o) {
       error = file->Named(
           writer.AddFrame(frame, GifDelay((number - first) / kGifFrameStep)));
     } else if (video) {
-      error = file->Named(video_writer.AddFrame(ScaleFrame(frame, width, height)));
+      error = file->Named(video_writer.AddFrame(frame));
     } else if (folder) {
       error = frames->Add(number, FrameRgb(frame));
     } else {

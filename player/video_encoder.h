@@ -1,0 +1,29 @@
+// The video encoder through libavcodec and libavformat, built as a module of its
+// own that the program loads only to record a video: watching the intro loads
+// none of libav's libraries.
+#pragma once
+#include <stdint.h>
+
+#include <string>
+
+#include "pc/vga.h"
+
+// The containers, by the file name's extension.
+inline constexpr const char* kVideoExtensions[] = {".mp4", ".mkv", ".webm"};
+
+class VideoEncoder {
+ public:
+  virtual ~VideoEncoder() = default;
+  // Writes to path in the container given by its extension (one of the above);
+  // each frame lasts frame_time / time_unit seconds exactly. Returns an error text,
+  // or an empty string.
+  virtual std::string Open(const std::string& path, const std::string& container, int width, int height,
+                           int64_t frame_time, int64_t time_unit, bool lossless) = 0;
+  // The frame as ScaleFrame shows it at the video's size.
+  virtual std::string AddFrame(const pc::Frame& frame) = 0;
+  virtual std::string Close() = 0;
+};
+
+// The module's entry, looked up by this name.
+inline constexpr char kMakeVideoEncoderName[] = "MakeVideoEncoder";
+extern "C" VideoEncoder* MakeVideoEncoder();
