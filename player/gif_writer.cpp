@@ -225,23 +225,33 @@ int TableBits(size_t n) {
 // index given its colour's place once; with transparent, pixels that previous
 // already shows take the index after the frame's colours. Empty bytes when the
 // colours do not fit.
-std::vector<uint8_t> EncodeRect(const pc::Frame& frame, const std::vector<uint32_t>& picture,
+std::vector<uint8_t> EncodeRect(const pc::Frame* frame, const std::vector<uint32_t>& picture,
                                 const std::vector<uint32_t>* previous, int width, int height, const Rect& r,
                                 int delay_centiseconds) {
   constexpr int16_t kNotSeen = -1;
-  std::vector<std::array<int16_t, kColours>> place(frame.palettes.size());
+  std::vector<std::array<int16_t, kColours>> place(frame ? frame->palettes.size() : 0);
   for (auto& p : place) p.fill(kNotSeen);
   std::vector<int> column(size_t(r.width));
   for (int x = 0; x < r.width; ++x) column[size_t(x)] = SourceUnder(r.x + x, width, pc::Frame::kWidth);
   ColourTable table;
   std::vector<uint8_t> pixels(size_t(r.width) * r.height);
   for (int y = 0; y < r.height; ++y) {
-    const int line = SourceUnder(r.y + y, height, pc::Frame::kHeight);
-    std::array<int16_t, kColours>& places = place[frame.line_palette[line]];
-    const uint8_t* index = &frame.pixels[size_t(line) * pc::Frame::kWidth];
     const uint32_t* rgb = &picture[size_t(r.y + y) * width + r.x];
     const uint32_t* before = previous ? &(*previous)[size_t(r.y + y) * width + r.x] : nullptr;
     uint8_t* out = &pixels[size_t(y) * r.width];
+    if (!frame) {
+      // A picture of no frame: each pixel's colour looked up in the table.
+      for (int x = 0; x < r.width; ++x) {
+        if (before && rgb[x] == before[x]) continue;
+        int p = table.IndexOf(rgb[x]);
+        if (p == kNotSeen) return {};
+        out[x] = uint8_t(p);
+      }
+      continue;
+    }
+    const int line = SourceUnder(r.y + y, height, pc::Frame::kHeight);
+    std::array<int16_t, kColours>& places = place[frame->line_palette[line]];
+    const uint8_t* index = &frame->pixels[size_t(line) * pc::Frame::kWidth];
     for (int x = 0; x < r.width; ++x) {
       if (before && rgb[x] == before[x]) continue;
       int16_t& p = places[index[column[size_t(x)]]];
@@ -278,7 +288,7 @@ std::vector<uint8_t> EncodeRect(const pc::Frame& frame, const std::vector<uint32
   return out;
 }
 
-GifWriter::Encoded EncodeFrame(const pc::Frame& frame, const std::vector<uint32_t>& picture,
+GifWriter::Encoded EncodeFrame(const pc::Frame* frame, const std::vector<uint32_t>& picture,
                                const std::vector<uint32_t>* previous, int width, int height, int delay_centiseconds) {
   Rect r = previous ? Changed(picture, *previous, width, height) : Rect{0, 0, width, height};
   // Unchanged pixels transparent, or, when that leaves no index free for them,
@@ -335,12 +345,27 @@ std::string GifWriter::AddFrame(const pc::Frame& frame, int delay_centiseconds) 
   auto picture = std::make_shared<std::vector<uint32_t>>(size_t(width_) * height_);
   DrawFrame(frame, PixelLayout{}, picture->data(), width_, width_, height_);
   while (work_->Full()) WriteDone(true);
-  auto copy = std::make_shared<const pc::Frame>(frame);
-  work_->Give([copy, picture, previous = previous_, w = width_, h = height_, delay_centiseconds](unsigned) {
-    return EncodeFrame(*copy, *picture, previous.get(), w, h, delay_centiseconds);
+  Encode(std::make_shared<const pc::Frame>(frame), std::move(picture), delay_centiseconds);
+  return WriteDone(false);
+}
+
+std::string GifWriter::AddPicture(const std::vector<uint8_t>& rgb, int delay_centiseconds) {
+  if (!error_.empty()) return error_;
+  auto picture = std::make_shared<std::vector<uint32_t>>(size_t(width_) * height_);
+  for (size_t i = 0; i < picture->size(); ++i)
+    (*picture)[i] = uint32_t(rgb[kRgbBytes * i]) << 2 * kByteBits | uint32_t(rgb[kRgbBytes * i + 1]) << kByteBits |
+                    rgb[kRgbBytes * i + 2];
+  while (work_->Full()) WriteDone(true);
+  Encode(nullptr, std::move(picture), delay_centiseconds);
+  return WriteDone(false);
+}
+
+void GifWriter::Encode(std::shared_ptr<const pc::Frame> frame, std::shared_ptr<const std::vector<uint32_t>> picture,
+                       int delay_centiseconds) {
+  work_->Give([frame, picture, previous = previous_, w = width_, h = height_, delay_centiseconds](unsigned) {
+    return EncodeFrame(frame.get(), *picture, previous.get(), w, h, delay_centiseconds);
   });
   previous_ = std::move(picture);
-  return WriteDone(false);
 }
 
 std::string GifWriter::Close() {

@@ -25,6 +25,8 @@ class GifWriter {
   // The frame as ScaleFrame shows it at the GIF's size. Returns the first error
   // met so far, or an empty string.
   std::string AddFrame(const pc::Frame& frame, int delay_centiseconds);
+  // A picture of the GIF's size, 8-bit RGB, of at most 256 colours.
+  std::string AddPicture(const std::vector<uint8_t>& rgb, int delay_centiseconds);
   std::string Close();
 
   // The bytes of one frame as the file stores them, or an error text.
@@ -37,6 +39,9 @@ class GifWriter {
   // Writes the frames that are encoded; with wait, waits for the oldest first.
   std::string WriteDone(bool wait);
   std::string Write(const std::vector<uint8_t>& bytes);
+  // Hands the picture (made from frame, or from no frame) to the workers.
+  void Encode(std::shared_ptr<const pc::Frame> frame, std::shared_ptr<const std::vector<uint32_t>> picture,
+              int delay_centiseconds);
 
   int fd_ = -1;
   int width_ = 0, height_ = 0;

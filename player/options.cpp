@@ -8,6 +8,7 @@
 
 #include "machine/machine_services.h"
 #include "pc/keyboard.h"
+#include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/headless.h"
 #include "player/video_writer.h"
@@ -139,6 +140,11 @@ std::vector<OptionInfo> MakeOptionTable() {
          o.pacing = pacing == "exact" ? Pacing::kExact : Pacing::kSmooth;
          return "";
        }},
+      {{"--beam-view"}, "", G::kWatching, kWindowRun | kRecordRun,
+       "Show each frame as the beam scans it, " + std::to_string(kBeamViewWidth) + "x" +
+           std::to_string(kBeamViewHeight) + " (no --scale): all 800 dots of all 449 lines, blanking and retrace "
+           "dim, beside strips of colour 1, the timer phases and what the processor does, with a legend.",
+       nullptr, &Options::beam_view},
       {{"--cpu"}, "MODEL", G::kWatching, kIntroRuns,
        "The simulated processor (default " + std::string(pc::kFast486.name) + "):" + NamedList(pc::CpuModels()),
        [](const std::string& v, Options& o) { return ParseNamed(v, pc::CpuModels(), "--cpu", "model", o.cpu); }},

@@ -41,6 +41,7 @@ struct Options {
   int scale = 2;
   bool fullscreen = false;
   Pacing pacing = Pacing::kExact;
+  bool beam_view = false;  // the frame as the beam scans it, with its strips
   // Recording
   std::string record;
   std::optional<double> from;  // default: 0, or for one PNG the first frame with the picture

@@ -10,8 +10,8 @@ namespace {
 constexpr size_t kQueuedPerWorker = 2;
 }  // namespace
 
-PngFolderWriter::PngFolderWriter(std::string folder, int width, int height)
-    : folder_(std::move(folder)), width_(width), height_(height) {
+PngFolderWriter::PngFolderWriter(std::string folder, int width, int height, bool scale)
+    : folder_(std::move(folder)), width_(width), height_(height), scale_(scale) {
   const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
   for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -30,7 +30,8 @@ void PngFolderWriter::Work() {
     lock.unlock();
     char name[32];
     snprintf(name, sizeof name, "frame_%05d.png", job.number);
-    std::string error = WritePngFile(folder_ + name, width_, height_, ScaleScanlines(job.scanlines, width_, height_));
+    std::string error = WritePngFile(folder_ + name, width_, height_,
+                                     scale_ ? ScaleScanlines(job.scanlines, width_, height_) : job.scanlines);
     lock.lock();
     --busy_;
     if (error_.empty()) error_ = error;

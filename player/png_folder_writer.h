@@ -14,8 +14,8 @@
 class PngFolderWriter {
  public:
   // Frames are width x height pictures named frame_NNNNN.png inside folder (a
-  // path ending in /).
-  PngFolderWriter(std::string folder, int width, int height);
+  // path ending in /); with scale false, Add takes them at that size already.
+  PngFolderWriter(std::string folder, int width, int height, bool scale = true);
   ~PngFolderWriter();
   PngFolderWriter(const PngFolderWriter&) = delete;
   PngFolderWriter& operator=(const PngFolderWriter&) = delete;
@@ -36,6 +36,7 @@ class PngFolderWriter {
 
   const std::string folder_;
   const int width_, height_;
+  const bool scale_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Job> queue_;

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
+#include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/gif_writer.h"
 #include "player/output_file.h"
@@ -73,7 +75,8 @@ int Record(const Options& o) {
   const bool one_png = HasExtension(o.record, ".png");
   const bool video = IsVideoFile(o.record);
   const bool folder = !gif && !one_png && !video;
-  const int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
+  const int width = o.beam_view ? kBeamViewWidth : kPictureWidth * o.scale;
+  const int height = o.beam_view ? kBeamViewHeight : kPictureHeight * o.scale;
   // One PNG with no --from is the first frame that shows the picture.
   const bool first_picture = one_png && !o.from;
   int first = FrameAt(o.from.value_or(0));
@@ -95,13 +98,23 @@ int Record(const Options& o) {
   std::unique_ptr<PendingFile> file = gif || video ? std::make_unique<PendingFile>(o.record) : nullptr;
   GifWriter writer;
   VideoWriter video_writer;
-  std::unique_ptr<PngFolderWriter> frames = folder ? std::make_unique<PngFolderWriter>(o.record, width, height) : nullptr;
+  std::unique_ptr<PngFolderWriter> frames = folder ? std::make_unique<PngFolderWriter>(o.record, width, height, !o.beam_view) : nullptr;
   if (gif) error = file->Named(writer.Open(file->temporary(), width, height));
   if (video)
     error = file->Named(video_writer.Open(file->temporary(), o.record, width, height, pc::kFrameTime,
                                           pc::kUnitsPerSecond, o.lossless));
   int recorded = 0, last_shown = 0;
   Progress progress(wanted);
+  // The beam view reads every frame's activity, recorded or not.
+  std::optional<BeamWatch> beam;
+  BeamFrame activity;
+  if (o.beam_view) {
+    beam.emplace(session.machine());
+    session.on_display = [&](const pc::Frame& frame) { activity = beam->Take(frame); };
+  }
+  auto picture = [&](const pc::Frame& frame) {
+    return beam ? BeamViewRgb(frame, activity) : ScaleFrame(frame, width, height);
+  };
   session.on_frame = [&](int number, const pc::Frame& frame) {
     if (InterruptWatch::Signal()) throw Interrupted{};
     last_shown = number;
@@ -110,13 +123,14 @@ int Record(const Options& o) {
     if (gif) {
       if ((number - first) % kGifFrameStep) return;
       error = file->Named(
-          writer.AddFrame(frame, GifDelay((number - first) / kGifFrameStep)));
+          beam ? writer.AddPicture(picture(frame), GifDelay((number - first) / kGifFrameStep))
+               : writer.AddFrame(frame, GifDelay((number - first) / kGifFrameStep)));
     } else if (video) {
-      error = file->Named(video_writer.AddFrame(frame));
+      error = file->Named(beam ? video_writer.AddPicture(picture(frame)) : video_writer.AddFrame(frame));
     } else if (folder) {
-      error = frames->Add(number, FrameRgb(frame));
+      error = frames->Add(number, beam ? picture(frame) : FrameRgb(frame));
     } else {
-      error = WritePngFile(o.record, width, height, ScaleFrame(frame, width, height));
+      error = WritePngFile(o.record, width, height, picture(frame));
     }
     ++recorded;
     progress.Update(recorded);

@@ -64,6 +64,7 @@ std::string CheckCombinations(const Options& o) {
   }
   for (auto [one, other] : kEitherOr)
     if (Given(o, one) && Given(o, other)) return std::string(one) + " cannot go with " + other;
+  if (o.beam_view && Given(o, "--scale")) return "--scale cannot go with --beam-view, which has a size of its own";
   if (o.lossless && !IsVideoFile(o.record)) return "--lossless goes only with a video (--record FILE.mp4, .mkv or .webm)";
   return "";
 }

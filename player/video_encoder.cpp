@@ -88,11 +88,18 @@ class SegmentedEncoder : public VideoEncoder {
   std::string Open(const std::string& path, const std::string& container, int width, int height, int64_t frame_time,
                    int64_t time_unit, bool lossless) override;
   std::string AddFrame(const pc::Frame& frame) override;
+  std::string AddPicture(const std::vector<uint8_t>& rgb) override;
   std::string Close() override;
 
  private:
   std::string OpenCodec(Codec& codec) const;
-  EncodedRun EncodeRun(const std::vector<std::shared_ptr<const pc::Frame>>& frames, int64_t first_pts) const;
+  // A frame of the simulated PC, or a picture already at the video's size.
+  struct Source {
+    std::shared_ptr<const pc::Frame> frame;
+    std::vector<uint8_t> rgb;
+  };
+  EncodedRun EncodeRun(const std::vector<Source>& sources, int64_t first_pts) const;
+  std::string Add(Source source);
   void GiveRun();
   std::string WriteDone(bool wait);
   std::string Error(int code) const { return path_ + ": " + ErrorText(code); }
@@ -108,7 +115,7 @@ class SegmentedEncoder : public VideoEncoder {
   int64_t next_pts_ = 0;
   std::string path_;
   std::string error_;
-  std::vector<std::shared_ptr<const pc::Frame>> run_;
+  std::vector<Source> run_;
   std::unique_ptr<OrderedWork<EncodedRun>> work_;
 };
 
@@ -178,8 +185,7 @@ std::string SegmentedEncoder::Open(const std::string& path, const std::string& c
   return "";
 }
 
-EncodedRun SegmentedEncoder::EncodeRun(const std::vector<std::shared_ptr<const pc::Frame>>& frames,
-                                       int64_t first_pts) const {
+EncodedRun SegmentedEncoder::EncodeRun(const std::vector<Source>& sources, int64_t first_pts) const {
   EncodedRun run;
   Codec codec;
   run.error = OpenCodec(codec);
@@ -215,10 +221,11 @@ EncodedRun SegmentedEncoder::EncodeRun(const std::vector<std::shared_ptr<const p
     }
     return r;
   };
-  for (size_t i = 0; r >= 0 && i < frames.size(); ++i) {
+  for (size_t i = 0; r >= 0 && i < sources.size(); ++i) {
     r = av_frame_make_writable(picture.get());
     if (r < 0) break;
-    std::vector<uint8_t> rgb = ScaleFrame(*frames[i], width_, height_);
+    const Source& s = sources[i];
+    std::vector<uint8_t> rgb = s.frame ? ScaleFrame(*s.frame, width_, height_) : s.rgb;
     const uint8_t* in[1] = {rgb.data()};
     const int in_stride[1] = {width_ * kRgbBytes};
     sws_scale(convert.get(), in, in_stride, 0, height_, picture->data, picture->linesize);
@@ -232,7 +239,7 @@ EncodedRun SegmentedEncoder::EncodeRun(const std::vector<std::shared_ptr<const p
 
 void SegmentedEncoder::GiveRun() {
   const int64_t first = next_pts_ - int64_t(run_.size());
-  work_->Give([this, frames = std::move(run_), first](unsigned) { return EncodeRun(frames, first); });
+  work_->Give([this, sources = std::move(run_), first](unsigned) { return EncodeRun(sources, first); });
   run_.clear();
 }
 
@@ -251,8 +258,14 @@ std::string SegmentedEncoder::WriteDone(bool wait) {
 }
 
 std::string SegmentedEncoder::AddFrame(const pc::Frame& frame) {
+  return Add(Source{std::make_shared<const pc::Frame>(frame), {}});
+}
+
+std::string SegmentedEncoder::AddPicture(const std::vector<uint8_t>& rgb) { return Add(Source{nullptr, rgb}); }
+
+std::string SegmentedEncoder::Add(Source source) {
   if (!error_.empty()) return error_;
-  run_.push_back(std::make_shared<const pc::Frame>(frame));
+  run_.push_back(std::move(source));
   ++next_pts_;
   if (run_.size() < kRunFrames) return "";
   while (work_->Full()) WriteDone(true);

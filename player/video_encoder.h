@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <vector>
 
 #include "pc/vga.h"
 
@@ -21,6 +22,8 @@ class VideoEncoder {
                            int64_t frame_time, int64_t time_unit, bool lossless) = 0;
   // The frame as ScaleFrame shows it at the video's size.
   virtual std::string AddFrame(const pc::Frame& frame) = 0;
+  // A picture of the video's size, 8-bit RGB.
+  virtual std::string AddPicture(const std::vector<uint8_t>& rgb) = 0;
   virtual std::string Close() = 0;
 };
 

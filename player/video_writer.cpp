@@ -53,4 +53,6 @@ std::string VideoWriter::Open(const std::string& path, const std::string& name, 
 
 std::string VideoWriter::AddFrame(const pc::Frame& frame) { return encoder_->AddFrame(frame); }
 
+std::string VideoWriter::AddPicture(const std::vector<uint8_t>& rgb) { return encoder_->AddPicture(rgb); }
+
 std::string VideoWriter::Close() { return encoder_ ? encoder_->Close() : ""; }

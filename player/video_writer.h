@@ -27,6 +27,8 @@ class VideoWriter {
                    int64_t time_unit, bool lossless);
   // The frame as ScaleFrame shows it at the video's size.
   std::string AddFrame(const pc::Frame& frame);
+  // A picture of the video's size, 8-bit RGB.
+  std::string AddPicture(const std::vector<uint8_t>& rgb);
   std::string Close();
 
  private:

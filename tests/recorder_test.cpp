@@ -21,6 +21,19 @@ TEST(Recorder, APngFrameEqualsTheSimulatedFrame) {
   EXPECT_EQ(rgb, SimulatedFrames({frame}, 640, 480, frame + 1)[frame]);
 }
 
+TEST(Recorder, ABeamViewPngEqualsTheViewOfTheSimulatedFrame) {
+  std::string path = testing::TempDir() + "/beam.png";
+  CommandResult r = RunDotwave("--record " + path + " --from 5 --beam-view");
+  ASSERT_EQ(r.code, 0) << r.output;
+  int w, h;
+  std::vector<uint8_t> rgb;
+  ASSERT_EQ(ReadPng(path, w, h, rgb), "");
+  ASSERT_EQ(w, kBeamViewWidth);
+  ASSERT_EQ(h, kBeamViewHeight);
+  int frame = int(lround(5 * kFramesPerSecond)) + 1;
+  EXPECT_TRUE(rgb == SimulatedBeamViews({frame}, frame + 1)[frame]);
+}
+
 namespace {
 
 // A decoded GIF: each picture as a viewer shows it, every frame drawn over the
@@ -91,6 +104,19 @@ TEST(Recorder, AGifShowsEverySecondFrameAtTheIntrosSpeed) {
   // The frames are stored as what changed, with unchanged pixels transparent.
   EXPECT_GT(gif.partial_frames, 0);
   EXPECT_GT(gif.transparent_frames, 0);
+}
+
+TEST(Recorder, AGifOfTheBeamViewHoldsTheViews) {
+  std::string path = testing::TempDir() + "/beam.gif";
+  CommandResult r = RunDotwave("--record " + path + " --from 1 --seconds 0.1 --beam-view");
+  ASSERT_EQ(r.code, 0) << r.output;
+  DecodedGif gif = DecodeGif(path);
+  ASSERT_EQ(gif.pictures.size(), 4u);
+  int first = int(lround(1 * kFramesPerSecond)) + 1;
+  std::vector<int> numbers;
+  for (size_t i = 0; i < gif.pictures.size(); ++i) numbers.push_back(first + 2 * int(i));
+  auto expected = SimulatedBeamViews(numbers, numbers.back() + 1);
+  for (size_t i = 0; i < gif.pictures.size(); ++i) EXPECT_TRUE(gif.pictures[i] == expected[numbers[i]]) << "picture " << i;
 }
 
 namespace {
