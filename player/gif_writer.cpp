@@ -1,7 +1,7 @@
 #include "player/gif_writer.h"
 
 #include <errno.h>
-#include <fcntl.h>
+#include <math.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 #include <array>
 
 #include "player/frame_images.h"
-#include "player/output_file.h"
+#include "player/session.h"
 
 namespace {
 // The GIF89a blocks this writer uses.
@@ -302,11 +302,25 @@ GifWriter::Encoded EncodeFrame(const pc::Frame* frame, const std::vector<uint32_
 
 }  // namespace
 
+int GifDelay(int j) {
+  auto start = [](int k) { return lround(k * kGifFrameStep * 100.0 / kFramesPerSecond); };
+  return int(start(j + 1) - start(j));
+}
+
+bool IsGifFile(const std::string& name) { return HasExtension(name, ".gif"); }
+
+std::unique_ptr<Recording> MakeGifRecording(const Options& options, int width, int height) {
+  return std::make_unique<GifWriter>(options.record, width, height);
+}
+
+GifWriter::GifWriter(const std::string& path, int width, int height)
+    : file_(path), width_(width), height_(height), path_(path) {}
+
 GifWriter::~GifWriter() { Close(); }
 
 std::string GifWriter::Write(const std::vector<uint8_t>& bytes) {
   for (size_t done = 0; done < bytes.size();) {
-    ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
+    ssize_t n = write(file_.fd(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return path_ + ": " + strerror(n < 0 ? errno : ENOSPC);
     done += size_t(n);
@@ -314,18 +328,13 @@ std::string GifWriter::Write(const std::vector<uint8_t>& bytes) {
   return "";
 }
 
-std::string GifWriter::Open(const std::string& path, int width, int height) {
-  // A recording gets the permissions the umask leaves, like any other file the
-  // user makes.
-  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode);
-  if (fd_ < 0) return path + ": " + strerror(errno);
-  path_ = path;
-  width_ = width;
-  height_ = height;
+std::string GifWriter::Open() {
+  std::string error = file_.Open();
+  if (!error.empty()) return error;
   work_ = std::make_unique<OrderedWork<Encoded>>();
   std::vector<uint8_t> head(kSignature, kSignature + strlen(kSignature));
-  Put16(head, width);
-  Put16(head, height);
+  Put16(head, width_);
+  Put16(head, height_);
   PutBytes(head, {kScreenFlags, 0, 0, kExtensionIntroducer, kApplicationLabel, uint8_t(strlen(kLoopApplication))});
   head.insert(head.end(), kLoopApplication, kLoopApplication + strlen(kLoopApplication));
   head.insert(head.end(), std::begin(kLoopBlock), std::end(kLoopBlock));
@@ -375,7 +384,23 @@ std::string GifWriter::Close() {
     work_.reset();
     if (error.empty()) error = Write({kTrailer});
   }
-  if (fd_ >= 0 && close(fd_) != 0 && error.empty()) error = path_ + ": " + strerror(errno);
-  fd_ = -1;
   return error;
+}
+
+std::string GifWriter::Add(int index, int, const Picture& picture) {
+  if (index % kGifFrameStep) return "";
+  const int delay = GifDelay(index / kGifFrameStep);
+  return picture.frame ? AddFrame(*picture.frame, delay) : AddPicture(picture.rgb, delay);
+}
+
+std::string GifWriter::Finish() {
+  std::string error = Close();
+  return error.empty() ? file_.Finish() : error;
+}
+
+std::string GifWriter::Abandon() {
+  // The frames under way are dropped with the temporary file.
+  error_ = path_ + " not written";
+  Close();
+  return error_;
 }

@@ -13,21 +13,36 @@
 
 #include "pc/vga.h"
 #include "player/ordered_work.h"
+#include "player/output_file.h"
+#include "player/recording.h"
 
-class GifWriter {
+// A GIF shows every second frame of a recording: browsers slow down delays below
+// 2/100 s.
+constexpr int kGifFrameStep = 2;
+// GIF delays, in hundredths of a second, that keep a GIF showing every second
+// frame at the intro's speed: frame j starts at j x 2 / 70.09 s, rounded.
+int GifDelay(int j);
+
+bool IsGifFile(const std::string& name);
+std::unique_ptr<Recording> MakeGifRecording(const Options& options, int width, int height);
+
+class GifWriter : public Recording {
  public:
-  GifWriter() = default;
-  ~GifWriter();
+  // A GIF of width x height pictures, to be written at path.
+  GifWriter(const std::string& path, int width, int height);
+  ~GifWriter() override;
   GifWriter(const GifWriter&) = delete;
   GifWriter& operator=(const GifWriter&) = delete;
-  // Returns an error text, or an empty string.
-  std::string Open(const std::string& path, int width, int height);
+  std::string Open() override;
+  // Every second frame, as AddFrame takes it.
+  std::string Add(int index, int number, const Picture& picture) override;
+  std::string Finish() override;
+  std::string Abandon() override;
   // The frame as ScaleFrame shows it at the GIF's size. Returns the first error
   // met so far, or an empty string.
   std::string AddFrame(const pc::Frame& frame, int delay_centiseconds);
   // A picture of the GIF's size, 8-bit RGB, of at most 256 colours.
   std::string AddPicture(const std::vector<uint8_t>& rgb, int delay_centiseconds);
-  std::string Close();
 
   // The bytes of one frame as the file stores them, or an error text.
   struct Encoded {
@@ -39,11 +54,12 @@ class GifWriter {
   // Writes the frames that are encoded; with wait, waits for the oldest first.
   std::string WriteDone(bool wait);
   std::string Write(const std::vector<uint8_t>& bytes);
+  std::string Close();
   // Hands the picture (made from frame, or from no frame) to the workers.
   void Encode(std::shared_ptr<const pc::Frame> frame, std::shared_ptr<const std::vector<uint32_t>> picture,
               int delay_centiseconds);
 
-  int fd_ = -1;
+  PendingFile file_;
   int width_ = 0, height_ = 0;
   std::string path_;
   std::string error_;

@@ -67,7 +67,7 @@ struct OptionInfo {
   // Takes the option's value into options; returns an error text.
   std::string (*parse)(const std::string& value, Options& options);
   bool Options::*flag = nullptr;   // or, for a flag, what it sets
-
+  bool repeats = false;            // may be given more than once, each value kept
 };
 const std::vector<OptionInfo>& OptionTable();
 const char* GroupTitle(OptionGroup group);

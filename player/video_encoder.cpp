@@ -11,6 +11,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 #include <vector>
 
@@ -40,14 +44,16 @@ struct Encoding {
 // slower than real time here: it runs in its real-time mode, on row threads. x264
 // at qp 0 is lossless, and its faster presets keep it faster than real time.
 const Encoding kEncodings[] = {
-    {".mp4", false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
-    {".mkv", false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
-    {".webm", false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}}},
-    {".mp4", true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}},
-    {".mkv", true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}},
-    {".webm", true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}}},
+    {kMp4, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
+    {kMatroska, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
+    {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}}},
+    {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}},
+    {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}},
+    {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}}},
 };
 
+// The bytes the container gathers before each write to the file.
+constexpr int kOutputBuffer = 1 << 16;
 // Frames in a run: short enough that a ten-second recording keeps every worker
 // busy, long enough that the key frames at their starts add a few per cent.
 constexpr size_t kRunFrames = 64;
@@ -85,8 +91,8 @@ struct EncodedRun {
 class SegmentedEncoder : public VideoEncoder {
  public:
   ~SegmentedEncoder() override { Free(); }
-  std::string Open(const std::string& path, const std::string& container, int width, int height, int64_t frame_time,
-                   int64_t time_unit, bool lossless) override;
+  std::string Open(int fd, const std::string& path, const std::string& container, int width, int height,
+                   int64_t frame_time, int64_t time_unit, bool lossless) override;
   std::string AddFrame(const pc::Frame& frame) override;
   std::string AddPicture(const std::vector<uint8_t>& rgb) override;
   std::string Close() override;
@@ -104,8 +110,13 @@ class SegmentedEncoder : public VideoEncoder {
   std::string WriteDone(bool wait);
   std::string Error(int code) const { return path_ + ": " + ErrorText(code); }
   void Free();
+  // The container's output, written through the file's descriptor.
+  static int WriteBytes(void* self, uint8_t* bytes, int length);
+  static int64_t Seek(void* self, int64_t offset, int whence);
 
   const Encoding* encoding_ = nullptr;
+  int fd_ = -1;
+  AVIOContext* output_ = nullptr;
   AVFormatContext* format_ = nullptr;
   AVStream* stream_ = nullptr;
   AVRational duration_{};
@@ -150,10 +161,32 @@ std::string SegmentedEncoder::OpenCodec(Codec& codec) const {
   return "";
 }
 
-std::string SegmentedEncoder::Open(const std::string& path, const std::string& container, int width, int height,
-                                   int64_t frame_time, int64_t time_unit, bool lossless) {
+int SegmentedEncoder::WriteBytes(void* self, uint8_t* bytes, int length) {
+  const int fd = static_cast<SegmentedEncoder*>(self)->fd_;
+  for (int done = 0; done < length;) {
+    ssize_t n = write(fd, bytes + done, size_t(length - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return AVERROR(n < 0 ? errno : ENOSPC);
+    done += int(n);
+  }
+  return length;
+}
+
+int64_t SegmentedEncoder::Seek(void* self, int64_t offset, int whence) {
+  const int fd = static_cast<SegmentedEncoder*>(self)->fd_;
+  if (whence == AVSEEK_SIZE) {
+    struct stat st;
+    return fstat(fd, &st) == 0 ? int64_t(st.st_size) : AVERROR(errno);
+  }
+  off_t at = lseek(fd, off_t(offset), whence & ~AVSEEK_FORCE);
+  return at < 0 ? AVERROR(errno) : int64_t(at);
+}
+
+std::string SegmentedEncoder::Open(int fd, const std::string& path, const std::string& container, int width,
+                                   int height, int64_t frame_time, int64_t time_unit, bool lossless) {
   // The encoders' reports of their settings and statistics are not for the user.
   av_log_set_level(AV_LOG_ERROR);
+  fd_ = fd;
   path_ = path;
   width_ = width;
   height_ = height;
@@ -176,10 +209,23 @@ std::string SegmentedEncoder::Open(const std::string& path, const std::string& c
   stream_->time_base = duration_;
   stream_->avg_frame_rate = first->framerate;
   stream_->r_frame_rate = first->framerate;
-  // "file:" keeps a name with a colon in it from being taken for a protocol.
-  r = avio_open(&format_->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE);
-  if (r < 0) return Error(r);
-  r = avformat_write_header(format_, nullptr);
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kOutputBuffer));
+  output_ = buffer ? avio_alloc_context(buffer, kOutputBuffer, 1, this, nullptr, WriteBytes, Seek) : nullptr;
+  if (!output_) {
+    av_free(buffer);
+    return Error(AVERROR(ENOMEM));
+  }
+  format_->pb = output_;
+  format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+  // An MP4's index goes first, so that it plays while it downloads: the muxer
+  // reads the file back for that, by this name ("file:" keeps a name with a colon
+  // in it from being taken for a protocol).
+  av_free(format_->url);
+  format_->url = av_strdup(("file:" + path).c_str());
+  AVDictionary* muxer_options = nullptr;
+  if (container == kMp4) av_dict_set(&muxer_options, "movflags", "+faststart", 0);
+  r = avformat_write_header(format_, &muxer_options);
+  av_dict_free(&muxer_options);
   if (r < 0) return Error(r);
   work_ = std::make_unique<OrderedWork<EncodedRun>>(std::max(1u, std::thread::hardware_concurrency() / kThreadsPerEncoder));
   return "";
@@ -274,7 +320,7 @@ std::string SegmentedEncoder::Add(Source source) {
 }
 
 std::string SegmentedEncoder::Close() {
-  if (!format_) return "";
+  if (!format_ || !work_) return "";
   if (!run_.empty()) GiveRun();
   while (!work_->Empty()) WriteDone(true);
   std::string error = error_;
@@ -282,16 +328,17 @@ std::string SegmentedEncoder::Close() {
     int r = av_write_trailer(format_);
     if (r < 0) error = Error(r);
   }
-  if (error.empty() && format_->pb && format_->pb->error < 0) error = Error(format_->pb->error);
-  int r = avio_closep(&format_->pb);
-  if (error.empty() && r < 0) error = Error(r);
+  if (output_) avio_flush(output_);
+  if (error.empty() && output_ && output_->error < 0) error = Error(output_->error);
   Free();
   return error;
 }
 
 void SegmentedEncoder::Free() {
   work_.reset();
-  if (format_ && format_->pb) avio_closep(&format_->pb);
+  if (output_) av_freep(&output_->buffer);
+  avio_context_free(&output_);
+  if (format_) format_->pb = nullptr;
   avformat_free_context(format_);
   format_ = nullptr;
   stream_ = nullptr;

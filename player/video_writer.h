@@ -8,30 +8,37 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "player/output_file.h"
+#include "player/recording.h"
 #include "player/video_encoder.h"
 
 // Whether the file's name ends in an extension that VideoWriter writes.
 bool IsVideoFile(const std::string& path);
+std::unique_ptr<Recording> MakeVideoRecording(const Options& options, int width, int height);
 
-class VideoWriter {
+class VideoWriter : public Recording {
  public:
-  VideoWriter() = default;
-  ~VideoWriter();
+  // A video at path in the container that its extension picks; each frame lasts
+  // frame_time / time_unit seconds exactly.
+  VideoWriter(const std::string& path, int width, int height, int64_t frame_time, int64_t time_unit, bool lossless);
+  ~VideoWriter() override;
   VideoWriter(const VideoWriter&) = delete;
   VideoWriter& operator=(const VideoWriter&) = delete;
-  // Writes to path in the container that name's extension picks (path may be a
-  // temporary name); each frame lasts frame_time / time_unit seconds exactly.
-  // Returns an error text, or an empty string.
-  std::string Open(const std::string& path, const std::string& name, int width, int height, int64_t frame_time,
-                   int64_t time_unit, bool lossless);
-  // The frame as ScaleFrame shows it at the video's size.
-  std::string AddFrame(const pc::Frame& frame);
-  // A picture of the video's size, 8-bit RGB.
-  std::string AddPicture(const std::vector<uint8_t>& rgb);
-  std::string Close();
+  std::string Open() override;
+  std::string Add(int index, int number, const Picture& picture) override;
+  std::string Finish() override;
+  std::string Abandon() override;
 
  private:
+  void Unload();
+
+  PendingFile file_;
+  const int width_, height_;
+  const int64_t frame_time_, time_unit_;
+  const bool lossless_;
+  std::string path_;
   void* module_ = nullptr;
   std::unique_ptr<VideoEncoder> encoder_;
 };

@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <chrono>
@@ -90,6 +91,27 @@ void SetWindowIcon(SDL_Window* window) {
   SDL_FreeSurface(icon);
 }
 
+// SDL falls back to a framebuffer or to drivers that draw nowhere: it is held to
+// the desktop that the environment names (unless a driver is asked for), and one
+// that shows nothing is no display.
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy"};
+
+bool OpenDisplay() {
+  if (!getenv("SDL_VIDEODRIVER")) {
+    if (getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+    else if (getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    else return false;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* invisible : kInvisibleDrivers)
+    if (!driver || strcmp(driver, invisible) == 0) {
+      SDL_Quit();
+      return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 uint16_t BiosKeyFor(const char* sdl_key_name, int sdl_scancode) {
@@ -124,10 +146,7 @@ std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh) {
 }
 
 int RunWindow(const Options& o) {
-  // SDL would fall back to a framebuffer or an invisible window; without a desktop
-  // (and no driver asked for) there is nobody to watch.
-  bool desktop = getenv("DISPLAY") || getenv("WAYLAND_DISPLAY") || getenv("SDL_VIDEODRIVER");
-  if (!desktop || SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (!OpenDisplay()) {
     fprintf(stderr, "dotwave: no display to open a window on; record the intro instead: dotwave --record dotwave.gif\n");
     return kPlayerFailure;
   }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -46,12 +47,12 @@ std::vector<std::string> CapturesIn(const std::string& dir, const std::string& p
 class DosBoxRun {
  public:
   DosBoxRun(const std::string& runner, const std::string& name, const std::string& before,
-            const std::string& after = "SCRDUMP\r\nCLKCHK\r\n")
+            const std::string& after = "SCRDUMP\r\nCLKCHK\r\n", const std::string& program = "DOTWAVE")
       : runner_(runner) {
     dir_ = testing::TempDir() + "/" + name;
     RunCommand("rm -rf " + dir_ + " && mkdir -p " + dir_ + " && cp " + kDosBuild + "/*.EXE " + dir_);
     std::ofstream(dir_ + "/RUN.BAT") << "@ECHO OFF\r\n" << before
-                                     << "DOTWAVE > OUT.TXT\r\n"
+                                     << program << " > OUT.TXT\r\n"
                                         "IF ERRORLEVEL 204 GOTO other\r\n"
                                         "IF ERRORLEVEL 203 GOTO e203\r\n"
                                      << "IF ERRORLEVEL " << kUnfit + 1 << " GOTO other\r\n"
@@ -258,8 +259,9 @@ class DosEmulator : public testing::TestWithParam<Emulator> {
   void SetUp() override {
     if (RunCommand(GetParam().needs).code != 0) GTEST_SKIP() << GetParam().missing;
   }
-  DosBoxRun Folder(const std::string& name, const std::string& before, const std::string& after = "SCRDUMP\r\nCLKCHK\r\n") {
-    return DosBoxRun(GetParam().runner, std::string(GetParam().name) + "_" + name, before, after);
+  DosBoxRun Folder(const std::string& name, const std::string& before, const std::string& after = "SCRDUMP\r\nCLKCHK\r\n",
+                   const std::string& program = "DOTWAVE") {
+    return DosBoxRun(GetParam().runner, std::string(GetParam().name) + "_" + name, before, after, program);
   }
 };
 
@@ -290,6 +292,21 @@ TEST_P(DosEmulator, AKeyAlreadyWaitingGivesOnePassAndTheCredits) {
   run.Run();
   EXPECT_EQ(run.ExitCode(), "0");
   EXPECT_EQ(run.TextScreen(), SimulatedCredits());
+}
+
+TEST_P(DosEmulator, AtTheTestedSpeedNoFrameIsSkipped) {
+  // The measuring build for about ten seconds: after the credits it prints its
+  // frame phases and passes, and every phase but the last must have started one.
+  DosBoxRun run = Folder("speed", "KEYAT 1500\r\n", "SCRDUMP\r\n", "DOTWAVEM");
+  run.Run();
+  EXPECT_EQ(run.ExitCode(), "0");
+  std::string screen;
+  for (const std::string& row : run.TextScreen()) screen += row + "\n";
+  std::smatch counts;
+  ASSERT_TRUE(std::regex_search(screen, counts, std::regex("frame phases ([0-9]+) passes ([0-9]+)"))) << screen;
+  int phases = std::stoi(counts[1]), passes = std::stoi(counts[2]);
+  EXPECT_GT(passes, 0);
+  EXPECT_LE(phases - passes, 1) << phases << " frame phases, " << passes << " passes";
 }
 
 TEST_P(DosEmulator, LackingMemoryEndsWith203AndTheErrorLineAlone) {

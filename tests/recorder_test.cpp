@@ -151,7 +151,7 @@ TEST(Recorder, RecordedFilesGetThePermissionsTheUmaskGives) {
 
 TEST(Recorder, AFolderOfFramesIsCreatedOneLevelDeep) {
   std::string dir = FreshFolder("new-folder");
-  CommandResult made = RunDotwave("--record " + dir + "/frames/ --seconds 0.05 --scale 1");
+  CommandResult made = RunDotwave("--record " + dir + "/frames/ --from 0 --seconds 0.05 --scale 1");
   ASSERT_EQ(made.code, 0) << made.output;
   EXPECT_NE(Listing(dir + "/frames").find("frame_00001.png"), std::string::npos);
   CommandResult deeper = RunDotwave("--record " + dir + "/two/levels/ --seconds 0.05 --scale 1");
@@ -180,8 +180,7 @@ TEST(Recorder, AFailedRecordingLeavesNoFileUnderItsName) {
     EXPECT_EQ(r.code, 1) << c.what << ": " << r.output;
     EXPECT_EQ(Lines(r.output).size(), 1u) << c.what << ": " << r.output;
     EXPECT_EQ(r.output.find(".part"), std::string::npos) << c.what << ": the error names the file asked for";
-    std::string left = Listing(dir) + (c.record == std::string("frames/") ? Listing(dir + "/frames") : "");
-    EXPECT_EQ(left, c.record == std::string("frames/") ? "frames\n" : "") << c.what;
+    EXPECT_EQ(Listing(dir), "") << c.what;
   }
 }
 
@@ -191,9 +190,9 @@ TEST(Recorder, AnInterruptedRecordingLeavesNoFileUnderItsName) {
     // The recording is stopped once its temporary file is there; a job that
     // ignores SIGINT (a background job of a script) is given a terminal's job
     // control so that it hears it.
-    std::string part = std::string(name) + ".part";
+    std::string part = std::string(name) + ".*.part";
     std::string script = "set -m; cd " + dir + "; " + DotwaveCommand("--record " + std::string(name) + " --seconds 100") +
-                         " & P=$!; for i in $(seq 1 200); do [ -e " + part + " ] && break; sleep 0.05; done; kill -" +
+                         " & P=$!; for i in $(seq 1 200); do ls " + part + " >/dev/null 2>&1 && break; sleep 0.05; done; kill -" +
                          signal + " $P; wait $P; echo status $?";
     CommandResult r = RunCommand("bash -c '" + script + "'");
     EXPECT_NE(r.output.find("interrupted; " + std::string(name) + " not written"), std::string::npos)
@@ -251,13 +250,16 @@ TEST(Recorder, ShowsProgressOnATerminalOnly) {
   // script gives the recorder a terminal for its standard error.
   CommandResult terminal = RunCommand("script -qec '" + record + "' /dev/null");
   ASSERT_EQ(terminal.code, 0) << terminal.output;
-  int gif_frames = (int(lround(3 * kFramesPerSecond)) + 1) / 2;
-  EXPECT_NE(terminal.output.find("frame 1 of " + std::to_string(gif_frames) + ", "), std::string::npos)
-      << terminal.output;
+  // Both lines count the intro's frames, of which the GIF shows every second.
+  const std::string frames = std::to_string(lround(3 * kFramesPerSecond));
+  EXPECT_NE(terminal.output.find("frame 1 of " + frames + ", "), std::string::npos) << terminal.output;
   EXPECT_NE(terminal.output.find(" a second"), std::string::npos) << terminal.output;
-  EXPECT_NE(terminal.output.find("\r\033[Kdotwave: recorded"), std::string::npos) << "the line is cleared first";
+  EXPECT_NE(terminal.output.find("\r\033[Kdotwave: recorded " + frames + " frames of "), std::string::npos)
+      << "the line is cleared first: " << terminal.output;
   CommandResult pipe = RunCommand(record);
   ASSERT_EQ(pipe.code, 0) << pipe.output;
-  EXPECT_EQ(pipe.output.find("of " + std::to_string(gif_frames)), std::string::npos) << pipe.output;
+  EXPECT_EQ(pipe.output.find("of " + frames + ","), std::string::npos) << pipe.output;
   EXPECT_EQ(Lines(pipe.output).size(), 1u) << pipe.output;
+  CommandResult one = RunDotwave("--record " + dir + "/one.png");
+  EXPECT_NE(one.output.find("recorded 1 frame of "), std::string::npos) << one.output;
 }
