@@ -8,10 +8,8 @@
 #include <string.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "assets/icon.h"
 #include "machine/hardware.h"
@@ -19,6 +17,7 @@
 #include "player/frame_images.h"
 #include "player/screenshot.h"
 #include "player/session.h"
+#include "player/window_pacer.h"
 #include "player/window_screen.h"
 
 namespace {
@@ -58,28 +57,6 @@ class WindowInput {
   pc::Machine& machine_;
   Screen& screen_;
   bool key_sent_ = false;
-};
-
-// The simulated clock sets the pace: a frame is due when the beam ends it, counted
-// from the start of the run. Exact pacing waits for that moment and drops a frame
-// that comes too late; smooth pacing leaves the wait to the display's refresh.
-class FramePacer {
- public:
-  explicit FramePacer(Pacing pacing) : pacing_(pacing), started_(std::chrono::steady_clock::now()) {}
-  // Waits until the frame is due; false when it is too late to be shown.
-  bool WaitForFrame(const pc::Frame& frame) const {
-    if (pacing_ != Pacing::kExact) return true;
-    auto due = started_ + std::chrono::nanoseconds(int64_t(pc::ToSeconds(frame.start + pc::kFrameTime) * 1e9));
-    auto now = std::chrono::steady_clock::now();
-    if (now < due) std::this_thread::sleep_until(due);
-    else if (now - due > kLateness) return false;
-    return true;
-  }
-
- private:
-  static constexpr std::chrono::milliseconds kLateness{15};
-  Pacing pacing_;
-  std::chrono::steady_clock::time_point started_;
 };
 
 // The program's icon on the window's title bar and in the task list.
@@ -204,13 +181,13 @@ int RunWindow(const Options& o) {
     config.machine.time_limit = kWindowRunLimit;
     Session session(config);
     WindowInput input(session.machine(), *screen);
-    FramePacer pacer(pacing);
+    WindowPacer pacer(pacing, SteadyHostClock());
     // The last picture of the intro stays on the window while text mode is shown.
     std::optional<pc::Frame> picture;
     session.on_display = [&](const pc::Frame& frame) {
       input.HandleEvents(picture ? &*picture : nullptr);
       if (frame.graphics) picture = frame;
-      if (pacer.WaitForFrame(frame)) screen->Present(picture ? &*picture : nullptr);
+      if (pacer.WaitForFrame(frame.start + pc::kFrameTime)) screen->Present(picture ? &*picture : nullptr);
     };
     code = session.Run();
     text_screen = session.TextScreen();

@@ -47,6 +47,15 @@ function options() {
   return o;
 }
 
+// The run's files, Chromium's profile and temporary files among them: in a folder of
+// its own under TEST_TMPDIR (CTest's is in the build folder), removed at the end.
+const workDir = (() => {
+  const parent = process.env.TEST_TMPDIR || os.tmpdir();
+  fs.mkdirSync(parent, { recursive: true });
+  return fs.mkdtempSync(path.join(parent, 'dotwave-web-'));
+})();
+process.on('exit', () => fs.rmSync(workDir, { recursive: true, force: true }));
+
 function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
@@ -58,8 +67,10 @@ async function openPage(o, before, { viewport, url } = {}) {
     executablePath: o.chromium,
     headless: true,
     // Root (as in CI) needs --no-sandbox; no GPU, as on a plain machine; shared
-    // memory is small in containers, so Chromium keeps to /tmp.
+    // memory is small in containers, so Chromium keeps to its temporary folder.
     args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+    userDataDir: fs.mkdtempSync(path.join(workDir, 'profile-')),
+    env: { ...process.env, TMPDIR: workDir },
   });
   const page = await browser.newPage();
   if (before) await page.evaluateOnNewDocument(before);
@@ -104,7 +115,7 @@ function runDotwave(o, args) {
 }
 
 function nativeFrame(o, number) {
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'dotwave-web-')), 'frame.png');
+  const file = path.join(workDir, `frame-${number}.png`);
   runDotwave(o, ['--headless', '--frames', String(number + 1), '--shot', `${number}:${file}`]);
   return PNG.sync.read(fs.readFileSync(file));
 }
