@@ -259,11 +259,7 @@ int RunWindow(const Options& o) {
         WindowInput::Step step = input.TakeStep();
         if (step == WindowInput::Step::kFrame) break;
         if (step == WindowInput::Step::kLine) {
-          // The start of the next line, from where the last step meant to stop, so
-          // that steps keep to the lines' starts however the primitives cut the time.
-          pc::Time start = session.machine().vga.frame_so_far().start;
-          pc::Time from = beam_target ? *beam_target : session.machine().now();
-          beam_target = start + ((from - start) / pc::kLineTime + 1) * pc::kLineTime;
+          beam_target = NextLineStart(session.machine(), beam_target);
           session.machine().SetAlarm(*beam_target, at_scanline);
           break;
         }
@@ -280,11 +276,7 @@ int RunWindow(const Options& o) {
       pc::Machine& m = session.machine();
       m.vga.CatchUp(m.now());
       const pc::Frame& so_far = m.vga.frame_so_far();
-      pc::Time into = m.now() - so_far.start;
-      char where[80];
-      snprintf(where, sizeof where, "in frame %d at line %d, dot %d", shown + 1, int(into / pc::kLineTime),
-               int(into % pc::kLineTime / pc::kVgaDot));
-      hold(where, [&] {
+      hold(BeamPlace(m, shown + 1), [&] {
         if (beam) {
           screen->PresentPicture(BeamViewRgb(so_far, beam->Peek(so_far, m.now())), kBeamViewWidth, kBeamViewHeight);
         } else if (picture) {
