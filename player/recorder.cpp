@@ -8,9 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <optional>
 
-#include "player/beam_view.h"
 #include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/output_file.h"
