@@ -10,6 +10,7 @@
 #include "pc/keyboard.h"
 #include "player/frame_images.h"
 #include "player/headless.h"
+#include "player/keys.h"
 #include "player/video_writer.h"
 
 namespace {
@@ -131,6 +132,11 @@ std::vector<OptionInfo> MakeOptionTable() {
        }},
       {{"--fullscreen"}, "", G::kWatching, kWindowRun, "Start fullscreen.",
        nullptr, &Options::fullscreen},
+      {{"--integer-scale"}, "", G::kWatching, kWindowRun,
+       "Scale the picture by whole numbers only, each pixel of the intro square and the same size, as large as "
+       "the window allows (at 16:10 instead of 4:3); " + PlayerKeyName(PlayerAction::kWholeScale) +
+           " switches it on and off.",
+       nullptr, &Options::whole_scale},
       {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
        "exact: the intro's own 70.09 frames a second (default); smooth: one intro frame per display refresh.",
        [](const std::string& v, Options& o) -> std::string {

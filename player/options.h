@@ -40,6 +40,7 @@ struct Options {
   // The window
   int scale = 2;
   bool fullscreen = false;
+  bool whole_scale = false;  // --integer-scale
   Pacing pacing = Pacing::kExact;
   // Recording
   std::string record;

@@ -1,7 +1,6 @@
 #include "player/window.h"
 
 #include <SDL.h>
-#include <ctype.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,19 +13,33 @@
 
 #include "assets/icon.h"
 #include "machine/hardware.h"
-#include "pc/keyboard.h"
 #include "player/frame_images.h"
+#include "player/keys.h"
 #include "player/screenshot.h"
 #include "player/session.h"
+#include "player/text_screen.h"
 #include "player/window_screen.h"
 
 namespace {
 
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
 
+// Acts on one of the player's own keys; false for any other key.
+bool HandlePlayerKey(const SDL_Keysym& key, Screen& screen, const pc::Frame* picture) {
+  switch (PlayerActionFor(key.sym, key.mod)) {
+    case PlayerAction::kFullscreen: screen.ToggleFullscreen(); return true;
+    case PlayerAction::kScreenshot:
+      if (picture) SaveScreenshot(FrameRgb(*picture), screen.PictureWidth());
+      return true;
+    case PlayerAction::kWholeScale: screen.SetWholeScale(!screen.whole_scale()); return true;
+    case PlayerAction::kNone: return false;
+  }
+  return false;
+}
+
 // What the viewer does between two frames: keys go to the intro as they go down and
 // up, closing the window ends the intro like a key, and the player's own keys
-// (fullscreen, screenshot) stay with the player.
+// (fullscreen, screenshot, scaling) stay with the player.
 class WindowInput {
  public:
   WindowInput(pc::Machine& machine, Screen& screen) : machine_(machine), screen_(screen) {}
@@ -38,15 +51,8 @@ class WindowInput {
         machine_.keyboard.Press(machine_.now(), kEscKey, false);
         key_sent_ = true;
       } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-        SDL_Keycode k = e.key.keysym.sym;
-        bool alt = e.key.keysym.mod & KMOD_ALT;
-        if ((alt && k == SDLK_RETURN) || k == SDLK_F11) {
-          screen_.ToggleFullscreen();
-        } else if (k == SDLK_F12) {
-          if (picture) SaveScreenshot(FrameRgb(*picture), screen_.PictureWidth());
-        } else if (!alt) {
-          machine_.keyboard.Press(machine_.now(), BiosKeyFor(SDL_GetKeyName(k), e.key.keysym.scancode), true);
-        }
+        if (HandlePlayerKey(e.key.keysym, screen_, picture)) continue;
+        if (auto code = BiosKeyFor(e.key.keysym.sym)) machine_.keyboard.Press(machine_.now(), *code, true);
       } else if (e.type == SDL_KEYUP) {
         machine_.keyboard.Release();
       }
@@ -58,6 +64,22 @@ class WindowInput {
   Screen& screen_;
   bool key_sent_ = false;
 };
+
+// The text screen stays in the window once the intro has ended, as on a PC, until
+// a key that a PC would take or the window's close; the player's keys still work.
+void ShowTextScreenUntilKey(Screen& screen, const std::vector<uint8_t>& image, const pc::Frame* picture) {
+  // Keys pressed before the text screen was shown were meant for the intro.
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+  screen.PresentText(image);
+  SDL_Event e;
+  while (SDL_WaitEvent(&e)) {
+    if (e.type == SDL_QUIT) return;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && !HandlePlayerKey(e.key.keysym, screen, picture) &&
+        BiosKeyFor(e.key.keysym.sym))
+      return;
+    if (e.type == SDL_KEYDOWN || e.type == SDL_WINDOWEVENT) screen.PresentText(image);
+  }
+}
 
 // The simulated clock sets the pace: a frame is due when the beam ends it, counted
 // from the start of the run. Exact pacing waits for that moment and drops a frame
@@ -91,18 +113,6 @@ void SetWindowIcon(SDL_Window* window) {
 }
 
 }  // namespace
-
-uint16_t BiosKeyFor(const char* sdl_key_name, int sdl_scancode) {
-  std::string name;
-  for (const char* p = sdl_key_name; *p; ++p) name += char(tolower(*p));
-  if (name == "escape") name = "esc";
-  if (name == "return") name = "enter";
-  if (name == "page up") name = "pgup";
-  if (name == "page down") name = "pgdn";
-  if (auto code = pc::KeyCodeByName(name)) return *code;
-  // Any other key still ends the intro: its scan code, no character.
-  return uint16_t((sdl_scancode & 0x7F) << 8);
-}
 
 WindowSize FitWindow(int scale, int usable_width, int usable_height) {
   WindowSize size{kPictureWidth * scale, kPictureHeight * scale, false};
@@ -177,24 +187,32 @@ int RunWindow(const Options& o) {
     }
   }
   if (o.fullscreen) screen->ToggleFullscreen();
+  screen->SetWholeScale(o.whole_scale);
+  SDL_SetWindowMinimumSize(window, kPictureWidth, kPictureHeight);
   int code = 0;
   std::vector<std::string> text_screen;
   {
     SessionConfig config = SessionFor(o);
-    if (!o.key_frame && !o.key_at) config.key_frame.reset();  // the viewer ends it
+    // The viewer ends it, unless the command line presses the key: then the run
+    // also closes the window at the intro's end.
+    const bool viewer_ends = !o.key_frame && !o.key_at;
+    if (viewer_ends) config.key_frame.reset();
     config.machine.time_limit = kWindowRunLimit;
     Session session(config);
     WindowInput input(session.machine(), *screen);
     FramePacer pacer(pacing);
-    // The last picture of the intro stays on the window while text mode is shown.
+    // The last picture of the intro is what a screenshot saves while text mode is shown.
     std::optional<pc::Frame> picture;
     session.on_display = [&](const pc::Frame& frame) {
       input.HandleEvents(picture ? &*picture : nullptr);
       if (frame.graphics) picture = frame;
-      if (pacer.WaitForFrame(frame)) screen->Present(picture ? &*picture : nullptr);
+      if (!pacer.WaitForFrame(frame)) return;
+      if (frame.graphics) screen->Present(&frame);
+      else screen->PresentText(TextScreenImage(session.TextCells()));
     };
     code = session.Run();
     text_screen = session.TextScreen();
+    if (viewer_ends) ShowTextScreenUntilKey(*screen, TextScreenImage(session.TextCells()), picture ? &*picture : nullptr);
   }
   screen.reset();
   SDL_DestroyWindow(window);

@@ -2,23 +2,17 @@
 // the real window under Xvfb.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <map>
 #include <sstream>
 
 #include "assets/icon.h"
+#include "player/text_screen.h"
 #include "player/window.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
-
-TEST(Window, KeysTheIntroSeesAndTheOnesItDoesNot) {
-  EXPECT_EQ(BiosKeyFor("Escape", 41), kEscKey);
-  EXPECT_EQ(BiosKeyFor("A", 4), 0x1E61);
-  EXPECT_EQ(BiosKeyFor("Return", 40), 0x1C0D);
-  EXPECT_EQ(BiosKeyFor("Left", 80), 0x4B00);
-  EXPECT_EQ(BiosKeyFor("F1", 58), 0x3B00);
-  EXPECT_NE(BiosKeyFor("Menu", 118), 0) << "an unknown key still ends the intro";
-}
 
 TEST(Window, WithNoDisplayItSaysHowToRecord) {
   CommandResult r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + DotwaveCommand(""));
@@ -352,4 +346,107 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
     EXPECT_EQ(h, shot.height);
     EXPECT_EQ(BestMatch(rgb, w, 0, 0, w, h, 1, kKeyFrame, kKeyFrame + 1), 1.0) << shot.name << ": a frame, exactly";
   }
+}
+
+namespace {
+
+// A window run whose steps wait, where they say "await NAME", until the test
+// has seen on the screen what it waits for and lets them go on.
+class SteppedRun {
+ public:
+  SteppedRun(const std::string& dir, const std::string& args, const std::string& steps) : dir_(dir) {
+    std::string await = "await() { touch $1.ready; while [ ! -e $1.go ]; do sleep 0.05; done; }; ";
+    run_ = std::thread([this, args, await, steps] { code_ = RunOnXvfb(dir_, false, args, await + steps); });
+  }
+  ~SteppedRun() {
+    if (run_.joinable()) run_.join();
+  }
+  // Waits until the steps reach "await name", then until the screen's window
+  // region matches the expected picture in all but a few pixels; false when it
+  // never does (the steps go on either way).
+  bool ScreenShows(const std::string& name, const std::vector<uint8_t>& expected, int width, int height) {
+    bool shown = false;
+    if (WaitFor(dir_ + "/" + name + ".ready"))
+      for (auto give_up = Later(); !shown && std::chrono::steady_clock::now() < give_up;) {
+        RunCommand("cd " + dir_ + " && DISPLAY=:$(tr -dc 0-9 < display) xwd -root -silent > " + name + ".xwd");
+        int w = 0, h = 0;
+        std::vector<uint8_t> screen;
+        if (ReadXwd(dir_ + "/" + name + ".xwd", w, h, screen)) shown = Matches(screen, w, h, expected, width, height);
+      }
+    RunCommand("touch " + dir_ + "/" + name + ".go");
+    return shown;
+  }
+  int Code() {
+    run_.join();
+    return code_;
+  }
+
+ private:
+  // Far beyond any wait on a busy machine: only a run that went wrong comes here.
+  static std::chrono::steady_clock::time_point Later() { return std::chrono::steady_clock::now() + std::chrono::seconds(60); }
+  bool WaitFor(const std::string& path) {
+    for (auto give_up = Later(); std::chrono::steady_clock::now() < give_up;) {
+      if (RunCommand("test -e " + path).code == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  // The picture centred on the screen, as the window opens with no window manager.
+  static bool Matches(const std::vector<uint8_t>& screen, int w, int h, const std::vector<uint8_t>& expected,
+                      int width, int height) {
+    int x0 = (w - width) / 2, y0 = (h - height) / 2;
+    size_t same = 0;
+    for (int y = 0; y < height; ++y)
+      same += std::equal(&expected[size_t(y) * width * kRgbBytes], &expected[size_t(y + 1) * width * kRgbBytes],
+                         &screen[(size_t(y + y0) * w + x0) * kRgbBytes]);
+    return same == size_t(height);
+  }
+
+  std::string dir_;
+  std::thread run_;
+  int code_ = -1;
+};
+
+// The text screen that a session leaves, as the window shows it at scale 2.
+std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
+  Session session(config);
+  session.Run();
+  return ScaleTextScreen(TextScreenImage(session.TextCells()), 2 * kPictureWidth, 2 * kPictureHeight);
+}
+
+}  // namespace
+
+// A lone Shift, Ctrl or Super is no key to the intro; a letter ends it, the credits
+// stay in the window, and the next key closes it with the intro's exit code.
+TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_credits";
+  // F12 after the lone keys (again until there is a picture to save): its line in
+  // the output shows that they were handled.
+  SteppedRun run(dir, "--scale 2",
+                 "for k in shift ctrl super; do xdotool key $k; done; "
+                 "until grep -q screenshot out.txt; do xdotool key F12; sleep 0.2; done; "
+                 "xdotool key a; await credits; xdotool key b");
+  SessionConfig config;
+  config.key_frame = 1;
+  EXPECT_TRUE(run.ScreenShows("credits", ExpectedTextScreen(config), 2 * kPictureWidth, 2 * kPictureHeight))
+      << "the window shows the credits";
+  EXPECT_EQ(run.Code(), 0);
+  int w = 0, h = 0;
+  std::vector<uint8_t> shot;
+  ASSERT_EQ(ReadPng(dir + "/dotwave-0001.png", w, h, shot), "");
+  EXPECT_EQ(BestMatch(shot, w, 0, 0, w, h, 1, 7000, 7001), 1.0) << "the intro still ran after the lone keys";
+  EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos)
+      << "the terminal still gets the text screen";
+}
+
+TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_machine";
+  SteppedRun run(dir, "--scale 2 --cpu 286-12", "await machine; xdotool key space");
+  SessionConfig config;
+  config.machine.cpu = &pc::kAt286;
+  EXPECT_TRUE(run.ScreenShows("machine", ExpectedTextScreen(config), 2 * kPictureWidth, 2 * kPictureHeight))
+      << "the window shows the machine line";
+  EXPECT_EQ(run.Code(), MachineUnfitExitCode);
 }

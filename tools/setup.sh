@@ -2,7 +2,7 @@
 # Installs what the build needs on a Debian machine, when it is missing, and
 # configures the build folder. Used by run.sh, test.sh and CI.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libbenchmark-dev libpng-dev libgif-dev libsdl2-dev libx11-dev libxfixes-dev libavcodec-dev libavformat-dev libswscale-dev pkg-config clang-14 lld-14 llvm-14 dosbox xvfb xdotool x11-apps x11-utils evilwm emscripten chromium zip unzip groff-base)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev libpng-dev libgif-dev libsdl2-dev libx11-dev libxfixes-dev libavcodec-dev libavformat-dev libswscale-dev pkg-config clang-14 lld-14 llvm-14 dosbox xvfb xdotool x11-apps x11-utils evilwm emscripten chromium zip unzip groff-base console-setup-linux)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
