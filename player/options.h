@@ -82,6 +82,11 @@ bool HasExtension(std::string_view path, std::string_view extension);
 
 // The exit codes, one line each ("2: a bad command line."), for the help and the manual.
 std::vector<std::string> ExitCodeLines();
+// Command lines the manual shows, each with what it does.
+struct Example {
+  std::string arguments, what;
+};
+std::vector<Example> Examples();
 std::string UsageText();
 // The manual page, in the man macros of troff.
 std::string ManPage(const std::string& version);

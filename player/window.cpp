@@ -47,9 +47,9 @@ class WindowInput {
   void HandleEvents(const pc::Frame* picture) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT && !key_sent_) {
+      if (e.type == SDL_QUIT && !closed_) {
         machine_.keyboard.Press(machine_.now(), kEscKey, false);
-        key_sent_ = true;
+        closed_ = true;
       } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         if (HandlePlayerKey(e.key.keysym, screen_, picture)) continue;
         if (auto code = BiosKeyFor(e.key.keysym.sym)) machine_.keyboard.Press(machine_.now(), *code, true);
@@ -58,11 +58,13 @@ class WindowInput {
       }
     }
   }
+  // Whether the viewer closed the window.
+  bool closed() const { return closed_; }
 
  private:
   pc::Machine& machine_;
   Screen& screen_;
-  bool key_sent_ = false;
+  bool closed_ = false;
 };
 
 // The text screen stays in the window once the intro has ended, as on a PC, until
@@ -186,15 +188,19 @@ int RunWindow(const Options& o) {
       pacing = Pacing::kExact;
     }
   }
+  // No smaller than the picture at scale 1, set once the renderer has made the
+  // window it draws on; on X11 that moves the window by its frame, so it is
+  // centred again.
+  SDL_SetWindowMinimumSize(window, kPictureWidth, kPictureHeight);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (o.fullscreen) screen->ToggleFullscreen();
   screen->SetWholeScale(o.whole_scale);
-  SDL_SetWindowMinimumSize(window, kPictureWidth, kPictureHeight);
   int code = 0;
   std::vector<std::string> text_screen;
   {
     SessionConfig config = SessionFor(o);
     // The viewer ends it, unless the command line presses the key: then the run
-    // also closes the window at the intro's end.
+    // also closes the window at the intro's end, as a close of the window does.
     const bool viewer_ends = !o.key_frame && !o.key_at;
     if (viewer_ends) config.key_frame.reset();
     config.machine.time_limit = kWindowRunLimit;
@@ -212,7 +218,8 @@ int RunWindow(const Options& o) {
     };
     code = session.Run();
     text_screen = session.TextScreen();
-    if (viewer_ends) ShowTextScreenUntilKey(*screen, TextScreenImage(session.TextCells()), picture ? &*picture : nullptr);
+    if (viewer_ends && !input.closed())
+      ShowTextScreenUntilKey(*screen, TextScreenImage(session.TextCells()), picture ? &*picture : nullptr);
   }
   screen.reset();
   SDL_DestroyWindow(window);

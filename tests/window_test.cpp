@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <set>
+#include <string_view>
 #include <thread>
 #include <map>
 #include <sstream>
@@ -355,29 +358,53 @@ namespace {
 class SteppedRun {
  public:
   SteppedRun(const std::string& dir, const std::string& args, const std::string& steps) : dir_(dir) {
-    std::string await = "await() { touch $1.ready; while [ ! -e $1.go ]; do sleep 0.05; done; }; ";
+    // A test that stops early abandons the run, which ends the player.
+    std::string await =
+        "await() { touch $1.ready; while [ ! -e $1.go ] && [ ! -e abandon ]; do sleep 0.05; done; "
+        "if [ -e abandon ]; then kill $P; fi; }; ";
     run_ = std::thread([this, args, await, steps] { code_ = RunOnXvfb(dir_, false, args, await + steps); });
   }
   ~SteppedRun() {
-    if (run_.joinable()) run_.join();
+    if (!run_.joinable()) return;
+    RunCommand("touch " + dir_ + "/abandon");
+    run_.join();
   }
-  // Waits until the steps reach "await name", then until the screen's window
-  // region matches the expected picture in all but a few pixels; false when it
-  // never does (the steps go on either way).
-  bool ScreenShows(const std::string& name, const std::vector<uint8_t>& expected, int width, int height) {
+  // What a test waits to see: a picture in the screen's pixels.
+  using Sight = std::function<bool(const std::vector<uint8_t>& screen, int width, int height)>;
+  // Waits until the steps reach "await name", then until the screen shows what is
+  // asked; false when it never does (the steps go on either way).
+  bool ScreenShows(const std::string& name, const Sight& sight) {
     bool shown = false;
     if (WaitFor(dir_ + "/" + name + ".ready"))
       for (auto give_up = Later(); !shown && std::chrono::steady_clock::now() < give_up;) {
         RunCommand("cd " + dir_ + " && DISPLAY=:$(tr -dc 0-9 < display) xwd -root -silent > " + name + ".xwd");
         int w = 0, h = 0;
         std::vector<uint8_t> screen;
-        if (ReadXwd(dir_ + "/" + name + ".xwd", w, h, screen)) shown = Matches(screen, w, h, expected, width, height);
+        if (ReadXwd(dir_ + "/" + name + ".xwd", w, h, screen)) shown = sight(screen, w, h);
       }
     RunCommand("touch " + dir_ + "/" + name + ".go");
     return shown;
   }
+  // The picture, width x height, centred on the screen as the window opens with
+  // no window manager.
+  static Sight Centred(const std::vector<uint8_t>& expected, int width, int height) {
+    return [=](const std::vector<uint8_t>& screen, int w, int h) {
+      return Region(screen, w, (w - width) / 2, (h - height) / 2, width, height) == expected;
+    };
+  }
+  static bool Black(const std::vector<uint8_t>& rgb) {
+    return std::all_of(rgb.begin(), rgb.end(), [](uint8_t c) { return c == 0; });
+  }
+  static std::vector<uint8_t> Region(const std::vector<uint8_t>& screen, int w, int x0, int y0, int width,
+                                     int height) {
+    std::vector<uint8_t> region;
+    for (int y = y0; y < y0 + height; ++y)
+      region.insert(region.end(), &screen[(size_t(y) * w + x0) * kRgbBytes],
+                    &screen[(size_t(y) * w + x0 + width) * kRgbBytes]);
+    return region;
+  }
   int Code() {
-    run_.join();
+    if (run_.joinable()) run_.join();
     return code_;
   }
 
@@ -391,17 +418,6 @@ class SteppedRun {
     }
     return false;
   }
-  // The picture centred on the screen, as the window opens with no window manager.
-  static bool Matches(const std::vector<uint8_t>& screen, int w, int h, const std::vector<uint8_t>& expected,
-                      int width, int height) {
-    int x0 = (w - width) / 2, y0 = (h - height) / 2;
-    size_t same = 0;
-    for (int y = 0; y < height; ++y)
-      same += std::equal(&expected[size_t(y) * width * kRgbBytes], &expected[size_t(y + 1) * width * kRgbBytes],
-                         &screen[(size_t(y + y0) * w + x0) * kRgbBytes]);
-    return same == size_t(height);
-  }
-
   std::string dir_;
   std::thread run_;
   int code_ = -1;
@@ -429,7 +445,8 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
                  "xdotool key a; await credits; xdotool key b");
   SessionConfig config;
   config.key_frame = 1;
-  EXPECT_TRUE(run.ScreenShows("credits", ExpectedTextScreen(config), 2 * kPictureWidth, 2 * kPictureHeight))
+  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(config), 2 * kPictureWidth,
+                                                              2 * kPictureHeight)))
       << "the window shows the credits";
   EXPECT_EQ(run.Code(), 0);
   int w = 0, h = 0;
@@ -446,7 +463,54 @@ TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {
   SteppedRun run(dir, "--scale 2 --cpu 286-12", "await machine; xdotool key space");
   SessionConfig config;
   config.machine.cpu = &pc::kAt286;
-  EXPECT_TRUE(run.ScreenShows("machine", ExpectedTextScreen(config), 2 * kPictureWidth, 2 * kPictureHeight))
+  EXPECT_TRUE(run.ScreenShows("machine", SteppedRun::Centred(ExpectedTextScreen(config), 2 * kPictureWidth,
+                                                              2 * kPictureHeight)))
       << "the window shows the machine line";
   EXPECT_EQ(run.Code(), MachineUnfitExitCode);
+}
+
+// Whole-number scaling: at scale 2 the picture is 640x400, each of the intro's
+// pixels 2x2 screen pixels, with black above and below; F10 brings 4:3 back.
+// The window is no smaller than the picture at scale 1.
+TEST(WindowTextScreen, WholeNumberScalingAndBack) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kWholeHeight = 2 * int(kScreenHeight);
+  constexpr int kLastFrame = 5000;
+  std::string dir = testing::TempDir() + "/window_whole";
+  SteppedRun run(dir, "--scale 2 --integer-scale",
+                 "xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; "
+                 "await whole; xdotool key F10; await scaled; xdotool key a; await credits; xdotool key b");
+  // Every frame of a run as long as the test can take, at both sizes, by their hashes.
+  auto hash = [](const std::vector<uint8_t>& rgb) {
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(rgb.data()), rgb.size()));
+  };
+  std::set<size_t> whole, scaled;
+  {
+    SessionConfig config;
+    config.key_frame = kLastFrame + 1;
+    Session session(config);
+    session.on_frame = [&](int, const pc::Frame& f) {
+      whole.insert(hash(ScaleFrame(f, kWidth, kWholeHeight)));
+      scaled.insert(hash(ScaleFrame(f, kWidth, kHeight)));
+    };
+    session.Run();
+  }
+  auto shows_one_of = [&hash](const std::set<size_t>& frames, int height, int black_rows) -> SteppedRun::Sight {
+    return [&hash, &frames, height, black_rows](const std::vector<uint8_t>& screen, int w, int h) {
+      for (int y : {(h - height) / 2 - black_rows, (h - height) / 2 + height})
+        if (!SteppedRun::Black(SteppedRun::Region(screen, w, (w - kWidth) / 2, y, kWidth, black_rows))) return false;
+      return frames.count(hash(SteppedRun::Region(screen, w, (w - kWidth) / 2, (h - height) / 2, kWidth, height))) > 0;
+    };
+  };
+  EXPECT_TRUE(run.ScreenShows("whole", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
+      << "a frame at whole-number scale";
+  EXPECT_TRUE(run.ScreenShows("scaled", shows_one_of(scaled, kHeight, 0))) << "a frame at 4:3 again";
+  SessionConfig credits;
+  credits.key_frame = 1;
+  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(credits), kWidth, kHeight)));
+  EXPECT_EQ(run.Code(), 0);
+  std::string hints = RunCommand("cat " + dir + "/hints.txt").output;
+  EXPECT_NE(hints.find("minimum size: " + std::to_string(kPictureWidth) + " by " + std::to_string(kPictureHeight)),
+            std::string::npos)
+      << hints;
 }
