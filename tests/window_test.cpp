@@ -432,27 +432,55 @@ std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
 
 }  // namespace
 
-// A lone Shift, Ctrl or Super is no key to the intro; a letter ends it, the credits
-// stay in the window, and the next key closes it with the intro's exit code.
+namespace {
+
+// The hashes of a run's frames scaled to width x height, for frames 1 to last: a
+// picture on the screen is one of them or none.
+size_t Hash(const std::vector<uint8_t>& rgb) {
+  return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(rgb.data()), rgb.size()));
+}
+std::set<size_t> FrameHashes(int last, int width, int height) {
+  std::set<size_t> hashes;
+  SessionConfig config;
+  config.key_frame = last + 1;
+  Session session(config);
+  session.on_frame = [&](int, const pc::Frame& f) { hashes.insert(Hash(ScaleFrame(f, width, height))); };
+  session.Run();
+  return hashes;
+}
+
+}  // namespace
+
+// A lone Shift, Ctrl or Super is no key to the intro: frames of it go on after
+// them; a letter ends it, the credits stay in the window, and the next key closes
+// it with the intro's exit code.
 TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kLastFrame = 3000, kFramesAfter = 5;
   std::string dir = testing::TempDir() + "/window_credits";
   // F12 after the lone keys (again until there is a picture to save): its line in
   // the output shows that they were handled.
   SteppedRun run(dir, "--scale 2",
                  "for k in shift ctrl super; do xdotool key $k; done; "
                  "until grep -q screenshot out.txt; do xdotool key F12; sleep 0.2; done; "
-                 "xdotool key a; await credits; xdotool key b");
+                 "await running; xdotool key a; await credits; xdotool key b");
+  const std::set<size_t> frames = FrameHashes(kLastFrame, kWidth, kHeight);
+  std::set<size_t> seen;
+  size_t saved = 0;
+  EXPECT_TRUE(run.ScreenShows("running", [&](const std::vector<uint8_t>& screen, int w, int h) {
+    int sw = 0, sh = 0;
+    std::vector<uint8_t> shot;
+    if (!saved && ReadPng(dir + "/dotwave-0001.png", sw, sh, shot) == "") saved = Hash(shot);
+    size_t now = Hash(SteppedRun::Region(screen, w, (w - kWidth) / 2, (h - kHeight) / 2, kWidth, kHeight));
+    if (saved && now != saved && frames.count(now)) seen.insert(now);
+    return seen.size() >= size_t(kFramesAfter);
+  })) << "the intro runs on after the lone keys";
+  EXPECT_EQ(frames.count(saved), 1u) << "F12 saved a frame of the intro";
   SessionConfig config;
   config.key_frame = 1;
-  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(config), 2 * kPictureWidth,
-                                                              2 * kPictureHeight)))
+  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(config), kWidth, kHeight)))
       << "the window shows the credits";
   EXPECT_EQ(run.Code(), 0);
-  int w = 0, h = 0;
-  std::vector<uint8_t> shot;
-  ASSERT_EQ(ReadPng(dir + "/dotwave-0001.png", w, h, shot), "");
-  EXPECT_EQ(BestMatch(shot, w, 0, 0, w, h, 1, 7000, 7001), 1.0) << "the intro still ran after the lone keys";
   EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos)
       << "the terminal still gets the text screen";
 }
@@ -475,31 +503,19 @@ TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {
 TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kWholeHeight = 2 * int(kScreenHeight);
-  constexpr int kLastFrame = 5000;
+  constexpr int kLastFrame = 3000;
   std::string dir = testing::TempDir() + "/window_whole";
   SteppedRun run(dir, "--scale 2 --integer-scale",
                  "xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; "
                  "await whole; xdotool key F10; await scaled; xdotool key a; await credits; xdotool key b");
-  // Every frame of a run as long as the test can take, at both sizes, by their hashes.
-  auto hash = [](const std::vector<uint8_t>& rgb) {
-    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(rgb.data()), rgb.size()));
-  };
-  std::set<size_t> whole, scaled;
-  {
-    SessionConfig config;
-    config.key_frame = kLastFrame + 1;
-    Session session(config);
-    session.on_frame = [&](int, const pc::Frame& f) {
-      whole.insert(hash(ScaleFrame(f, kWidth, kWholeHeight)));
-      scaled.insert(hash(ScaleFrame(f, kWidth, kHeight)));
-    };
-    session.Run();
-  }
-  auto shows_one_of = [&hash](const std::set<size_t>& frames, int height, int black_rows) -> SteppedRun::Sight {
-    return [&hash, &frames, height, black_rows](const std::vector<uint8_t>& screen, int w, int h) {
+  // Every frame of a run as long as the test can take, at both sizes.
+  const std::set<size_t> whole = FrameHashes(kLastFrame, kWidth, kWholeHeight);
+  const std::set<size_t> scaled = FrameHashes(kLastFrame, kWidth, kHeight);
+  auto shows_one_of = [](const std::set<size_t>& frames, int height, int black_rows) -> SteppedRun::Sight {
+    return [&frames, height, black_rows](const std::vector<uint8_t>& screen, int w, int h) {
       for (int y : {(h - height) / 2 - black_rows, (h - height) / 2 + height})
         if (!SteppedRun::Black(SteppedRun::Region(screen, w, (w - kWidth) / 2, y, kWidth, black_rows))) return false;
-      return frames.count(hash(SteppedRun::Region(screen, w, (w - kWidth) / 2, (h - height) / 2, kWidth, height))) > 0;
+      return frames.count(Hash(SteppedRun::Region(screen, w, (w - kWidth) / 2, (h - height) / 2, kWidth, height))) > 0;
     };
   };
   EXPECT_TRUE(run.ScreenShows("whole", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
