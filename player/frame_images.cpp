@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <array>
 
 #include "machine/hardware.h"
@@ -13,11 +14,9 @@ constexpr int kLinesPerRow = pc::Frame::kHeight / int(kScreenHeight);
 // A DAC entry is red, green and blue.
 constexpr size_t kComponents = 3;
 constexpr size_t kDacColours = std::tuple_size_v<pc::Palette> / kComponents;
-
-// The scanline pixel under the centre of output pixel i of n, along a side of
-// `side` scanline pixels.
-int SourceUnder(int i, int n, int side) { return (2 * i + 1) * side / (2 * n); }
 }  // namespace
+
+int SourceUnder(int i, int n, int side) { return (2 * i + 1) * side / (2 * n); }
 
 std::vector<uint8_t> FrameRgb(const pc::Frame& frame) {
   std::vector<uint8_t> rgb(size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbBytes);
@@ -96,6 +95,18 @@ void DrawFrame(const pc::Frame& frame, PixelLayout layout, uint32_t* pixels, int
   for (int line = 0; line < pc::Frame::kHeight; ++line) line_colours[line] = colours[frame.line_palette[line]].data();
   DrawIndexed(frame.pixels.data(), pc::Frame::kWidth, pc::Frame::kHeight, line_colours.data(), pixels, pitch, width,
               height);
+}
+
+pc::Frame DrawnSoFar(const pc::Frame& before, const pc::Frame& under_way, int lines_drawn) {
+  pc::Frame out = before;
+  const size_t offset = out.palettes.size();
+  out.palettes.insert(out.palettes.end(), under_way.palettes.begin(), under_way.palettes.end());
+  for (int line = 0; line < std::min(lines_drawn, pc::Frame::kHeight); ++line) {
+    memcpy(&out.pixels[size_t(line) * pc::Frame::kWidth], &under_way.pixels[size_t(line) * pc::Frame::kWidth],
+           pc::Frame::kWidth);
+    out.line_palette[line] = uint16_t(offset + under_way.line_palette[line]);
+  }
+  return out;
 }
 
 std::vector<uint8_t> VideoMemoryIndices(const pc::Frame& frame) {

@@ -14,6 +14,9 @@ constexpr int kPictureHeight = 240;
 // Bytes of one pixel in the 8-bit RGB pictures below: red, green, blue.
 constexpr int kRgbBytes = 3;
 
+// The scanline pixel under the centre of output pixel i of n, along a side of
+// `side` scanline pixels: how every picture below is scaled.
+int SourceUnder(int i, int n, int side);
 // A frame as 8-bit RGB: 320x400 scanlines.
 std::vector<uint8_t> FrameRgb(const pc::Frame& frame);
 // A frame as a 4:3 screen shows it, width x height, each output pixel the scanline
@@ -34,6 +37,9 @@ void DrawIndexed(const uint8_t* source, int source_width, int source_height, con
 // Draws the frame as ScaleFrame would, straight into 32-bit pixels laid out as
 // given; pitch counts pixels from one row to the next.
 void DrawFrame(const pc::Frame& frame, PixelLayout layout, uint32_t* pixels, int pitch, int width, int height);
+// The picture as the beam has drawn it so far: the frame under way down to its
+// lines drawn, the frame before it below them.
+pc::Frame DrawnSoFar(const pc::Frame& before, const pc::Frame& under_way, int lines_drawn);
 // The 320x200 palette indices that the frame showed (every picture row is drawn on
 // two scanlines: the first of each pair).
 std::vector<uint8_t> VideoMemoryIndices(const pc::Frame& frame);

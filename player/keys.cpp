@@ -23,6 +23,13 @@ constexpr PlayerKey kPlayerKeys[] = {
      "saves the picture as the window shows it (dotwave-NNNN.png, at 4:3 and 640x480 or more)"},
     {SDLK_F10, false, PlayerAction::kWholeScale, "F10",
      "switches whole-number scaling on and off (every pixel square and equal)"},
+    {SDLK_PAUSE, false, PlayerAction::kPause, "Pause", "pauses the window and goes on"},
+    {SDLK_p, false, PlayerAction::kPause, "P", "pauses the window and goes on"},
+    {SDLK_PERIOD, false, PlayerAction::kStepFrame, "period",
+     "pauses it too, and then shows one frame more (held down, it repeats)"},
+    {SDLK_COMMA, false, PlayerAction::kStepLine, "comma",
+     "pauses it too, and then shows one scanline more: the picture drawn up to the beam, which the beam view marks "
+     "(held down, it repeats)"},
 };
 
 // Every key the player gives the simulated BIOS, by the simulated keyboard's name

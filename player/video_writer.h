@@ -1,50 +1,44 @@
-// A video of RGB frames through libavcodec and libavformat: H.264 in MP4 or
-// Matroska, VP9 in WebM, each tagged as sRGB. The high-quality default is 4:2:0
-// YUV with BT.709 coefficients; the lossless form keeps the RGB pixels exactly
-// (H.264 lossless RGB in MP4, FFV1 in Matroska, lossless VP9 in WebM).
+// A video of the simulated PC's frames: H.264 in MP4 or Matroska, VP9 in WebM,
+// each tagged as sRGB. The high-quality default is 4:2:0 YUV with BT.709
+// coefficients; the lossless form keeps the RGB pixels exactly (H.264 lossless RGB
+// in MP4, FFV1 in Matroska, lossless VP9 in WebM). The encoding is done by the
+// video module (video_encoder.h), loaded when a video is opened.
 #pragma once
 #include <stdint.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-struct AVCodecContext;
-struct AVFormatContext;
-struct AVFrame;
-struct AVPacket;
-struct AVStream;
-struct SwsContext;
+#include "player/output_file.h"
+#include "player/recording.h"
+#include "player/video_encoder.h"
 
 // Whether the file's name ends in an extension that VideoWriter writes.
 bool IsVideoFile(const std::string& path);
+std::unique_ptr<Recording> MakeVideoRecording(const Options& options, int width, int height);
 
-class VideoWriter {
+class VideoWriter : public Recording {
  public:
-  VideoWriter() = default;
-  ~VideoWriter();
+  // A video at path in the container that its extension picks; each frame lasts
+  // frame_time / time_unit seconds exactly.
+  VideoWriter(const std::string& path, int width, int height, int64_t frame_time, int64_t time_unit, bool lossless);
+  ~VideoWriter() override;
   VideoWriter(const VideoWriter&) = delete;
   VideoWriter& operator=(const VideoWriter&) = delete;
-  // Writes to path in the container that name's extension picks (path may be a
-  // temporary name); each frame lasts frame_time / time_unit seconds exactly.
-  // Returns an error text, or an empty string.
-  std::string Open(const std::string& path, const std::string& name, int width, int height, int64_t frame_time,
-                   int64_t time_unit, bool lossless);
-  std::string AddFrame(const std::vector<uint8_t>& rgb);
-  std::string Close();
+  std::string Open() override;
+  std::string Add(int index, int number, const Picture& picture) override;
+  std::string Finish() override;
+  std::string Abandon() override;
 
  private:
-  std::string Error(int code) const;
-  std::string Send(AVFrame* frame);
-  void Free();
+  void Unload();
 
-  AVFormatContext* format_ = nullptr;
-  AVCodecContext* codec_ = nullptr;
-  AVStream* stream_ = nullptr;
-  AVFrame* frame_ = nullptr;
-  AVPacket* packet_ = nullptr;
-  SwsContext* convert_ = nullptr;
-  int width_ = 0, height_ = 0;
-  int64_t next_pts_ = 0;
-  bool header_written_ = false;
+  PendingFile file_;
+  const int width_, height_;
+  const int64_t frame_time_, time_unit_;
+  const bool lossless_;
   std::string path_;
+  void* module_ = nullptr;
+  std::unique_ptr<VideoEncoder> encoder_;
 };

@@ -4,27 +4,32 @@
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "assets/icon.h"
 #include "machine/hardware.h"
+#include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/keys.h"
 #include "player/screenshot.h"
 #include "player/session.h"
 #include "player/text_screen.h"
+#include "player/window_pacer.h"
 #include "player/window_screen.h"
 
 namespace {
 
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
 
-// Acts on one of the player's own keys; false for any other key.
+// Acts on one of the player's keys that stand on their own (fullscreen, screenshot,
+// scaling); false for any other key.
 bool HandlePlayerKey(const SDL_Keysym& key, Screen& screen, const pc::Frame* picture) {
   switch (PlayerActionFor(key.sym, key.mod)) {
     case PlayerAction::kFullscreen: screen.ToggleFullscreen(); return true;
@@ -32,17 +37,25 @@ bool HandlePlayerKey(const SDL_Keysym& key, Screen& screen, const pc::Frame* pic
       if (picture) SaveScreenshot(FrameRgb(*picture), screen.PictureWidth());
       return true;
     case PlayerAction::kWholeScale: screen.SetWholeScale(!screen.whole_scale()); return true;
-    case PlayerAction::kNone: return false;
+    default: return false;
   }
-  return false;
 }
 
 // What the viewer does between two frames: keys go to the intro as they go down and
 // up, closing the window ends the intro like a key, and the player's own keys
-// (fullscreen, screenshot, scaling) stay with the player.
+// stay with the player.
 class WindowInput {
  public:
+  // Pause and single step, on keys the player keeps: the pause key pauses and goes
+  // on; a step key pauses, and then shows one frame or one scanline more (held
+  // down, they repeat).
+  enum class Step { kNone, kFrame, kLine };
+
   WindowInput(pc::Machine& machine, Screen& screen) : machine_(machine), screen_(screen) {}
+  bool paused() const { return paused_; }
+  // Whether the viewer closed the window.
+  bool closed() const { return closed_; }
+  Step TakeStep() { return std::exchange(step_, Step::kNone); }
   // Handles every event waiting; picture is what a screenshot saves, if any.
   void HandleEvents(const pc::Frame* picture) {
     SDL_Event e;
@@ -50,21 +63,36 @@ class WindowInput {
       if (e.type == SDL_QUIT && !closed_) {
         machine_.keyboard.Press(machine_.now(), kEscKey, false);
         closed_ = true;
-      } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-        if (HandlePlayerKey(e.key.keysym, screen_, picture)) continue;
-        if (auto code = BiosKeyFor(e.key.keysym.sym)) machine_.keyboard.Press(machine_.now(), *code, true);
+        paused_ = false;
+      } else if (e.type == SDL_KEYDOWN) {
+        PlayerAction action = PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod);
+        bool step = action == PlayerAction::kStepFrame || action == PlayerAction::kStepLine;
+        if (step && (!e.key.repeat || paused_)) {
+          // While the intro runs, a step key only pauses it.
+          if (paused_) step_ = action == PlayerAction::kStepFrame ? Step::kFrame : Step::kLine;
+          paused_ = true;
+        } else if (e.key.repeat) {
+          continue;
+        } else if (action == PlayerAction::kPause) {
+          paused_ = !paused_;
+        } else if (!HandlePlayerKey(e.key.keysym, screen_, picture) && !step) {
+          if (auto code = BiosKeyFor(e.key.keysym.sym)) {
+            machine_.keyboard.Press(machine_.now(), *code, true);
+            paused_ = false;  // the intro has a key to see
+          }
+        }
       } else if (e.type == SDL_KEYUP) {
         machine_.keyboard.Release();
       }
     }
   }
-  // Whether the viewer closed the window.
-  bool closed() const { return closed_; }
 
  private:
   pc::Machine& machine_;
   Screen& screen_;
   bool closed_ = false;
+  bool paused_ = false;
+  Step step_ = Step::kNone;
 };
 
 // The text screen stays in the window once the intro has ended, as on a PC, until
@@ -77,33 +105,11 @@ void ShowTextScreenUntilKey(Screen& screen, const std::vector<uint8_t>& image, c
   while (SDL_WaitEvent(&e)) {
     if (e.type == SDL_QUIT) return;
     if (e.type == SDL_KEYDOWN && !e.key.repeat && !HandlePlayerKey(e.key.keysym, screen, picture) &&
-        BiosKeyFor(e.key.keysym.sym))
+        PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod) == PlayerAction::kNone && BiosKeyFor(e.key.keysym.sym))
       return;
     if (e.type == SDL_KEYDOWN || e.type == SDL_WINDOWEVENT) screen.PresentText(image);
   }
 }
-
-// The simulated clock sets the pace: a frame is due when the beam ends it, counted
-// from the start of the run. Exact pacing waits for that moment and drops a frame
-// that comes too late; smooth pacing leaves the wait to the display's refresh.
-class FramePacer {
- public:
-  explicit FramePacer(Pacing pacing) : pacing_(pacing), started_(std::chrono::steady_clock::now()) {}
-  // Waits until the frame is due; false when it is too late to be shown.
-  bool WaitForFrame(const pc::Frame& frame) const {
-    if (pacing_ != Pacing::kExact) return true;
-    auto due = started_ + std::chrono::nanoseconds(int64_t(pc::ToSeconds(frame.start + pc::kFrameTime) * 1e9));
-    auto now = std::chrono::steady_clock::now();
-    if (now < due) std::this_thread::sleep_until(due);
-    else if (now - due > kLateness) return false;
-    return true;
-  }
-
- private:
-  static constexpr std::chrono::milliseconds kLateness{15};
-  Pacing pacing_;
-  std::chrono::steady_clock::time_point started_;
-};
 
 // The program's icon on the window's title bar and in the task list.
 void SetWindowIcon(SDL_Window* window) {
@@ -112,6 +118,41 @@ void SetWindowIcon(SDL_Window* window) {
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
+}
+
+// The beam view's window: the view's own size, or the largest of its shape that
+// fits.
+WindowSize FitBeamView(int usable_width, int usable_height) {
+  WindowSize size{kBeamViewWidth, kBeamViewHeight, false};
+  if (size.width <= usable_width && size.height <= usable_height) return size;
+  size.clamped = true;
+  size.width = std::min(usable_width, usable_height * kBeamViewWidth / kBeamViewHeight);
+  size.height = size.width * kBeamViewHeight / kBeamViewWidth;
+  return size;
+}
+
+// How long a paused window sleeps between looks at its events.
+constexpr int kPauseWaitMilliseconds = 50;
+
+// SDL falls back to a framebuffer or to drivers that draw nowhere: it is held to
+// the desktop that the environment names (unless a driver is asked for), and one
+// that shows nothing is no display.
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy"};
+
+bool OpenDisplay() {
+  if (!getenv("SDL_VIDEODRIVER")) {
+    if (getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+    else if (getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    else return false;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* invisible : kInvisibleDrivers)
+    if (!driver || strcmp(driver, invisible) == 0) {
+      SDL_Quit();
+      return false;
+    }
+  return true;
 }
 
 }  // namespace
@@ -136,10 +177,7 @@ std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh) {
 }
 
 int RunWindow(const Options& o) {
-  // SDL would fall back to a framebuffer or an invisible window; without a desktop
-  // (and no driver asked for) there is nobody to watch.
-  bool desktop = getenv("DISPLAY") || getenv("WAYLAND_DISPLAY") || getenv("SDL_VIDEODRIVER");
-  if (!desktop || SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (!OpenDisplay()) {
     fprintf(stderr, "dotwave: no display to open a window on; record the intro instead: dotwave --record dotwave.gif\n");
     return kPlayerFailure;
   }
@@ -147,7 +185,10 @@ int RunWindow(const Options& o) {
   // leave free.
   SDL_Rect usable{0, 0, kPictureWidth * o.scale, kPictureHeight * o.scale};
   SDL_GetDisplayUsableBounds(0, &usable);
-  WindowSize size = FitWindow(o.scale, usable.w, usable.h);
+  auto fit = [&](int width, int height) {
+    return o.beam_view ? FitBeamView(width, height) : FitWindow(o.scale, width, height);
+  };
+  WindowSize size = fit(usable.w, usable.h);
   SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                         size.height, SDL_WINDOW_RESIZABLE);
   // The window manager's frame must fit as well; its size is known once the
@@ -155,14 +196,17 @@ int RunWindow(const Options& o) {
   int top = 0, left = 0, bottom = 0, right = 0;
   SDL_PumpEvents();
   if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
-    WindowSize framed = FitWindow(o.scale, usable.w - left - right, usable.h - top - bottom);
+    WindowSize framed = fit(usable.w - left - right, usable.h - top - bottom);
     if (framed.clamped && framed.width < size.width) {
       size = framed;
       SDL_SetWindowSize(window, size.width, size.height);
       SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
   }
-  if (size.clamped)
+  if (size.clamped && o.beam_view)
+    fprintf(stderr, "dotwave: the beam view is larger than the display's usable %dx%d; the window opens at %dx%d\n",
+            usable.w, usable.h, size.width, size.height);
+  else if (size.clamped)
     fprintf(stderr, "dotwave: --scale %d is larger than the display's usable %dx%d; the window opens at %dx%d\n", o.scale,
             usable.w, usable.h, size.width, size.height);
   if (window) SetWindowIcon(window);
@@ -206,15 +250,67 @@ int RunWindow(const Options& o) {
     config.machine.time_limit = kWindowRunLimit;
     Session session(config);
     WindowInput input(session.machine(), *screen);
-    FramePacer pacer(pacing);
+    WindowPacer pacer(pacing, SteadyHostClock());
     // The last picture of the intro is what a screenshot saves while text mode is shown.
     std::optional<pc::Frame> picture;
+    std::optional<BeamWatch> beam;
+    BeamFrame activity;
+    if (o.beam_view) beam.emplace(session.machine());
+    auto present = [&](const pc::Frame* frame, const BeamFrame& a) {
+      if (beam && frame) screen->PresentPicture(BeamViewRgb(*frame, a), kBeamViewWidth, kBeamViewHeight);
+      else screen->Present(frame);
+    };
     session.on_display = [&](const pc::Frame& frame) {
       input.HandleEvents(picture ? &*picture : nullptr);
-      if (frame.graphics) picture = frame;
-      if (!pacer.WaitForFrame(frame)) return;
-      if (frame.graphics) screen->Present(&frame);
+      BeamFrame taken = beam ? beam->Take(frame) : BeamFrame{};
+      if (frame.graphics) {
+        picture = frame;
+        activity = std::move(taken);
+      }
+      if (!pacer.WaitForFrame(frame.start + pc::kFrameTime)) return;
+      if (frame.graphics) present(&*picture, activity);
       else screen->PresentText(TextScreenImage(session.TextCells()));
+    };
+    // Paused, the window shows what show draws and waits for the viewer's keys; a
+    // step lets the run go on to the next frame or scanline, and pauses again there.
+    int shown = 0;
+    std::function<void()> at_scanline;
+    std::optional<pc::Time> beam_target;
+    auto hold = [&](const std::string& where, const std::function<void()>& show) {
+      if (!input.paused()) return;
+      auto began = std::chrono::steady_clock::now();
+      SDL_SetWindowTitle(window, ("dotwave: paused " + where).c_str());
+      for (show(); input.paused(); show()) {
+        SDL_WaitEventTimeout(nullptr, kPauseWaitMilliseconds);
+        input.HandleEvents(picture ? &*picture : nullptr);
+        WindowInput::Step step = input.TakeStep();
+        if (step == WindowInput::Step::kFrame) break;
+        if (step == WindowInput::Step::kLine) {
+          beam_target = NextLineStart(session.machine(), beam_target);
+          session.machine().SetAlarm(*beam_target, at_scanline);
+          break;
+        }
+      }
+      SDL_SetWindowTitle(window, "dotwave");
+      pacer.Delay(std::chrono::steady_clock::now() - began);
+    };
+    session.on_frame = [&](int number, const pc::Frame&) {
+      shown = number;
+      beam_target.reset();
+      hold("at frame " + std::to_string(number), [&] { present(picture ? &*picture : nullptr, activity); });
+    };
+    at_scanline = [&] {
+      pc::Machine& m = session.machine();
+      m.vga.CatchUp(m.now());
+      const pc::Frame& so_far = m.vga.frame_so_far();
+      hold(BeamPlace(m, shown + 1), [&] {
+        if (beam) {
+          screen->PresentPicture(BeamViewRgb(so_far, beam->Peek(so_far, m.now())), kBeamViewWidth, kBeamViewHeight);
+        } else if (picture) {
+          pc::Frame drawn = DrawnSoFar(*picture, so_far, m.vga.lines_drawn());
+          screen->Present(&drawn);
+        }
+      });
     };
     code = session.Run();
     text_screen = session.TextScreen();

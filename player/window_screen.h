@@ -3,6 +3,9 @@
 // where there is none; fullscreen and back, with or without a window manager.
 #pragma once
 #include <SDL.h>
+#include <stdint.h>
+
+#include <vector>
 
 #include <functional>
 #include <vector>
@@ -28,6 +31,9 @@ class Screen {
   void Present(const pc::Frame* frame);
   // Shows the text screen's pixels (TextScreenImage) in the picture's place.
   void PresentText(const std::vector<uint8_t>& image);
+  // Shows a picture of its own size (8-bit RGB, such as the beam view), as large
+  // as the window allows at its own shape, each pixel the picture's under its centre.
+  void PresentPicture(const std::vector<uint8_t>& rgb, int width, int height);
   void ToggleFullscreen();
   // Whole-number scaling: each pixel of the intro the same whole number of screen
   // pixels wide and high, square, as large as fits (the picture at 16:10 then).
@@ -55,6 +61,8 @@ class Screen {
   SDL_Texture* text_ = nullptr;   // the text screen
   SDL_Texture* sharp_ = nullptr;
   int sharp_w_ = 0, sharp_h_ = 0;
+  SDL_Texture* picture_ = nullptr;  // PresentPicture's, at the picture's size
+  int picture_w_ = 0, picture_h_ = 0;
   bool vsync_ = false;
   bool whole_scale_ = false;
   // The software path: the surface last drawn on, and a 32-bit picture for
