@@ -22,6 +22,14 @@ constexpr uint16_t kStandardTimerCount = 0;  // 65536: about 18.2 interrupts a s
 // once: the raster phase would then follow it straight away, frame after frame,
 // and leave the frame loop almost no time.
 PROGRAM_DATA uint16_t TimedRasterStart;
+// Set by a frame phase that found IRQ 0 already raised again when it had programmed
+// the timer: the interrupt that follows at once is not the raster phase's, which
+// comes only when that count has run. That happens on a processor so slow that the
+// bars run past the end of the display (or take longer than a frame): the frame
+// phase then comes after the retrace and waits for the next one with interrupts
+// off, the timer's short count runs out meanwhile, and a raster phase straight
+// after every frame phase would leave the frame loop no time at all.
+PROGRAM_DATA uint8_t StaleTimerInterrupt;
 }  // namespace
 
 void InstallTimerPhases() {
@@ -47,10 +55,16 @@ void FramePhaseHandler() {
   SetTimerVector(InterruptEntry(RasterPhaseHandler));
   FrameFlag = 1;
   if (IsKeyWaiting()) QuitFlag = 1;
+  StaleTimerInterrupt = IsTimerInterruptRequested();
   ChainToPreviousTimer();
 }
 
 void RasterPhaseHandler() {
+  if (StaleTimerInterrupt) {
+    StaleTimerInterrupt = 0;
+    ChainToPreviousTimer();
+    return;
+  }
   // The timer first: the next frame phase is counted from this write.
   ProgramTimer0(uint16_t(FrameCycleTicks - TimedRasterStart));
   for (uint8_t m = 1; m <= kBarCount; ++m) {

@@ -31,6 +31,8 @@ struct CpuModel {
 
 extern const CpuModel kFast486;
 extern const CpuModel kSlow386;
+extern const CpuModel kDosBox600;
+extern const CpuModel kDosBox200;
 extern const CpuModel kPc8088;
 extern const CpuModel kAt286;
 std::span<const CpuModel* const> CpuModels();
