@@ -22,13 +22,15 @@ constexpr uint16_t kStandardTimerCount = 0;  // 65536: about 18.2 interrupts a s
 // once: the raster phase would then follow it straight away, frame after frame,
 // and leave the frame loop almost no time.
 PROGRAM_DATA uint16_t TimedRasterStart;
-// Set by a frame phase that found IRQ 0 already raised again when it had programmed
-// the timer: the interrupt that follows at once is not the raster phase's, which
-// comes only when that count has run. That happens on a processor so slow that the
-// bars run past the end of the display (or take longer than a frame): the frame
-// phase then comes after the retrace and waits for the next one with interrupts
-// off, the timer's short count runs out meanwhile, and a raster phase straight
-// after every frame phase would leave the frame loop no time at all.
+// Set by a frame phase that found IRQ 0 raised already when it had programmed the
+// timer: the interrupt that follows at once is an old one, and the frame phase that
+// it enters passes it to the BIOS. That happens only on a processor too slow for
+// the bars: they run past the end of the display (or take longer than a frame),
+// the frame phase comes after the retrace and waits for the next one with
+// interrupts off, and meanwhile the timer's short count runs out. A raster phase
+// straight after that frame phase would then leave the frame loop no time at all,
+// frame after frame; instead that frame has no raster phase, and the next frame
+// phase comes a whole cycle later, in step again, the frame loop having run.
 PROGRAM_DATA uint8_t StaleTimerInterrupt;
 }  // namespace
 
@@ -46,25 +48,26 @@ void RemoveTimerPhases() {
 void ChainToPreviousTimer() { ChainInterrupt(PreviousTimerHandler); }
 
 void FramePhaseHandler() {
-  while (!(ReadInputStatus() & kStatusVerticalRetrace)) {
-  }
-  TimedRasterStart = RasterStartCount;
-  ProgramTimer0(TimedRasterStart);
-  SelectDacEntry(kLetterColour);
-  WriteDacColour(RasterColours[0]);
-  SetTimerVector(InterruptEntry(RasterPhaseHandler));
-  FrameFlag = 1;
-  if (IsKeyWaiting()) QuitFlag = 1;
-  StaleTimerInterrupt = IsTimerInterruptRequested();
-  ChainToPreviousTimer();
-}
-
-void RasterPhaseHandler() {
   if (StaleTimerInterrupt) {
     StaleTimerInterrupt = 0;
     ChainToPreviousTimer();
     return;
   }
+  while (!(ReadInputStatus() & kStatusVerticalRetrace)) {
+  }
+  TimedRasterStart = RasterStartCount;
+  ProgramTimer0(TimedRasterStart);
+  StaleTimerInterrupt = IsTimerInterruptRequested();
+  if (StaleTimerInterrupt) ProgramTimer0(FrameCycleTicks);
+  SelectDacEntry(kLetterColour);
+  WriteDacColour(RasterColours[0]);
+  if (!StaleTimerInterrupt) SetTimerVector(InterruptEntry(RasterPhaseHandler));
+  FrameFlag = 1;
+  if (IsKeyWaiting()) QuitFlag = 1;
+  ChainToPreviousTimer();
+}
+
+void RasterPhaseHandler() {
   // The timer first: the next frame phase is counted from this write.
   ProgramTimer0(uint16_t(FrameCycleTicks - TimedRasterStart));
   for (uint8_t m = 1; m <= kBarCount; ++m) {

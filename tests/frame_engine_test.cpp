@@ -276,14 +276,14 @@ TEST(FrameLoop, AProcessorTooSlowForTheBarsStillEndsOnAKeyWithTheMachineAsItWas)
   // At DOSBox's 600 cycles the 44 bars take two or three scanlines each: low on the
   // screen they run past the display's end, the frame phase comes after the
   // retrace and waits for the next one, and the raster phase must not then follow
-  // at once. At 200 they take longer than a frame, and the loop has only the time
-  // from a frame phase to the raster phase's count.
+  // at once. At 200 they take longer than a frame. Either way the frame after such
+  // a frame phase has no bars, and the loop its time.
   struct Case {
     const pc::CpuModel* cpu;
     int key_seconds;
     int ended_by_seconds;  // the pass under way at the key runs to its end
     uint32_t least_passes;
-  } cases[] = {{&pc::kDosBox600, 20, 21, 50}, {&pc::kDosBox200, 5, 60, 1}};
+  } cases[] = {{&pc::kDosBox600, 20, 21, 50}, {&pc::kDosBox200, 5, 7, 3}};
   std::vector<std::string> credits;
   {
     Session fast(KeyAt(3));
