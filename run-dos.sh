@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
-# Builds DOTWAVE.EXE and runs it in DOSBox in a window, as a VGA PC would show it,
-# on the emulated PC the tests use. The credits stay until a key is pressed; then
-# DOSBox closes. CP865 gives their Nordic letters a font, which DOSBox lacks.
+# Builds the DOS release and runs it in DOSBox as its users do, with its own
+# DOTWAVE.CONF (the emulated PC of the tests, the intro started, CP865 giving the
+# credits' Nordic letters a font, which DOSBox lacks), in a 4:3 window as large as
+# the display it opens on allows. The credits stay until a key is pressed; then
+# DOSBox closes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh"
+cmake --build "$root/build" --target dos_release >/dev/null
+size=$("$root/tools/dosbox-window-size")
+# DOSBox's scaler in whole steps up to the window's height (a picture of 200 rows,
+# normal3x its largest), and OpenGL for the rest of the way.
+picture_rows=200 largest_scaler=3
+scale=$(( ${size#*x} / picture_rows ))
+(( scale > largest_scaler )) && scale=$largest_scaler
+scaler=none
+(( scale > 1 )) && scaler=normal${scale}x
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$root/build/dos/DOTWAVE.EXE" "$root/build/dos/CP865.EXE" "$work/"
-cat > "$work/dosbox.conf" <<CONF
+cat > "$work/window.conf" <<CONF
 [sdl]
-windowresolution=1280x960
+windowresolution=$size
 output=opengl
 [render]
-aspect=true
-scaler=normal3x
-[autoexec]
-@ECHO OFF
-mount c $work > NUL
-c:
-DOTWAVE.EXE
-CP865.EXE
-PAUSE > NUL
-EXIT
+scaler=$scaler
 CONF
-dosbox -conf "$root/tests/dosbox/machine.conf" -conf "$work/dosbox.conf"
+cd "$root/build/release"
+dosbox -conf DOTWAVE.CONF -conf "$work/window.conf"

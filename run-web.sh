@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds dotwave.html, the intro in one offline web page, prints where it is and
+# Builds dotwave.html, the intro in one offline web page (and beside it the
+# picture its link preview shows, dotwave-preview.png), prints where it is and
 # opens it when there is a desktop with a browser.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)

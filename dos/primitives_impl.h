@@ -144,6 +144,9 @@ inline bool ProcessorIs386() { return true; }
 
 inline void IdleHint() {}
 
+// Nothing on a real PC watches the steps.
+inline void MarkStep(uint8_t) {}
+
 // The program's one segment of code, data and stack.
 inline uint16_t CodeSegment() {
   uint16_t cs;

@@ -29,6 +29,8 @@ void SetUpFrameBuffers() {
 }
 
 void FlipPage() {
+  MarkStep(kStepCopyToScreen);
   FarCopy32(kGraphicsSegment, VirtualScreen, kScreenDwords);
+  MarkStep(kStepCopyBackground);
   FarCopy32(VirtualScreen, BackgroundPixels, kScreenDwords);
 }

@@ -20,6 +20,18 @@ void SetUpIntro();
 // wave motion. PassCount counts the passes that have ended.
 void RunPass();
 extern uint32_t PassCount;
+// Where the frame loop's work begins, as the intro marks it (MarkStep) for a
+// machine that watches: the wait for the frame phase, then a pass's steps in this
+// order (the flip's two copies first); after the last pass, the shutdown.
+enum LoopStep : uint8_t {
+  kStepWaitForFrame,
+  kStepCopyToScreen,
+  kStepCopyBackground,
+  kStepScroller,
+  kStepDotCurve,
+  kStepWaveMotion,
+  kStepShutDown,
+};
 
 // Shared with the timer interrupt ---------------------------------------------------
 extern volatile uint8_t FrameFlag;          // frame phase sets 1, the loop clears it

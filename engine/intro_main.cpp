@@ -35,6 +35,7 @@ void CheckMachine() {
 
 void RunFrameLoop() {
   do {
+    MarkStep(kStepWaitForFrame);
     FrameFlag = 0;
     while (FrameFlag == 0) IdleHint();
     RunPass();
@@ -42,6 +43,7 @@ void RunFrameLoop() {
 }
 
 [[noreturn]] void ShutDown() {
+  MarkStep(kStepShutDown);
   RemoveTimerPhases();
   ResyncTimeOfDay();
   TakeKey();
@@ -67,8 +69,11 @@ void SetUpIntro() {
 
 void RunPass() {
   FlipPage();
+  MarkStep(kStepScroller);
   StepScroller();
+  MarkStep(kStepDotCurve);
   StepDotCurve();
+  MarkStep(kStepWaveMotion);
   StepWaveMotion();
   ++PassCount;
 }

@@ -32,6 +32,9 @@
 //                                                   flags test that DOS programs use
 //   void     IdleHint()                             said inside a busy wait on memory
 //                                                   that an interrupt changes
+//   void     MarkStep(uint8_t step)                 says that a step of the program's
+//                                                   work begins (its own numbering);
+//                                                   a machine may note it, costs nothing
 //   FarAddress CodeLocation()                       where in the program the caller is
 //   uint16_t EmbeddedBlockSegment(EmbeddedBlock b)  paragraph where an embedded asset
 //                                                   begins

@@ -112,6 +112,10 @@ bool ProcessorIs386() { return active_cpu->model->generation >= 386; }
 
 void IdleHint() { pc::Running().WaitForEvent(); }
 
+void MarkStep(uint8_t step) {
+  if (pc::ActivityRecord* record = pc::Running().activity()) record->StepBegins(active_cpu->now, step);
+}
+
 FarAddress CodeLocation() { return FarAddress{0x0000, pc::kProgramSegment}; }
 
 uint16_t EmbeddedBlockSegment(EmbeddedBlock block) { return pc::Running().dos.BlockSegment(block); }

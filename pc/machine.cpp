@@ -188,18 +188,30 @@ void Machine::Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b) {
   if (on_trace) on_trace(TraceEvent{kind, cpu.now, a, b, Vector(kTimerVector)});
 }
 
+void Machine::AttachActivity(ActivityRecord* record) {
+  activity_ = record;
+  vga.SetDacListener(record ? std::function<void(Time, uint8_t, const uint8_t*)>(
+                                  [record](Time now, uint8_t entry, const uint8_t* colour) {
+                                    record->DacEntry(now, entry, colour);
+                                  })
+                            : nullptr);
+}
+
 uint8_t Machine::PortIn(uint16_t port) {
   cpu.Spend(cpu.model->port_access);
-  if (Pic::Decodes(port)) return pic.Read(port);
-  if (Pit::Decodes(port)) return pit.Read(port, cpu.now);
-  if (RealTimeClock::Decodes(port)) return rtc.Read(port, cpu.now);
-  if (Vga::Decodes(port)) return vga.Read(port, cpu.now);
-  return kUndrivenBus;
+  uint8_t value = kUndrivenBus;
+  if (Pic::Decodes(port)) value = pic.Read(port);
+  else if (Pit::Decodes(port)) value = pit.Read(port, cpu.now);
+  else if (RealTimeClock::Decodes(port)) value = rtc.Read(port, cpu.now);
+  else if (Vga::Decodes(port)) value = vga.Read(port, cpu.now);
+  if (activity_) activity_->PortAccess(cpu.now, port, value, true);
+  return value;
 }
 
 void Machine::PortOut(uint16_t port, uint8_t value) {
   cpu.Spend(cpu.model->port_access);
   Trace(TraceEvent::kPortWrite, port, value);
+  if (activity_) activity_->PortAccess(cpu.now, port, value, false);
   if (Pic::Decodes(port)) {
     pic.Write(port, value);
   } else if (Pit::Decodes(port)) {
@@ -275,10 +287,12 @@ void Machine::Deliver(int irq) {
   uint8_t vector = uint8_t(kTimerVector + irq);
   FarAddress handler = Vector(vector);
   cpu.interrupts_enabled = false;
+  if (activity_) activity_->InterruptEnters(cpu.now, vector, handler);
   cpu.Spend(cpu.model->interrupt_entry);
   if (on_interrupt) on_interrupt(vector, handler);
   Registers none{};
   CallFar(handler, none);
+  if (activity_) activity_->InterruptLeaves(cpu.now);
   cpu.interrupts_enabled = true;  // iret
   Reschedule();
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "machine/primitives.h"
+#include "pc/activity.h"
 #include "pc/bios.h"
 #include "pc/clock.h"
 #include "pc/cpu.h"
@@ -87,6 +88,9 @@ class Machine {
   std::function<void(const TraceEvent&)> on_trace;
   std::function<void()> on_wait;  // the processor starts to wait for an event
   void Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b);
+  // Starts (or with nullptr stops) filling a record of the processor's activity.
+  void AttachActivity(ActivityRecord* record);
+  ActivityRecord* activity() const { return activity_; }
 
   MachineConfig config;
   Memory memory;
@@ -110,6 +114,7 @@ class Machine {
   std::unordered_map<uint32_t, Routine> routines_;
   uint16_t next_entry_offset_ = 0;
   bool running_ = false;
+  ActivityRecord* activity_ = nullptr;
 };
 
 }  // namespace pc

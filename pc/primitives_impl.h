@@ -20,6 +20,7 @@ uint16_t DisableInterrupts();
 void RestoreInterrupts(uint16_t flags);
 bool ProcessorIs386();
 void IdleHint();
+void MarkStep(uint8_t step);
 FarAddress CodeLocation();
 uint16_t EmbeddedBlockSegment(EmbeddedBlock block);
 

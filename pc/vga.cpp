@@ -96,6 +96,7 @@ void Vga::Write(uint16_t port, uint8_t value, Time now) {
       CatchUp(now);
       memcpy(&dac_[3 * write_index_], latch_, 3);
       dac_changed_ = true;
+      if (dac_listener_) dac_listener_(now, write_index_, latch_);
       ++write_index_;
       component_ = 0;
     }

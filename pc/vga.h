@@ -79,6 +79,10 @@ class Vga {
   Time NextEvent() const { return frame_.start + kFrameTime; }
   void Service(Time now);
   void SetFrameListener(std::function<void(const Frame&)> listener) { listener_ = std::move(listener); }
+  // A DAC entry takes a new colour (red, green, blue, 0..63).
+  void SetDacListener(std::function<void(Time, uint8_t entry, const uint8_t* colour)> listener) {
+    dac_listener_ = std::move(listener);
+  }
 
   const Palette& dac() const { return dac_; }
   Palette& dac() { return dac_; }
@@ -102,6 +106,7 @@ class Vga {
   Frame frame_;
   int lines_drawn_ = 0;
   std::function<void(const Frame&)> listener_;
+  std::function<void(Time, uint8_t, const uint8_t*)> dac_listener_;
 };
 
 }  // namespace pc

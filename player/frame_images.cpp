@@ -13,11 +13,9 @@ constexpr int kLinesPerRow = pc::Frame::kHeight / int(kScreenHeight);
 // A DAC entry is red, green and blue.
 constexpr size_t kComponents = 3;
 constexpr size_t kDacColours = std::tuple_size_v<pc::Palette> / kComponents;
-
-// The scanline pixel under the centre of output pixel i of n, along a side of
-// `side` scanline pixels.
-int SourceUnder(int i, int n, int side) { return (2 * i + 1) * side / (2 * n); }
 }  // namespace
+
+int SourceUnder(int i, int n, int side) { return (2 * i + 1) * side / (2 * n); }
 
 std::vector<uint8_t> FrameRgb(const pc::Frame& frame) {
   std::vector<uint8_t> rgb(size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbBytes);

@@ -14,6 +14,9 @@ constexpr int kPictureHeight = 240;
 // Bytes of one pixel in the 8-bit RGB pictures below: red, green, blue.
 constexpr int kRgbBytes = 3;
 
+// The scanline pixel under the centre of output pixel i of n, along a side of
+// `side` scanline pixels: how every picture below is scaled.
+int SourceUnder(int i, int n, int side);
 // A frame as 8-bit RGB: 320x400 scanlines.
 std::vector<uint8_t> FrameRgb(const pc::Frame& frame);
 // A frame as a 4:3 screen shows it, width x height, each output pixel the scanline

@@ -4,8 +4,8 @@
 
 #include "machine/hardware.h"
 #include "player/frame_images.h"
+#include "player/output_file.h"
 #include "player/session.h"
-#include "png/png_file.h"
 
 int RunHeadless(const Options& o) {
   SessionConfig config = SessionFor(o);
@@ -18,12 +18,12 @@ int RunHeadless(const Options& o) {
     last_shown = number;
     for (const FrameFile& f : o.shots)
       if (f.frame == number) {
-        std::string error = WritePng(f.path, pc::Frame::kWidth, pc::Frame::kHeight, FrameRgb(frame));
+        std::string error = WritePngFile(f.path, pc::Frame::kWidth, pc::Frame::kHeight, FrameRgb(frame));
         if (!error.empty()) errors.push_back(error);
       }
     for (const FrameFile& f : o.raws)
       if (f.frame == number) {
-        std::string error = WriteIndexedPng(f.path, kScreenWidth, kScreenHeight, VideoMemoryIndices(frame),
+        std::string error = WriteIndexedPngFile(f.path, kScreenWidth, kScreenHeight, VideoMemoryIndices(frame),
                                             PaletteRgb(frame.PaletteOf(0)));
         if (!error.empty()) errors.push_back(error);
       }

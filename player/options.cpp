@@ -8,15 +8,19 @@
 
 #include "machine/machine_services.h"
 #include "pc/keyboard.h"
+#include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/headless.h"
-#include "player/video_writer.h"
+#include "player/recording.h"
 
 namespace {
 
-// Values beyond these are held at them: far beyond anything a run can reach, which
-// is checked once the run mode is known, and safe in any arithmetic.
+// Values beyond these are held just past them: far beyond anything a run can
+// reach, which is checked once the run mode is known, and safe in any arithmetic.
 constexpr uint64_t kLargestCount = 1000000000;
+// The wave motion alone runs no simulated time: any count that fits the help's
+// range, the largest count above.
+constexpr uint64_t kMostTracePasses = kLargestCount;
 constexpr double kLargestSeconds = 1e9;
 constexpr int kLargestScale = 16;
 constexpr uint64_t kConventionalMemory = 640 * 1024;
@@ -37,7 +41,7 @@ bool ParseUnsigned(const std::string& text, uint64_t& value) {
   value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
-    value = std::min(kLargestCount, value * 10 + uint64_t(c - '0'));
+    value = std::min(kLargestCount + 1, value * 10 + uint64_t(c - '0'));
   }
   return true;
 }
@@ -139,6 +143,11 @@ std::vector<OptionInfo> MakeOptionTable() {
          o.pacing = pacing == "exact" ? Pacing::kExact : Pacing::kSmooth;
          return "";
        }},
+      {{"--beam-view"}, "", G::kWatching, kWindowRun | kRecordRun,
+       "Show each frame as the beam scans it, " + std::to_string(kBeamViewWidth) + "x" +
+           std::to_string(kBeamViewHeight) + " (no --scale): all 800 dots of all 449 lines, blanking and retrace "
+           "dim, beside strips of colour 1, the timer phases and what the processor does, with a legend.",
+       nullptr, &Options::beam_view},
       {{"--cpu"}, "MODEL", G::kWatching, kIntroRuns,
        "The simulated processor (default " + std::string(pc::kFast486.name) + "):" + NamedList(pc::CpuModels()),
        [](const std::string& v, Options& o) { return ParseNamed(v, pc::CpuModels(), "--cpu", "model", o.cpu); }},
@@ -146,14 +155,14 @@ std::vector<OptionInfo> MakeOptionTable() {
        "Render the intro faster than real time, at " + Size(kPictureWidth, kPictureHeight) +
            ", into one of:"
            "\nFILE.gif: an animated GIF of every second frame, at the intro's speed;"
-           "\nFILE.png: one frame, at --from (default: the first frame that shows the intro's picture);"
+           "\nFILE.png: one frame, at --from;"
            "\nFOLDER/: a PNG file per frame (frame_NNNNN.png); the folder must be new or empty;"
            "\nFILE.mp4 or FILE.mkv: an H.264 video of every frame;"
            "\nFILE.webm: a VP9 video of every frame.",
        [](const std::string& v, Options& o) -> std::string {
+         const RecordingKind* kind = RecordingKindFor(v);
          bool folder = !v.empty() && v.back() == '/';
-         bool known = (HasExtension(v, ".gif") || HasExtension(v, ".png") || IsVideoFile(v)) && v.size() > 4;
-         if (!folder && !known) return "--record takes a .gif, a .png, a .mp4, .mkv or .webm video or a folder ending in /";
+         if (!kind || (!folder && v.size() <= 4)) return "--record takes a .gif, a .png, a .mp4, .mkv or .webm video or a folder ending in /";
          o.record = v;
          return "";
        }},
@@ -161,7 +170,8 @@ std::vector<OptionInfo> MakeOptionTable() {
        "A video that keeps every pixel exactly: H.264 in RGB (.mp4), FFV1 (.mkv) or lossless VP9 (.webm).",
        nullptr, &Options::lossless},
       {{"--from"}, "S", G::kRecording, kRecordRun,
-       "Where the recording starts, in seconds after power-on (default 0).",
+       "Where the recording starts, in seconds after power-on (default: the first frame that shows the intro's "
+       "picture).",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--from", o.from); }},
       {{"--to"}, "S", G::kRecording, kRecordRun, "Where the recording ends, in seconds after power-on.",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--to", o.to); }},
@@ -200,11 +210,11 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--shot"}, "N:FILE.png", G::kTesting, kHeadlessRun,
        "Save frame N as the beam drew it (" + std::to_string(pc::Frame::kWidth) + "x" +
            std::to_string(pc::Frame::kHeight) + " scanlines); with --headless.",
-       [](const std::string& v, Options& o) { return ParseFrameFile(v, "--shot", o.shots); }},
+       [](const std::string& v, Options& o) { return ParseFrameFile(v, "--shot", o.shots); }, nullptr, true},
       {{"--raw"}, "N:FILE.png", G::kTesting, kHeadlessRun,
        "Save the " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
            " video memory that frame N showed, with its palette; with --headless.",
-       [](const std::string& v, Options& o) { return ParseFrameFile(v, "--raw", o.raws); }},
+       [](const std::string& v, Options& o) { return ParseFrameFile(v, "--raw", o.raws); }, nullptr, true},
       {{"--free-memory"}, "BYTES", G::kTesting, kIntroRuns,
        "Conventional memory left beyond the program (up to " + std::to_string(kConventionalMemory) + ").",
        [](const std::string& v, Options& o) -> std::string {
@@ -221,10 +231,12 @@ std::vector<OptionInfo> MakeOptionTable() {
          return ParseNamed(v, pc::VideoCards(), "--video-card", "card", o.video_card);
        }},
       {{"--trace-passes"}, "N", G::kTesting, kTraceRun,
-       "Print the wave motion of N passes, one line a pass, and exit; on its own.",
+       "Print the wave motion of N passes (1 to " + std::to_string(kMostTracePasses) +
+           "), one line a pass, and exit; on its own.",
        [](const std::string& v, Options& o) -> std::string {
          uint64_t n;
-         if (!ParseUnsigned(v, n)) return "--trace-passes takes a pass count";
+         if (!ParseUnsigned(v, n) || n < 1 || n > kMostTracePasses)
+           return "--trace-passes takes a pass count from 1 to " + std::to_string(kMostTracePasses);
          o.trace_passes = n;
          return "";
        }},
@@ -388,6 +400,9 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
       for (const std::string& name : candidate.names)
         if (name == a) option = &candidate;
     if (!option) return "unknown option '" + a + "'";
+    if (!option->value.empty() && !option->repeats &&
+        std::find(o.given.begin(), o.given.end(), option->names[0]) != o.given.end())
+      return option->names[0] + " is given twice; it takes one " + option->value;
     std::string value;
     if (!option->value.empty()) {
       if (i + 1 >= args.size()) return option->names[0] + " takes " + option->value;

@@ -41,6 +41,7 @@ struct Options {
   int scale = 2;
   bool fullscreen = false;
   Pacing pacing = Pacing::kExact;
+  bool beam_view = false;  // the frame as the beam scans it, with its strips
   // Recording
   std::string record;
   std::optional<double> from;  // default: 0, or for one PNG the first frame with the picture
@@ -66,7 +67,7 @@ struct OptionInfo {
   // Takes the option's value into options; returns an error text.
   std::string (*parse)(const std::string& value, Options& options);
   bool Options::*flag = nullptr;   // or, for a flag, what it sets
-
+  bool repeats = false;            // may be given more than once, each value kept
 };
 const std::vector<OptionInfo>& OptionTable();
 const char* GroupTitle(OptionGroup group);

@@ -1,49 +1,184 @@
 #include "player/output_file.h"
 
+#include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
-#include <stdio.h>
 #include <string.h>
-#include <sys/stat.h>
+#include <sys/random.h>
+#include <unistd.h>
 
 #include "png/png_file.h"
 
 namespace {
 constexpr const char* kTemporarySuffix = ".part";
+// The unique part of a temporary name: this many letters and digits, drawn anew
+// while a file of the name is there.
+constexpr size_t kUniqueLength = 6;
+constexpr char kUniqueLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int kNameAttempts = 100;
+// The file in a folder of frames that says a recording holds it.
+constexpr const char* kFolderLock = ".dotwave-recording";
 constexpr int kWatchedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 volatile sig_atomic_t caught_signal = 0;
 
 void Catch(int signal) { caught_signal = signal; }
+
+std::string UniquePart() {
+  unsigned char bytes[kUniqueLength];
+  if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
+    for (size_t i = 0; i < kUniqueLength; ++i) bytes[i] = (unsigned char)(rand());
+  std::string part;
+  for (unsigned char b : bytes) part += kUniqueLetters[b % (sizeof kUniqueLetters - 1)];
+  return part;
+}
+
+// The folder part of a path ("" for the current folder) and the name in it.
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// Holds the watched signals back while it lives: the check for one and the
+// rename after it are then one step.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kWatchedSignals) sigaddset(&set, s);
+    pthread_sigmask(SIG_BLOCK, &set, &old_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+
+ private:
+  sigset_t old_;
+};
 }  // namespace
 
-PendingFile::PendingFile(std::string path) : path_(std::move(path)), temporary_(path_ + kTemporarySuffix) {}
+size_t LongestNameBeside(const std::string& path) {
+  std::string folder = FolderOf(path);
+  long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? size_t(longest) : NAME_MAX;
+}
+
+std::string TemporaryNameFor(const std::string& path, const std::string& unique) {
+  const std::string folder = FolderOf(path);
+  const std::string suffix = "." + unique + kTemporarySuffix;
+  std::string name = path.substr(folder.size());
+  const size_t longest = LongestNameBeside(path);
+  if (name.size() + suffix.size() > longest) name.resize(longest > suffix.size() ? longest - suffix.size() : 0);
+  return folder + name + suffix;
+}
+
+PendingFile::PendingFile(std::string path) : path_(std::move(path)) {}
 
 PendingFile::~PendingFile() {
-  if (!finished_) remove(temporary_.c_str());
+  if (fd_ >= 0) close(fd_);
+  if (!temporary_.empty() && !finished_) unlink(temporary_.c_str());
+}
+
+std::string PendingFile::Open() {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string name = TemporaryNameFor(path_, UniquePart());
+    fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+    if (fd_ >= 0) {
+      temporary_ = name;
+      return "";
+    }
+    if (errno != EEXIST) return path_ + ": " + strerror(errno);
+  }
+  return path_ + ": no free temporary name beside it";
 }
 
 std::string PendingFile::Finish() {
+  int fd = fd_;
+  fd_ = -1;
+  if (fd >= 0 && close(fd) != 0) return path_ + ": " + strerror(errno);
+  SignalsHeld held;
+  StopIfInterrupted();
   if (rename(temporary_.c_str(), path_.c_str()) != 0) return path_ + ": " + strerror(errno);
   finished_ = true;
   return "";
 }
 
 std::string PendingFile::Named(const std::string& error) const {
-  if (error.compare(0, temporary_.size(), temporary_) != 0) return error;
+  if (temporary_.empty() || error.compare(0, temporary_.size(), temporary_) != 0) return error;
   return path_ + error.substr(temporary_.size());
 }
 
-std::string WritePngFile(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
-  PendingFile file(path);
-  std::string error = WritePng(file.temporary(), width, height, rgb);
-  return error.empty() ? file.Finish() : file.Named(error);
+std::string WriteThroughStream(PendingFile& file, const std::function<std::string(FILE* stream)>& write) {
+  const std::string& path = file.path();
+  // The stream writes through its own copy of the descriptor, which it closes.
+  int fd = dup(file.fd());
+  FILE* stream = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+  if (!stream) {
+    if (fd >= 0) close(fd);
+    return path + ": " + strerror(errno);
+  }
+  std::string error = write(stream);
+  bool flushed = fflush(stream) == 0 && !ferror(stream);
+  int flush_error = errno;
+  bool closed = fclose(stream) == 0;
+  if (error.empty() && !(flushed && closed)) error = path + ": " + strerror(flushed ? errno : flush_error);
+  return error;
 }
 
-std::string MakeFolder(const std::string& path) {
-  struct stat st;
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "";
-  if (mkdir(path.c_str(), kNewFolderMode) != 0) return path + ": cannot create the folder: " + strerror(errno);
-  return "";
+std::string WriteWholeFile(const std::string& path, const std::function<std::string(FILE* stream)>& write) {
+  PendingFile file(path);
+  std::string error = file.Open();
+  if (error.empty()) error = WriteThroughStream(file, write);
+  return error.empty() ? file.Finish() : error;
+}
+
+std::string WritePngFile(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
+  return WriteWholeFile(path, [&](FILE* stream) { return WritePng(stream, path, width, height, rgb); });
+}
+
+std::string WriteIndexedPngFile(const std::string& path, int width, int height, const std::vector<uint8_t>& indices,
+                                const std::vector<uint8_t>& palette) {
+  return WriteWholeFile(path,
+                        [&](FILE* stream) { return WriteIndexedPng(stream, path, width, height, indices, palette); });
+}
+
+bool FolderHoldsFiles(const std::string& path, std::string& error) {
+  DIR* dir = opendir(path.c_str());
+  if (!dir) {
+    error = "cannot read the folder " + path + ": " + strerror(errno);
+    return false;
+  }
+  bool holds = false;
+  while (const dirent* entry = readdir(dir))
+    if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0 && strcmp(entry->d_name, kFolderLock) != 0)
+      holds = true;
+  closedir(dir);
+  return holds;
+}
+
+ClaimedFolder::ClaimedFolder(std::string path) : path_(std::move(path)), lock_(path_ + kFolderLock) {}
+
+ClaimedFolder::~ClaimedFolder() { Release(); }
+
+std::string ClaimedFolder::Claim() {
+  if (mkdir(path_.c_str(), kNewFolderMode) == 0) made_ = true;
+  else if (errno != EEXIST) return path_ + ": cannot create the folder: " + strerror(errno);
+  int fd = open(lock_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  if (fd < 0)
+    return errno == EEXIST ? "another recording is writing into " + path_ + " (its lock: " + lock_ + ")"
+                           : path_ + ": cannot record into the folder: " + strerror(errno);
+  close(fd);
+  locked_ = true;
+  std::string error;
+  if (FolderHoldsFiles(path_, error)) error = "the folder " + path_ + " already holds files; record into a new or empty folder";
+  return error;
+}
+
+void ClaimedFolder::Release() {
+  if (locked_) unlink(lock_.c_str());
+  locked_ = false;
+  if (made_) rmdir(path_.c_str());  // only while empty
+  made_ = false;
 }
 
 InterruptWatch::InterruptWatch() {
@@ -65,4 +200,8 @@ void InterruptWatch::Reraise() {
   int s = caught_signal;
   signal(s, SIG_DFL);
   raise(s);
+}
+
+void StopIfInterrupted() {
+  if (caught_signal) throw Interrupted{};
 }

@@ -10,13 +10,19 @@ namespace {
 constexpr size_t kQueuedPerWorker = 2;
 }  // namespace
 
+std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int width, int height) {
+  return std::make_unique<PngFolderWriter>(options.record, width, height);
+}
+
 PngFolderWriter::PngFolderWriter(std::string folder, int width, int height)
-    : folder_(std::move(folder)), width_(width), height_(height) {
+    : claim_(folder), folder_(std::move(folder)), width_(width), height_(height) {
   const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
   for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
-PngFolderWriter::~PngFolderWriter() { Abandon(); }
+PngFolderWriter::~PngFolderWriter() { Stop(); }
+
+std::string PngFolderWriter::Open() { return claim_.Claim(); }
 
 void PngFolderWriter::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
@@ -30,30 +36,55 @@ void PngFolderWriter::Work() {
     lock.unlock();
     char name[32];
     snprintf(name, sizeof name, "frame_%05d.png", job.number);
-    std::string error = WritePngFile(folder_ + name, width_, height_, ScaleScanlines(job.scanlines, width_, height_));
+    std::string error;
+    bool interrupted = false;
+    try {
+      error = WritePngFile(folder_ + name, width_, height_,
+                           job.scale ? ScaleScanlines(job.rgb, width_, height_) : job.rgb);
+    } catch (const Interrupted&) {
+      // A signal came: this frame and those queued are dropped, and the
+      // recorder stops at its next frame.
+      interrupted = true;
+    }
     lock.lock();
+    if (interrupted) queue_.clear();
     --busy_;
+    written_ += error.empty() && !interrupted;
     if (error_.empty()) error_ = error;
     if (!error_.empty()) queue_.clear();
     changed_.notify_all();
   }
 }
 
-std::string PngFolderWriter::Add(int number, std::vector<uint8_t> scanlines) {
+std::string PngFolderWriter::Add(int, int number, const Picture& picture) {
+  // A frame is scaled on the worker, from its scanlines.
+  Job job = picture.frame ? Job{number, FrameRgb(*picture.frame), true} : Job{number, picture.rgb, false};
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return !error_.empty() || queue_.size() < kQueuedPerWorker * workers_.size(); });
-  if (error_.empty()) queue_.push_back(Job{number, std::move(scanlines)});
+  if (error_.empty()) queue_.push_back(std::move(job));
   changed_.notify_all();
   return error_;
 }
 
 std::string PngFolderWriter::Finish() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
-  return error_;
+  std::string error;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    error = error_;
+  }
+  StopIfInterrupted();
+  if (error.empty()) claim_.Release();
+  return error;
 }
 
-void PngFolderWriter::Abandon() {
+std::string PngFolderWriter::Abandon() {
+  Stop();
+  claim_.Release();
+  return written_ ? "the frames so far are in " + folder_ : folder_ + " not written";
+}
+
+void PngFolderWriter::Stop() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.clear();

@@ -6,40 +6,54 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-class PngFolderWriter {
+#include "player/output_file.h"
+#include "player/recording.h"
+
+std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int width, int height);
+
+class PngFolderWriter : public Recording {
  public:
   // Frames are width x height pictures named frame_NNNNN.png inside folder (a
   // path ending in /).
   PngFolderWriter(std::string folder, int width, int height);
-  ~PngFolderWriter();
+  ~PngFolderWriter() override;
   PngFolderWriter(const PngFolderWriter&) = delete;
   PngFolderWriter& operator=(const PngFolderWriter&) = delete;
-  // Queues a frame's 320x400 RGB scanlines; waits while the workers are behind.
-  // Returns the first error any frame met, or an empty string.
-  std::string Add(int number, std::vector<uint8_t> scanlines);
+  // Claims the folder.
+  std::string Open() override;
+  // Queues the picture, to be scaled (a frame) and written by a worker; waits
+  // while the workers are behind. Returns the first error any frame met, or an
+  // empty string.
+  std::string Add(int index, int number, const Picture& picture) override;
   // Waits for every frame queued; returns the first error, or an empty string.
-  std::string Finish();
-  // Drops the frames not yet begun and waits for those under way.
-  void Abandon();
+  std::string Finish() override;
+  // Drops the frames not yet begun and waits for those under way; the frames
+  // written stay.
+  std::string Abandon() override;
 
  private:
   struct Job {
     int number;
-    std::vector<uint8_t> scanlines;
+    std::vector<uint8_t> rgb;  // 320x400 scanlines to scale, or the picture at its size
+    bool scale;
   };
   void Work();
+  void Stop();
 
+  ClaimedFolder claim_;
   const std::string folder_;
   const int width_, height_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Job> queue_;
   size_t busy_ = 0;
+  int written_ = 0;
   bool closing_ = false;
   std::string error_;
   std::vector<std::thread> workers_;

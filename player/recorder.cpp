@@ -7,16 +7,17 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <optional>
 
+#include "player/beam_view.h"
+#include "player/beam_view.h"
 #include "player/frame_images.h"
-#include "player/gif_writer.h"
 #include "player/output_file.h"
-#include "player/png_folder_writer.h"
+#include "player/recording.h"
 #include "player/session.h"
-#include "player/video_writer.h"
 
 namespace {
-constexpr int kGifFrameStep = 2;  // browsers slow down delays below 2/100 s
 // The exit status of a program ended by a signal, as shells report it.
 constexpr int kSignalStatusBase = 128;
 
@@ -32,19 +33,20 @@ bool ShowsPicture(const pc::Frame& frame) {
   return true;
 }
 
-// Thrown from a frame to leave the run when a signal asks the recording to stop.
-struct Interrupted {};
+double PerSecond(int count, double seconds) { return count / std::max(seconds, 1e-9); }
 
-// The recording's progress on a terminal: frames done, of how many, and the speed,
-// on one line redrawn in place. Silent when standard error is not a terminal.
+// "1 frame", "2 frames".
+std::string Frames(int count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
+
+// The recording's progress on a terminal: intro frames done, of how many, and the
+// speed, on one line redrawn in place. Silent when standard error is not a terminal.
 class Progress {
  public:
-  explicit Progress(int total) : total_(total), shown_(isatty(STDERR_FILENO)) {}
-  void Update(int done) {
+  Progress() : shown_(isatty(STDERR_FILENO)) {}
+  void Update(int done, int total) {
     auto now = std::chrono::steady_clock::now();
     if (!shown_ || now - drawn_at_ < kRedrawEvery) return;
-    double seconds = std::chrono::duration<double>(now - started_).count();
-    fprintf(stderr, "\rdotwave: frame %d of %d, %.0f a second ", done, total_, done / std::max(seconds, 1e-9));
+    fprintf(stderr, "\rdotwave: frame %d of %d, %.0f a second ", done, total, PerSecond(done, Seconds()));
     drawn_at_ = now;
     drawn_ = true;
   }
@@ -53,109 +55,114 @@ class Progress {
     if (drawn_) fputs("\r\033[K", stderr);
     drawn_ = false;
   }
+  double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(); }
 
  private:
   static constexpr std::chrono::milliseconds kRedrawEvery{100};
-  const int total_;
   const bool shown_;
   bool drawn_ = false;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now(), drawn_at_;
 };
 }  // namespace
 
-int GifDelay(int j) {
-  auto start = [](int k) { return lround(k * kGifFrameStep * 100.0 / kFramesPerSecond); };
-  return int(start(j + 1) - start(j));
+int RecordedFrameCount(const Options& o) {
+  if (RecordingKindFor(o.record)->one_frame) return 1;
+  if (o.to) return FrameAt(*o.to) - FrameAt(o.from.value_or(0));
+  return int(lround(o.seconds * kFramesPerSecond));
 }
 
 int Record(const Options& o) {
-  const bool gif = HasExtension(o.record, ".gif");
-  const bool one_png = HasExtension(o.record, ".png");
-  const bool video = IsVideoFile(o.record);
-  const bool folder = !gif && !one_png && !video;
-  const int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
-  // One PNG with no --from is the first frame that shows the picture.
-  const bool first_picture = one_png && !o.from;
+  const int width = o.beam_view ? kBeamViewWidth : kPictureWidth * o.scale;
+  const int height = o.beam_view ? kBeamViewHeight : kPictureHeight * o.scale;
+  std::unique_ptr<Recording> recording = RecordingKindFor(o.record)->make(o, width, height);
+  // With no --from, the recording starts at the first frame that shows the
+  // picture, and --to still says where it ends.
+  const bool from_picture = !o.from;
   int first = FrameAt(o.from.value_or(0));
-  int last = one_png ? first : o.to ? FrameAt(*o.to) - 1 : first + int(lround(o.seconds * kFramesPerSecond)) - 1;
-  const int wanted = gif ? (last - first) / kGifFrameStep + 1 : last - first + 1;
+  int wanted = RecordedFrameCount(o);
+  int last = first + wanted - 1;
 
-  std::string error = folder ? MakeFolder(o.record) : "";
-  if (!error.empty()) {
-    fprintf(stderr, "dotwave: %s\n", error.c_str());
-    return kPlayerFailure;
-  }
   SessionConfig config = SessionFor(o);
   const bool recording_ends_intro = !o.key_frame && !o.key_at;
-  if (recording_ends_intro && !first_picture) config.key_frame = last + 1;
   Session session(config);
   // Watched before any file is made: a signal between the two would end the
   // program with its temporary file left behind.
   InterruptWatch watch;
-  std::unique_ptr<PendingFile> file = gif || video ? std::make_unique<PendingFile>(o.record) : nullptr;
-  GifWriter writer;
-  VideoWriter video_writer;
-  std::unique_ptr<PngFolderWriter> frames = folder ? std::make_unique<PngFolderWriter>(o.record, width, height) : nullptr;
-  if (gif) error = file->Named(writer.Open(file->temporary(), width, height));
-  if (video)
-    error = file->Named(video_writer.Open(file->temporary(), o.record, width, height, pc::kFrameTime,
-                                          pc::kUnitsPerSecond, o.lossless));
-  int recorded = 0, last_shown = 0;
-  Progress progress(wanted);
-  session.on_frame = [&](int number, const pc::Frame& frame) {
-    if (InterruptWatch::Signal()) throw Interrupted{};
-    last_shown = number;
-    if (first_picture && recorded == 0 && !ShowsPicture(frame)) first = last = number + 1;
-    if (!error.empty() || number < first || number > last) return;
-    if (gif) {
-      if ((number - first) % kGifFrameStep) return;
-      error = file->Named(
-          writer.AddFrame(ScaleFrame(frame, width, height), GifDelay((number - first) / kGifFrameStep)));
-    } else if (video) {
-      error = file->Named(video_writer.AddFrame(ScaleFrame(frame, width, height)));
-    } else if (folder) {
-      error = frames->Add(number, FrameRgb(frame));
-    } else {
-      error = WritePngFile(o.record, width, height, ScaleFrame(frame, width, height));
-    }
-    ++recorded;
-    progress.Update(recorded);
-    if (first_picture && recording_ends_intro)
-      session.machine().keyboard.Press(session.machine().now(), config.key_code, config.hold);
-  };
-  auto started = std::chrono::steady_clock::now();
-  int code = 0;
-  try {
-    code = session.Run();
-  } catch (const Interrupted&) {
-    file.reset();
-    if (frames) frames->Abandon();
-    progress.Clear();
-    fprintf(stderr, "dotwave: interrupted; %s\n",
-            folder ? ("the frames so far are in " + o.record).c_str() : (o.record + " not written").c_str());
-    InterruptWatch::Reraise();
-    return kSignalStatusBase + InterruptWatch::Signal();
-  } catch (const pc::MachineFault& fault) {
-    progress.Clear();
-    fprintf(stderr, "dotwave: the simulated PC stopped: %s\n", fault.what());
-    return kPlayerFailure;
-  }
-  if (gif && error.empty()) error = file->Named(writer.Close());
-  if (video && error.empty()) error = file->Named(video_writer.Close());
-  if (folder && error.empty()) error = frames->Finish();
-  if (file && error.empty() && recorded >= wanted) error = file->Finish();
-  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  progress.Clear();
+  std::string error = recording->Open();
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;
   }
-  if (recorded < wanted) {
-    fprintf(stderr, "dotwave: the intro ended at frame %d, before frame %d; %d of %d frames recorded\n", last_shown,
-            last, recorded, wanted);
+  // The picture a recorded frame becomes, the same for every kind of recording:
+  // the frame as the beam drew it, or the beam view, which reads every frame's
+  // activity, recorded or not.
+  std::optional<BeamWatch> beam;
+  BeamFrame activity;
+  if (o.beam_view) {
+    beam.emplace(session.machine());
+    session.on_display = [&](const pc::Frame& frame) { activity = beam->Take(frame); };
+  }
+  auto picture = [&](const pc::Frame& frame) {
+    return beam ? Picture{nullptr, BeamViewRgb(frame, activity)} : Picture{&frame, {}};
+  };
+  int recorded = 0, last_shown = 0;
+  Progress progress;
+  session.on_frame = [&](int number, const pc::Frame& frame) {
+    StopIfInterrupted();
+    last_shown = number;
+    if (from_picture && recorded == 0) {
+      if (!ShowsPicture(frame)) return;
+      first = number;
+      if (o.to) wanted = std::max(0, FrameAt(*o.to) - first);
+      last = first + wanted - 1;
+    }
+    if (!error.empty() || number < first || number > last) return;
+    error = recording->Add(recorded, number, picture(frame));
+    ++recorded;
+    progress.Update(recorded, wanted);
+    if (number == last && recording_ends_intro)
+      session.machine().keyboard.Press(session.machine().now(), config.key_code, config.hold);
+  };
+  int code = 0;
+  try {
+    code = session.Run();
+    if (error.empty() && recorded == wanted) error = recording->Finish();
+  } catch (const Interrupted&) {
+    std::string left = recording->Abandon();
+    recording.reset();
+    progress.Clear();
+    fprintf(stderr, "dotwave: interrupted; %s\n", left.c_str());
+    InterruptWatch::Reraise();
+    return kSignalStatusBase + InterruptWatch::Signal();
+  } catch (const pc::MachineFault& fault) {
+    recording->Abandon();
+    progress.Clear();
+    fprintf(stderr, "dotwave: the simulated PC stopped: %s\n", fault.what());
     return kPlayerFailure;
   }
-  fprintf(stderr, "dotwave: recorded %d frames of %s (%d intro frames in %.2f s, %.0f a second)\n", recorded,
-          o.record.c_str(), session.frame_phases(), took, session.frame_phases() / std::max(took, 1e-9));
+  const double took = progress.Seconds();
+  progress.Clear();
+  if (!error.empty() || recorded < wanted) recording->Abandon();
+  recording.reset();
+  if (!error.empty()) {
+    fprintf(stderr, "dotwave: %s\n", error.c_str());
+    return kPlayerFailure;
+  }
+  if (recorded < wanted && code != 0 && recorded == 0) {
+    // The intro did not start (an unfit machine, too little memory): its own
+    // words and exit code, as on a PC.
+    PrintTextScreen(session.TextScreen());
+    return code;
+  }
+  if (recorded < wanted) {
+    fprintf(stderr, "dotwave: the intro ended at frame %d, before frame %d; %d of %s recorded\n", last_shown, last,
+            recorded, Frames(wanted).c_str());
+    return kPlayerFailure;
+  }
+  fprintf(stderr, "dotwave: recorded %s of %s in %.2f s, %.0f a second\n", Frames(recorded).c_str(),
+          o.record.c_str(), took, PerSecond(recorded, took));
+  // A signal that came after the file took its name ends the program as it
+  // would have: the file is whole.
+  if (InterruptWatch::Signal()) InterruptWatch::Reraise();
   return code;
 }

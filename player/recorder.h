@@ -1,5 +1,5 @@
 // Recording: the intro rendered faster than real time from the simulated PC's
-// frames, into a GIF, a PNG of one frame, or a folder of PNG frames.
+// frames, into any kind of recording (recording.h).
 #pragma once
 #include "player/options.h"
 
@@ -7,6 +7,5 @@
 // could not be written.
 int Record(const Options& options);
 
-// GIF delays, in hundredths of a second, that keep a GIF showing every second
-// frame at the intro's speed: frame j starts at j x 2 / 70.09 s, rounded.
-int GifDelay(int j);
+// The intro frames a recording of these options holds (a GIF stores every second).
+int RecordedFrameCount(const Options& options);

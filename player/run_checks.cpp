@@ -1,8 +1,6 @@
 #include "player/run_checks.h"
 
-#include <dirent.h>
 #include <errno.h>
-#include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +10,7 @@
 #include "pc/machine.h"
 #include "player/headless.h"
 #include "player/output_file.h"
+#include "player/recorder.h"
 #include "player/session.h"
 #include "player/video_writer.h"
 #include "player/window.h"
@@ -64,6 +63,7 @@ std::string CheckCombinations(const Options& o) {
   }
   for (auto [one, other] : kEitherOr)
     if (Given(o, one) && Given(o, other)) return std::string(one) + " cannot go with " + other;
+  if (o.beam_view && Given(o, "--scale")) return "--scale cannot go with --beam-view, which has a size of its own";
   if (o.lossless && !IsVideoFile(o.record)) return "--lossless goes only with a video (--record FILE.mp4, .mkv or .webm)";
   return "";
 }
@@ -78,8 +78,6 @@ std::string CheckReach(const Options& o) {
   const RunMode mode = ModeOf(o);
   const RunReach reach = ReachWithin(TimeLimitOf(mode));
   const std::string latest = std::to_string(reach.latest_seconds);
-  if (o.trace_passes && (*o.trace_passes < 1 || *o.trace_passes > uint64_t(reach.latest_frame)))
-    return "--trace-passes takes a pass count from 1 to " + std::to_string(reach.latest_frame);
   if (o.key_frame && *o.key_frame > reach.latest_frame)
     return "--frames takes a frame number from 0 to " + std::to_string(reach.latest_frame);
   if (o.key_at && *o.key_at > reach.latest_seconds) return "--key-at takes seconds from 0 to " + latest;
@@ -90,6 +88,12 @@ std::string CheckReach(const Options& o) {
     double end = o.to ? *o.to : o.from.value_or(0) + o.seconds;
     if (end > reach.latest_seconds)
       return "the recording would end at " + Seconds(end) + " s; a recording ends by " + latest + " s";
+    if (RecordedFrameCount(o) < 1)
+      return "the recording from " + Seconds(o.from.value_or(0)) + " s to " + Seconds(end) +
+             " s holds no frame; a frame lasts " + Seconds(1 / kFramesPerSecond) + " s";
+    if (o.key_at && *o.key_at <= o.from.value_or(0))
+      return "the key at " + Seconds(*o.key_at) + " s comes before the recording starts at " +
+             Seconds(o.from.value_or(0)) + " s";
     if (o.key_frame && !HasExtension(o.record, ".png") && FrameAt(end) > *o.key_frame)
       return "the recording runs to frame " + std::to_string(FrameAt(end)) + ", past the key at frame " +
              std::to_string(*o.key_frame);
@@ -166,20 +170,29 @@ std::string CheckOptions(const Options& o) {
   return "";
 }
 
+// The file is written beside path and renamed over it: what the folder must allow.
 std::string CheckOutputFile(const std::string& path) {
+  if (std::filesystem::path(path).filename().string().size() > LongestNameBeside(path))
+    return "cannot write " + path + ": " + strerror(ENAMETOOLONG);
   struct stat st;
-  if (stat(path.c_str(), &st) == 0) {
+  if (lstat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return "cannot write " + path + ": it is a folder";
-    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd < 0) return SystemError("cannot write", path);
-    close(fd);
-    return "";
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return "cannot write " + path + ": it is not a file";
+    // A file its owner made read-only stays; a link is replaced, whatever it points at.
+    if (S_ISREG(st.st_mode) && access(path.c_str(), W_OK) != 0) return SystemError("cannot write", path);
+    // In a sticky folder (such as /tmp) only the owners of the file or the folder
+    // may replace the file.
+    struct stat folder;
+    std::string name = std::filesystem::path(path).parent_path().string();
+    const uid_t user = geteuid();
+    if (stat(name.empty() ? "." : name.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && user != 0 &&
+        st.st_uid != user && folder.st_uid != user)
+      return "cannot replace " + path + ": it belongs to another user, in a folder where only owners replace files";
   }
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, kNewFileMode);
-  if (fd < 0) return SystemError("cannot write", path);
-  close(fd);
-  unlink(path.c_str());
-  return "";
+  // The temporary file beside it is made, and removed again.
+  PendingFile probe(path);
+  std::string error = probe.Open();
+  return error.empty() ? "" : "cannot write " + error;
 }
 
 std::string CheckOutputFolder(const std::string& path) {
@@ -191,13 +204,9 @@ std::string CheckOutputFolder(const std::string& path) {
     return "";
   }
   if (!S_ISDIR(st.st_mode)) return "cannot record into " + path + ": it is not a folder";
-  DIR* dir = opendir(path.c_str());
-  if (!dir) return SystemError("cannot read the folder", path);
-  bool empty = true;
-  while (const dirent* entry = readdir(dir))
-    if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0) empty = false;
-  closedir(dir);
-  if (!empty) return "the folder " + path + " already holds files; record into a new or empty folder";
+  std::string error;
+  if (FolderHoldsFiles(path, error)) return "the folder " + path + " already holds files; record into a new or empty folder";
+  if (!error.empty()) return error;
   std::string probe = path + "dotwave-probe-XXXXXX";
   int fd = mkstemp(probe.data());
   if (fd < 0) return SystemError("cannot write into the folder", path);

@@ -15,7 +15,7 @@ std::string NextScreenshotName() {
     char name[32];
     snprintf(name, sizeof name, "dotwave-%04d.png", n);
     struct stat st;
-    if (stat(name, &st) != 0) return name;
+    if (lstat(name, &st) != 0) return name;
   }
 }
 }  // namespace

@@ -1,5 +1,9 @@
 #include "player/video_writer.h"
 
+#include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -9,8 +13,12 @@ extern "C" {
 
 #include "player/frame_images.h"
 #include "player/options.h"
+#include "pc/clock.h"
 
 namespace {
+
+// The bytes the container gathers before each write to the file.
+constexpr int kOutputBuffer = 1 << 16;
 
 struct EncoderOption {
   const char* name;
@@ -49,7 +57,38 @@ const Encoding* EncodingFor(const std::string& name, bool lossless) {
 
 bool IsVideoFile(const std::string& path) { return EncodingFor(path, false) != nullptr; }
 
+std::unique_ptr<Recording> MakeVideoRecording(const Options& options, int width, int height) {
+  return std::make_unique<VideoWriter>(options.record, width, height, pc::kFrameTime, pc::kUnitsPerSecond,
+                                       options.lossless);
+}
+
+VideoWriter::VideoWriter(const std::string& path, int width, int height, int64_t frame_time, int64_t time_unit,
+                         bool lossless)
+    : file_(path), frame_time_(frame_time), time_unit_(time_unit), lossless_(lossless), width_(width),
+      height_(height), path_(path) {}
+
 VideoWriter::~VideoWriter() { Free(); }
+
+int VideoWriter::WriteBytes(void* self, uint8_t* bytes, int length) {
+  const int fd = static_cast<VideoWriter*>(self)->file_.fd();
+  for (int done = 0; done < length;) {
+    ssize_t n = write(fd, bytes + done, size_t(length - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return AVERROR(n < 0 ? errno : ENOSPC);
+    done += int(n);
+  }
+  return length;
+}
+
+int64_t VideoWriter::Seek(void* self, int64_t offset, int whence) {
+  const int fd = static_cast<VideoWriter*>(self)->file_.fd();
+  if (whence == AVSEEK_SIZE) {
+    struct stat st;
+    return fstat(fd, &st) == 0 ? int64_t(st.st_size) : AVERROR(errno);
+  }
+  off_t at = lseek(fd, off_t(offset), whence & ~AVSEEK_FORCE);
+  return at < 0 ? AVERROR(errno) : int64_t(at);
+}
 
 std::string VideoWriter::Error(int code) const {
   char text[AV_ERROR_MAX_STRING_SIZE];
@@ -57,13 +96,13 @@ std::string VideoWriter::Error(int code) const {
   return path_ + ": " + text;
 }
 
-std::string VideoWriter::Open(const std::string& path, const std::string& name, int width, int height,
-                              int64_t frame_time, int64_t time_unit, bool lossless) {
+std::string VideoWriter::Open() {
   // The encoders' reports of their settings and statistics are not for the user.
   av_log_set_level(AV_LOG_ERROR);
-  path_ = path;
-  width_ = width;
-  height_ = height;
+  const std::string& name = path_;
+  const int width = width_, height = height_;
+  const int64_t frame_time = frame_time_, time_unit = time_unit_;
+  const bool lossless = lossless_;
   const Encoding* encoding = EncodingFor(name, lossless);
   if (!encoding) return name + ": not a video file name (.mp4, .mkv or .webm)";
   const AVCodec* codec = avcodec_find_encoder_by_name(encoding->encoder);
@@ -106,10 +145,25 @@ std::string VideoWriter::Open(const std::string& path, const std::string& name, 
   stream_->avg_frame_rate = codec_->framerate;
   stream_->r_frame_rate = codec_->framerate;
 
-  // "file:" keeps a name with a colon in it from being taken for a protocol.
-  r = avio_open(&format_->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE);
-  if (r < 0) return Error(r);
-  r = avformat_write_header(format_, nullptr);
+  std::string opened = file_.Open();
+  if (!opened.empty()) return opened;
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kOutputBuffer));
+  output_ = buffer ? avio_alloc_context(buffer, kOutputBuffer, 1, this, nullptr, WriteBytes, Seek) : nullptr;
+  if (!output_) {
+    av_free(buffer);
+    return Error(AVERROR(ENOMEM));
+  }
+  format_->pb = output_;
+  format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+  // An MP4's index goes first, so that it plays while it downloads: the muxer
+  // reads the file back for that, by this name ("file:" keeps a name with a colon
+  // in it from being taken for a protocol).
+  av_free(format_->url);
+  format_->url = av_strdup(("file:" + file_.temporary()).c_str());
+  AVDictionary* muxer_options = nullptr;
+  if (HasExtension(name, ".mp4")) av_dict_set(&muxer_options, "movflags", "+faststart", 0);
+  r = avformat_write_header(format_, &muxer_options);
+  av_dict_free(&muxer_options);
   if (r < 0) return Error(r);
   header_written_ = true;
 
@@ -152,22 +206,37 @@ std::string VideoWriter::AddFrame(const std::vector<uint8_t>& rgb) {
   return Send(frame_);
 }
 
+std::string VideoWriter::Add(int, int, const Picture& picture) {
+  return AddFrame(picture.Rgb(width_, height_));
+}
+
 std::string VideoWriter::Close() {
-  if (!format_) return "";
+  if (!format_ || !header_written_) return "";
   std::string error = Send(nullptr);
   if (error.empty()) {
     int r = av_write_trailer(format_);
     if (r < 0) error = Error(r);
   }
-  if (error.empty() && format_->pb && format_->pb->error < 0) error = Error(format_->pb->error);
-  int r = avio_closep(&format_->pb);
-  if (error.empty() && r < 0) error = Error(r);
+  if (output_) avio_flush(output_);
+  if (error.empty() && output_ && output_->error < 0) error = Error(output_->error);
   Free();
   return error;
 }
 
+std::string VideoWriter::Finish() {
+  std::string error = Close();
+  return error.empty() ? file_.Finish() : error;
+}
+
+std::string VideoWriter::Abandon() {
+  Free();
+  return path_ + " not written";
+}
+
 void VideoWriter::Free() {
-  if (format_ && format_->pb) avio_closep(&format_->pb);
+  if (output_) av_freep(&output_->buffer);
+  avio_context_free(&output_);
+  if (format_) format_->pb = nullptr;
   sws_freeContext(convert_);
   convert_ = nullptr;
   av_frame_free(&frame_);

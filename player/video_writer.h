@@ -5,38 +5,52 @@
 #pragma once
 #include <stdint.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "player/output_file.h"
+#include "player/recording.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
+struct AVIOContext;
 struct AVPacket;
 struct AVStream;
 struct SwsContext;
 
 // Whether the file's name ends in an extension that VideoWriter writes.
 bool IsVideoFile(const std::string& path);
+std::unique_ptr<Recording> MakeVideoRecording(const Options& options, int width, int height);
 
-class VideoWriter {
+class VideoWriter : public Recording {
  public:
-  VideoWriter() = default;
-  ~VideoWriter();
+  // A video at path in the container that its extension picks; each frame lasts
+  // frame_time / time_unit seconds exactly.
+  VideoWriter(const std::string& path, int width, int height, int64_t frame_time, int64_t time_unit, bool lossless);
+  ~VideoWriter() override;
   VideoWriter(const VideoWriter&) = delete;
   VideoWriter& operator=(const VideoWriter&) = delete;
-  // Writes to path in the container that name's extension picks (path may be a
-  // temporary name); each frame lasts frame_time / time_unit seconds exactly.
-  // Returns an error text, or an empty string.
-  std::string Open(const std::string& path, const std::string& name, int width, int height, int64_t frame_time,
-                   int64_t time_unit, bool lossless);
+  std::string Open() override;
+  std::string Add(int index, int number, const Picture& picture) override;
+  std::string Finish() override;
+  std::string Abandon() override;
   std::string AddFrame(const std::vector<uint8_t>& rgb);
-  std::string Close();
 
  private:
   std::string Error(int code) const;
   std::string Send(AVFrame* frame);
+  std::string Close();
   void Free();
+  // The container's output, written through the temporary file's descriptor.
+  static int WriteBytes(void* self, uint8_t* bytes, int length);
+  static int64_t Seek(void* self, int64_t offset, int whence);
 
+  PendingFile file_;
+  const int64_t frame_time_, time_unit_;
+  const bool lossless_;
+  AVIOContext* output_ = nullptr;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
   AVStream* stream_ = nullptr;

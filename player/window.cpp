@@ -5,12 +5,11 @@
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "assets/icon.h"
 #include "machine/hardware.h"
@@ -18,6 +17,7 @@
 #include "player/frame_images.h"
 #include "player/screenshot.h"
 #include "player/session.h"
+#include "player/window_pacer.h"
 #include "player/window_screen.h"
 
 namespace {
@@ -59,28 +59,6 @@ class WindowInput {
   bool key_sent_ = false;
 };
 
-// The simulated clock sets the pace: a frame is due when the beam ends it, counted
-// from the start of the run. Exact pacing waits for that moment and drops a frame
-// that comes too late; smooth pacing leaves the wait to the display's refresh.
-class FramePacer {
- public:
-  explicit FramePacer(Pacing pacing) : pacing_(pacing), started_(std::chrono::steady_clock::now()) {}
-  // Waits until the frame is due; false when it is too late to be shown.
-  bool WaitForFrame(const pc::Frame& frame) const {
-    if (pacing_ != Pacing::kExact) return true;
-    auto due = started_ + std::chrono::nanoseconds(int64_t(pc::ToSeconds(frame.start + pc::kFrameTime) * 1e9));
-    auto now = std::chrono::steady_clock::now();
-    if (now < due) std::this_thread::sleep_until(due);
-    else if (now - due > kLateness) return false;
-    return true;
-  }
-
- private:
-  static constexpr std::chrono::milliseconds kLateness{15};
-  Pacing pacing_;
-  std::chrono::steady_clock::time_point started_;
-};
-
 // The program's icon on the window's title bar and in the task list.
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kIconPixels), kIconSize, kIconSize,
@@ -88,6 +66,27 @@ void SetWindowIcon(SDL_Window* window) {
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
+}
+
+// SDL falls back to a framebuffer or to drivers that draw nowhere: it is held to
+// the desktop that the environment names (unless a driver is asked for), and one
+// that shows nothing is no display.
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy"};
+
+bool OpenDisplay() {
+  if (!getenv("SDL_VIDEODRIVER")) {
+    if (getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+    else if (getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    else return false;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* invisible : kInvisibleDrivers)
+    if (!driver || strcmp(driver, invisible) == 0) {
+      SDL_Quit();
+      return false;
+    }
+  return true;
 }
 
 }  // namespace
@@ -124,10 +123,7 @@ std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh) {
 }
 
 int RunWindow(const Options& o) {
-  // SDL would fall back to a framebuffer or an invisible window; without a desktop
-  // (and no driver asked for) there is nobody to watch.
-  bool desktop = getenv("DISPLAY") || getenv("WAYLAND_DISPLAY") || getenv("SDL_VIDEODRIVER");
-  if (!desktop || SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (!OpenDisplay()) {
     fprintf(stderr, "dotwave: no display to open a window on; record the intro instead: dotwave --record dotwave.gif\n");
     return kPlayerFailure;
   }
@@ -185,13 +181,13 @@ int RunWindow(const Options& o) {
     config.machine.time_limit = kWindowRunLimit;
     Session session(config);
     WindowInput input(session.machine(), *screen);
-    FramePacer pacer(pacing);
+    WindowPacer pacer(pacing, SteadyHostClock());
     // The last picture of the intro stays on the window while text mode is shown.
     std::optional<pc::Frame> picture;
     session.on_display = [&](const pc::Frame& frame) {
       input.HandleEvents(picture ? &*picture : nullptr);
       if (frame.graphics) picture = frame;
-      if (pacer.WaitForFrame(frame)) screen->Present(picture ? &*picture : nullptr);
+      if (pacer.WaitForFrame(frame.start + pc::kFrameTime)) screen->Present(picture ? &*picture : nullptr);
     };
     code = session.Run();
     text_screen = session.TextScreen();

@@ -1,7 +1,8 @@
 // Makes a text of the DOS release from its template: the markers @NAME@ filled in
 // from the places that hold each fact (the credits' settings, the licence, the
 // built DOTWAVE.EXE, the emulated PC of the DOSBox runs, the exit codes of the
-// machine services), and every line ended with CR LF, as DOS texts are.
+// machine services), and every line ended with CR LF, as DOS texts are. The
+// release's own DOSBox configuration takes the emulated PC's settings whole.
 //   make_release_texts TEMPLATE OUT DOTWAVE.EXE LICENSE DOSBOX_CONF
 #include <stdint.h>
 
@@ -79,6 +80,16 @@ std::string WithThousands(unsigned n) {
   return out;
 }
 
+// The settings of a DOSBox configuration, its comments and blank lines left out.
+std::string Settings(const std::string& conf) {
+  std::istringstream lines(conf);
+  std::string out;
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] != '#') out += (out.empty() ? "" : "\n") + line;
+  if (out.empty()) throw std::runtime_error("no settings in the DOSBox configuration");
+  return out;
+}
+
 // The exit codes, one a paragraph: the code right-aligned, the meaning wrapped
 // beside it.
 std::string ExitCodeList() {
@@ -114,6 +125,7 @@ int main(int argc, char** argv) {
   try {
     std::string text = Slurp(argv[1]);
     std::string license = Slurp(argv[4]);
+    std::string dosbox_conf = Slurp(argv[5]);
     unsigned memory = MemoryNeeded(Slurp(argv[3]));
     const std::map<std::string, std::string> values = {
         {"GROUP", GROUP_NAME},
@@ -121,7 +133,8 @@ int main(int argc, char** argv) {
         {"YEAR", Match(license, "Copyright \\(c\\) ([0-9]{4}) ", "copyright year in the licence")},
         {"MEMORY_BYTES", WithThousands(memory)},
         {"MEMORY_KB", std::to_string((memory + kBytesPerKilobyte - 1) / kBytesPerKilobyte)},
-        {"CYCLES", Match(Slurp(argv[5]), "cycles=fixed ([0-9]+)", "fixed cycles in the DOSBox configuration")},
+        {"CYCLES", Match(dosbox_conf, "cycles=fixed ([0-9]+)", "fixed cycles in the DOSBox configuration")},
+        {"MACHINE", Settings(dosbox_conf)},
         {"EXIT_CODES", ExitCodeList()},
     };
     std::string out;

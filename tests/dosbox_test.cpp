@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "dos/tools/cp865_glyphs.h"
@@ -17,8 +19,26 @@ namespace {
 
 const std::string kDosBuild = DOS_BUILD_DIR;
 const std::string kSourceDir = SOURCE_DIR;
+const std::string kZip = RELEASE_ZIP;
+// DOSBox's runners end it after this long (tests/dosbox/window.sh), and its frames
+// come no faster than the wall clock's: a simulated run as long holds them all.
+constexpr int kRunnerTimeLimitSeconds = 120;
 
 const int kUnfit = MachineUnfitExitCode;
+
+// The captures in DIR/cap, named after the program running at the time (the
+// shell's are "dosbox").
+std::vector<std::string> CapturesIn(const std::string& dir, const std::string& program) {
+  std::vector<std::string> files;
+  for (int i = 0;; ++i) {
+    char name[64];
+    snprintf(name, sizeof name, "/cap/%s_%03d.png", program.c_str(), i);
+    struct stat st;
+    if (stat((dir + name).c_str(), &st) != 0) break;
+    files.push_back(dir + name);
+  }
+  return files;
+}
 
 // A folder that the emulator mounts as C:, with the intro, the test tools and a
 // batch that runs the given lines and turns the intro's exit code into RC.TXT.
@@ -28,12 +48,12 @@ const int kUnfit = MachineUnfitExitCode;
 class DosBoxRun {
  public:
   DosBoxRun(const std::string& runner, const std::string& name, const std::string& before,
-            const std::string& after = "SCRDUMP\r\nCLKCHK\r\n")
+            const std::string& after = "SCRDUMP\r\nCLKCHK\r\n", const std::string& program = "DOTWAVE")
       : runner_(runner) {
     dir_ = testing::TempDir() + "/" + name;
     RunCommand("rm -rf " + dir_ + " && mkdir -p " + dir_ + " && cp " + kDosBuild + "/*.EXE " + dir_);
     std::ofstream(dir_ + "/RUN.BAT") << "@ECHO OFF\r\n" << before
-                                     << "DOTWAVE > OUT.TXT\r\n"
+                                     << program << " > OUT.TXT\r\n"
                                         "IF ERRORLEVEL 204 GOTO other\r\n"
                                         "IF ERRORLEVEL 203 GOTO e203\r\n"
                                      << "IF ERRORLEVEL " << kUnfit + 1 << " GOTO other\r\n"
@@ -63,19 +83,7 @@ class DosBoxRun {
     std::string rc = File("RC.TXT");
     return rc.substr(0, rc.find_first_of("\r\n "));
   }
-  // The captures, named after the program running at the time (the shell's own
-  // are "dosbox").
-  std::vector<std::string> Captures(const std::string& program = "dotwave") const {
-    std::vector<std::string> files;
-    for (int i = 0;; ++i) {
-      char name[64];
-      snprintf(name, sizeof name, "/cap/%s_%03d.png", program.c_str(), i);
-      struct stat st;
-      if (stat((dir_ + name).c_str(), &st) != 0) break;
-      files.push_back(dir_ + name);
-    }
-    return files;
-  }
+  std::vector<std::string> Captures(const std::string& program = "dotwave") const { return CapturesIn(dir_, program); }
   // Rows of the text screen that SCRDUMP saved, trailing blanks and rows left out.
   std::vector<std::string> TextScreen() const {
     std::string dump = File("SCREEN.BIN");
@@ -148,6 +156,104 @@ const Emulator kEmulators[] = {
 // Test names say the emulator.
 void PrintTo(const Emulator& e, std::ostream* os) { *os << e.name; }
 
+// Every cell of one of code page 865's three letters on the text screen SCREEN
+// must show its glyph in the capture: lit exactly where the glyph has a bit, and
+// the ninth column dark.
+void ExpectCp865Letters(const std::string& capture, const std::vector<std::string>& screen) {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+  ASSERT_EQ(ReadPng(capture, width, height, rgb), "");
+  const int kCellWidth = width / kTextColumns, kCellHeight = height / kTextRows;
+  ASSERT_EQ(kCellHeight, kGlyphRows);
+  int cells = 0;
+  for (int row = 0; row < int(screen.size()); ++row)
+    for (int column = 0; column < int(screen[row].size()); ++column)
+      for (const Cp865Glyph& g : kCp865Glyphs) {
+        if (uint8_t(screen[row][column]) != g.code) continue;
+        ++cells;
+        for (int y = 0; y < kCellHeight; ++y)
+          for (int x = 0; x < kCellWidth; ++x) {
+            const uint8_t* p = &rgb[(size_t(row * kCellHeight + y) * width + column * kCellWidth + x) * 3];
+            bool lit = p[0] + p[1] + p[2] > 0;
+            bool want = x < 8 && (g.rows[y] >> (7 - x) & 1);
+            EXPECT_EQ(lit, want) << "letter " << int(g.code) << " at row " << row << ", column " << column << ": pixel "
+                                 << x << "," << y;
+          }
+      }
+  EXPECT_GT(cells, 0) << "no letter of code page 865 on the screen";
+}
+
+// The captures of the running intro (those of other screens left out by their
+// size) must be frames of the simulated PC, in order, each with the raster bars on
+// its letters: more than one colour where the scroller's colour 1 is. The
+// simulated intro runs to KEY_FRAME.
+void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*shown)(Rgb dac), int key_frame) {
+  struct Capture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    int matched_frame = 0;
+    int bar_offset = 0;
+    int bar_colours = 0;
+  };
+  std::vector<Capture> captures;
+  for (const std::string& file : files) {
+    Capture c;
+    ASSERT_EQ(ReadPng(file, c.width, c.height, c.rgb), "");
+    if (c.width == 640 && c.height == 400) captures.push_back(c);
+  }
+  ASSERT_GE(captures.size(), 4u) << "captures of the running intro";
+
+  SessionConfig config;
+  config.key_frame = key_frame;
+  Session s(config);
+  s.on_frame = [&](int number, const pc::Frame& f) {
+    for (Capture& c : captures) {
+      if (c.matched_frame) continue;
+      // Every pixel but the letters' must be equal; the letters' colour 1 may
+      // come from the scanline above or below where the raster phase falls
+      // close to a line boundary.
+      bool equal = true;
+      int offset = 0;
+      std::set<Rgb> bar_colours;
+      for (int line = 0; line < 400 && equal; ++line)
+        for (int x = 0; x < 320 && equal; ++x) {
+          const uint8_t* got = &c.rgb[(size_t(line) * 640 + 2 * x) * 3];
+          if (f.Index(x, line) == 1) bar_colours.insert({got[0], got[1], got[2]});
+          auto want = shown(f.Colour(x, line));
+          if (got[0] == want[0] && got[1] == want[1] && got[2] == want[2]) continue;
+          equal = false;
+          if (f.Index(x, line) != 1) break;
+          for (int d : {-1, 1}) {
+            if (line + d < 0 || line + d >= 400) continue;
+            const pc::Palette& p = f.PaletteOf(line + d);
+            auto near = shown({p[3], p[4], p[5]});
+            if (got[0] == near[0] && got[1] == near[1] && got[2] == near[2]) {
+              equal = true;
+              offset = d;
+            }
+          }
+        }
+      if (equal) {
+        c.matched_frame = number;
+        c.bar_offset = offset;
+        c.bar_colours = int(bar_colours.size());
+      }
+    }
+  };
+  ASSERT_EQ(s.Run(), 0);
+  int previous = 0, offsets = 0;
+  for (size_t i = 0; i < captures.size(); ++i) {
+    EXPECT_GT(captures[i].matched_frame, previous) << "capture " << i << " matches no later simulated frame";
+    previous = std::max(previous, captures[i].matched_frame);
+    offsets += captures[i].bar_offset != 0;
+    if (captures[i].matched_frame) {
+      EXPECT_GT(captures[i].bar_colours, 1) << "capture " << i << ": no raster bars on the letters";
+    }
+  }
+  testing::Test::RecordProperty("captures", int(captures.size()));
+  testing::Test::RecordProperty("bars_one_line_apart", offsets);
+}
+
 }  // namespace
 
 class DosEmulator : public testing::TestWithParam<Emulator> {
@@ -155,8 +261,9 @@ class DosEmulator : public testing::TestWithParam<Emulator> {
   void SetUp() override {
     if (RunCommand(GetParam().needs).code != 0) GTEST_SKIP() << GetParam().missing;
   }
-  DosBoxRun Folder(const std::string& name, const std::string& before, const std::string& after = "SCRDUMP\r\nCLKCHK\r\n") {
-    return DosBoxRun(GetParam().runner, std::string(GetParam().name) + "_" + name, before, after);
+  DosBoxRun Folder(const std::string& name, const std::string& before, const std::string& after = "SCRDUMP\r\nCLKCHK\r\n",
+                   const std::string& program = "DOTWAVE") {
+    return DosBoxRun(GetParam().runner, std::string(GetParam().name) + "_" + name, before, after, program);
   }
 };
 
@@ -204,6 +311,21 @@ TEST_P(DosEmulator, AKeyAlreadyWaitingGivesOnePassAndTheCredits) {
   EXPECT_EQ(run.TextScreen(), SimulatedCredits());
 }
 
+TEST_P(DosEmulator, AtTheTestedSpeedNoFrameIsSkipped) {
+  // The measuring build for about ten seconds: after the credits it prints its
+  // frame phases and passes, and every phase but the last must have started one.
+  DosBoxRun run = Folder("speed", "KEYAT 1500\r\n", "SCRDUMP\r\n", "DOTWAVEM");
+  run.Run();
+  EXPECT_EQ(run.ExitCode(), "0");
+  std::string screen;
+  for (const std::string& row : run.TextScreen()) screen += row + "\n";
+  std::smatch counts;
+  ASSERT_TRUE(std::regex_search(screen, counts, std::regex("frame phases ([0-9]+) passes ([0-9]+)"))) << screen;
+  int phases = std::stoi(counts[1]), passes = std::stoi(counts[2]);
+  EXPECT_GT(passes, 0);
+  EXPECT_LE(phases - passes, 1) << phases << " frame phases, " << passes << " passes";
+}
+
 TEST_P(DosEmulator, LackingMemoryEndsWith203AndTheErrorLineAlone) {
   DosBoxRun run = Folder("memory", GetParam().lacking_memory, "");
   run.Run();
@@ -248,30 +370,25 @@ TEST(DosBox, Cp865ShowsTheCreditsNordicLetters) {
   EXPECT_EQ(run.ExitCode(), "0");
   std::vector<std::string> captures = run.Captures("dosbox");
   ASSERT_EQ(captures.size(), 1u);
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  ASSERT_EQ(ReadPng(captures[0], width, height, rgb), "");
-  const int kCellWidth = width / kTextColumns, kCellHeight = height / kTextRows;
-  ASSERT_EQ(kCellHeight, kGlyphRows);
-  // Every cell of one of the three letters must show its glyph: lit exactly where
-  // the glyph has a bit, and the ninth column dark.
-  std::vector<std::string> screen = run.TextScreen();
-  int cells = 0;
-  for (int row = 0; row < int(screen.size()); ++row)
-    for (int column = 0; column < int(screen[row].size()); ++column)
-      for (const Cp865Glyph& g : kCp865Glyphs) {
-        if (uint8_t(screen[row][column]) != g.code) continue;
-        ++cells;
-        for (int y = 0; y < kCellHeight; ++y)
-          for (int x = 0; x < kCellWidth; ++x) {
-            const uint8_t* p = &rgb[(size_t(row * kCellHeight + y) * width + column * kCellWidth + x) * 3];
-            bool lit = p[0] + p[1] + p[2] > 0;
-            bool want = x < 8 && (g.rows[y] >> (7 - x) & 1);
-            EXPECT_EQ(lit, want) << "letter " << int(g.code) << " at row " << row << ", column " << column << ": pixel "
-                                 << x << "," << y;
-          }
-      }
-  EXPECT_GT(cells, 0) << "no letter of code page 865 on the screen";
+  ExpectCp865Letters(captures[0], run.TextScreen());
+}
+
+// DOSBox 0.74 alone: the release as its users run it, unzipped, with its own
+// DOTWAVE.CONF: the raster bars, a speed at which the frames are the simulated
+// PC's, and the credits' Nordic letters.
+TEST(DosBox, TheReleasesOwnConfigurationShowsTheIntroAsMeant) {
+  const Emulator& dosbox = kEmulators[0];
+  if (RunCommand(dosbox.needs).code != 0) GTEST_SKIP() << dosbox.missing;
+  if (RunCommand("test -f " + kZip + " && command -v unzip").code != 0)
+    GTEST_SKIP() << "no release here: it needs the DOS build and zip, and unzip (tools/setup.sh installs them)";
+  const std::string work = testing::TempDir() + "/DosBox074_release", release = work + "/dotwave";
+  ASSERT_EQ(RunCommand("rm -rf " + work + " && mkdir -p " + release + " && unzip -q " + kZip + " -d " + release).code, 0);
+  CommandResult r = RunCommand(kSourceDir + "/tests/dosbox/release.sh " + release + " " + work + " 10 0.7");
+  ASSERT_EQ(r.code, 0) << r.output;
+  ExpectFramesOfTheSimulatedPc(CapturesIn(work, "dotwave"), ThroughSurface565, FrameAt(kRunnerTimeLimitSeconds));
+  std::vector<std::string> screen = CapturesIn(work, "dosbox");
+  ASSERT_EQ(screen.size(), 2u);
+  ExpectCp865Letters(screen.back(), SimulatedCredits());
 }
 
 TEST_P(DosEmulator, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
@@ -280,64 +397,7 @@ TEST_P(DosEmulator, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
   DosBoxRun run = Folder("frames", "KEYAT 2000\r\n", "");
   run.Run(10, 0.7);
   EXPECT_EQ(run.ExitCode(), "0");
-  struct Capture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    int matched_frame = 0;
-    int bar_offset = 0;
-  };
-  std::vector<Capture> captures;
-  for (const std::string& file : run.Captures()) {
-    Capture c;
-    ASSERT_EQ(ReadPng(file, c.width, c.height, c.rgb), "");
-    if (c.width == 640 && c.height == 400) captures.push_back(c);
-  }
-  ASSERT_GE(captures.size(), 4u) << "captures of the running intro";
-
-  auto shown = GetParam().shown;
-  SessionConfig config;
-  config.key_frame = 1500;
-  Session s(config);
-  s.on_frame = [&](int number, const pc::Frame& f) {
-    for (Capture& c : captures) {
-      if (c.matched_frame) continue;
-      // Every pixel but the letters' must be equal; the letters' colour 1 may
-      // come from the scanline above or below where the raster phase falls
-      // close to a line boundary.
-      bool equal = true;
-      int offset = 0;
-      for (int line = 0; line < 400 && equal; ++line)
-        for (int x = 0; x < 320 && equal; ++x) {
-          const uint8_t* got = &c.rgb[(size_t(line) * 640 + 2 * x) * 3];
-          auto want = shown(f.Colour(x, line));
-          if (got[0] == want[0] && got[1] == want[1] && got[2] == want[2]) continue;
-          equal = false;
-          if (f.Index(x, line) != 1) break;
-          for (int d : {-1, 1}) {
-            if (line + d < 0 || line + d >= 400) continue;
-            const pc::Palette& p = f.PaletteOf(line + d);
-            auto near = shown({p[3], p[4], p[5]});
-            if (got[0] == near[0] && got[1] == near[1] && got[2] == near[2]) {
-              equal = true;
-              offset = d;
-            }
-          }
-        }
-      if (equal) {
-        c.matched_frame = number;
-        c.bar_offset = offset;
-      }
-    }
-  };
-  ASSERT_EQ(s.Run(), 0);
-  int previous = 0, offsets = 0;
-  for (size_t i = 0; i < captures.size(); ++i) {
-    EXPECT_GT(captures[i].matched_frame, previous) << "capture " << i << " matches no later simulated frame";
-    previous = std::max(previous, captures[i].matched_frame);
-    offsets += captures[i].bar_offset != 0;
-  }
-  RecordProperty("captures", int(captures.size()));
-  RecordProperty("bars_one_line_apart", offsets);
+  ExpectFramesOfTheSimulatedPc(run.Captures(), GetParam().shown, 1500);
 }
 
 TEST(DosExecutable, HasNoCoprocessorInstructionAndFitsIn160KB) {

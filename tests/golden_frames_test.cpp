@@ -8,9 +8,11 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "player/beam_view.h"
 #include "player/session.h"
 
 namespace {
@@ -28,6 +30,12 @@ uint64_t Mix(uint64_t hash, const uint8_t* bytes, size_t n) {
   return hash;
 }
 
+std::string HashText(uint64_t hash) {
+  char text[17];
+  snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
 // The picture the beam drew from video memory, then each scanline's colour 1,
 // where the raster bars are.
 std::string FrameHash(const pc::Frame& f) {
@@ -35,9 +43,7 @@ std::string FrameHash(const pc::Frame& f) {
   constexpr int kColourOne = 1;
   for (int line = 0; line < pc::Frame::kHeight; ++line)
     hash = Mix(hash, &f.PaletteOf(line)[3 * kColourOne], 3);
-  char text[17];
-  snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
+  return HashText(hash);
 }
 
 // The list's frames and hashes for one build; '#' starts a comment line.
@@ -57,21 +63,40 @@ std::map<int, std::string> GoldenList(const std::string& build) {
 
 }  // namespace
 
-TEST(GoldenFrames, ChosenFramesOfAFixedRunKeepTheirHashes) {
-  std::map<int, std::string> golden = GoldenList(kBuild);
-  ASSERT_FALSE(golden.empty()) << "no frames of the " << kBuild << " build in " << kListPath;
+// Runs to just after the last frame listed for `which` and checks the hashes of
+// the frames listed: of the frame itself, or of its beam view.
+void CheckGoldenFrames(const std::string& which, bool beam_view) {
+  std::map<int, std::string> golden = GoldenList(which);
+  ASSERT_FALSE(golden.empty()) << "no frames of " << which << " in " << kListPath;
   SessionConfig c;
   // The run ends just after the last chosen frame.
   c.key_frame = golden.rbegin()->first + 1;
   Session s(c);
+  std::optional<BeamWatch> watch;
+  BeamFrame activity;
+  if (beam_view) {
+    watch.emplace(s.machine());
+    s.on_display = [&](const pc::Frame& f) { activity = watch->Take(f); };
+  }
   std::map<int, std::string> seen;
   s.on_frame = [&](int number, const pc::Frame& f) {
-    if (golden.count(number)) seen[number] = FrameHash(f);
+    if (!golden.count(number)) return;
+    if (!beam_view) {
+      seen[number] = FrameHash(f);
+      return;
+    }
+    std::vector<uint8_t> view = BeamViewRgb(f, activity);
+    seen[number] = HashText(Mix(kFnvOffset, view.data(), view.size()));
   };
   ASSERT_EQ(s.Run(), 0);
   for (const auto& [frame, hash] : golden) {
     ASSERT_TRUE(seen.count(frame)) << "frame " << frame << " was never shown";
     EXPECT_EQ(seen[frame], hash) << "frame " << frame << " has a new hash; if the change is meant, the line is:\n"
-                                 << kBuild << " " << frame << " " << seen[frame];
+                                 << which << " " << frame << " " << seen[frame];
   }
 }
+
+TEST(GoldenFrames, ChosenFramesOfAFixedRunKeepTheirHashes) { CheckGoldenFrames(kBuild, false); }
+
+// The beam view of chosen frames, as whole pictures.
+TEST(GoldenFrames, ChosenBeamViewsOfAFixedRunKeepTheirHashes) { CheckGoldenFrames(std::string(kBuild) + "-view", true); }

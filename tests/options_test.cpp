@@ -82,6 +82,7 @@ TEST(Options, NamesAndNumbersAsUsersTypeThem) {
   EXPECT_EQ(o.cpu, &pc::kSlow386);
   EXPECT_EQ(o.key_at, 2.5);
   // The unknown-key message lists every key that can be named.
-  std::string error = ParseOptions({"--key", "nope"}, o);
+  Options fresh;
+  std::string error = ParseOptions({"--key", "nope"}, fresh);
   for (std::string_view name : pc::KeyNames()) EXPECT_NE(error.find(std::string(name)), std::string::npos) << name;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/session.h"
 #include "tests/test_support.h"
@@ -37,4 +38,21 @@ inline std::map<int, std::vector<uint8_t>> SimulatedFrames(std::vector<int> numb
   };
   s.Run();
   return frames;
+}
+
+// The beam views of chosen frames of one run, as --beam-view records them.
+inline std::map<int, std::vector<uint8_t>> SimulatedBeamViews(std::vector<int> numbers, int key_frame) {
+  std::map<int, std::vector<uint8_t>> views;
+  SessionConfig c;
+  c.key_frame = key_frame;
+  Session s(c);
+  BeamWatch watch(s.machine());
+  BeamFrame activity;
+  s.on_display = [&](const pc::Frame& f) { activity = watch.Take(f); };
+  s.on_frame = [&](int n, const pc::Frame& f) {
+    for (int wanted : numbers)
+      if (n == wanted) views[n] = BeamViewRgb(f, activity);
+  };
+  s.Run();
+  return views;
 }

@@ -21,6 +21,19 @@ TEST(Recorder, APngFrameEqualsTheSimulatedFrame) {
   EXPECT_EQ(rgb, SimulatedFrames({frame}, 640, 480, frame + 1)[frame]);
 }
 
+TEST(Recorder, ABeamViewPngEqualsTheViewOfTheSimulatedFrame) {
+  std::string path = testing::TempDir() + "/beam.png";
+  CommandResult r = RunDotwave("--record " + path + " --from 5 --beam-view");
+  ASSERT_EQ(r.code, 0) << r.output;
+  int w, h;
+  std::vector<uint8_t> rgb;
+  ASSERT_EQ(ReadPng(path, w, h, rgb), "");
+  ASSERT_EQ(w, kBeamViewWidth);
+  ASSERT_EQ(h, kBeamViewHeight);
+  int frame = int(lround(5 * kFramesPerSecond)) + 1;
+  EXPECT_TRUE(rgb == SimulatedBeamViews({frame}, frame + 1)[frame]);
+}
+
 namespace {
 
 // A decoded GIF: each picture as a viewer shows it, every frame drawn over the
@@ -93,6 +106,19 @@ TEST(Recorder, AGifShowsEverySecondFrameAtTheIntrosSpeed) {
   EXPECT_GT(gif.transparent_frames, 0);
 }
 
+TEST(Recorder, AGifOfTheBeamViewHoldsTheViews) {
+  std::string path = testing::TempDir() + "/beam.gif";
+  CommandResult r = RunDotwave("--record " + path + " --from 1 --seconds 0.1 --beam-view");
+  ASSERT_EQ(r.code, 0) << r.output;
+  DecodedGif gif = DecodeGif(path);
+  ASSERT_EQ(gif.pictures.size(), 4u);
+  int first = int(lround(1 * kFramesPerSecond)) + 1;
+  std::vector<int> numbers;
+  for (size_t i = 0; i < gif.pictures.size(); ++i) numbers.push_back(first + 2 * int(i));
+  auto expected = SimulatedBeamViews(numbers, numbers.back() + 1);
+  for (size_t i = 0; i < gif.pictures.size(); ++i) EXPECT_TRUE(gif.pictures[i] == expected[numbers[i]]) << "picture " << i;
+}
+
 namespace {
 
 // A fresh, empty folder for one test's files.
@@ -125,7 +151,7 @@ TEST(Recorder, RecordedFilesGetThePermissionsTheUmaskGives) {
 
 TEST(Recorder, AFolderOfFramesIsCreatedOneLevelDeep) {
   std::string dir = FreshFolder("new-folder");
-  CommandResult made = RunDotwave("--record " + dir + "/frames/ --seconds 0.05 --scale 1");
+  CommandResult made = RunDotwave("--record " + dir + "/frames/ --from 0 --seconds 0.05 --scale 1");
   ASSERT_EQ(made.code, 0) << made.output;
   EXPECT_NE(Listing(dir + "/frames").find("frame_00001.png"), std::string::npos);
   CommandResult deeper = RunDotwave("--record " + dir + "/two/levels/ --seconds 0.05 --scale 1");
@@ -154,8 +180,7 @@ TEST(Recorder, AFailedRecordingLeavesNoFileUnderItsName) {
     EXPECT_EQ(r.code, 1) << c.what << ": " << r.output;
     EXPECT_EQ(Lines(r.output).size(), 1u) << c.what << ": " << r.output;
     EXPECT_EQ(r.output.find(".part"), std::string::npos) << c.what << ": the error names the file asked for";
-    std::string left = Listing(dir) + (c.record == std::string("frames/") ? Listing(dir + "/frames") : "");
-    EXPECT_EQ(left, c.record == std::string("frames/") ? "frames\n" : "") << c.what;
+    EXPECT_EQ(Listing(dir), "") << c.what;
   }
 }
 
@@ -165,9 +190,9 @@ TEST(Recorder, AnInterruptedRecordingLeavesNoFileUnderItsName) {
     // The recording is stopped once its temporary file is there; a job that
     // ignores SIGINT (a background job of a script) is given a terminal's job
     // control so that it hears it.
-    std::string part = std::string(name) + ".part";
+    std::string part = std::string(name) + ".*.part";
     std::string script = "set -m; cd " + dir + "; " + DotwaveCommand("--record " + std::string(name) + " --seconds 100") +
-                         " & P=$!; for i in $(seq 1 200); do [ -e " + part + " ] && break; sleep 0.05; done; kill -" +
+                         " & P=$!; for i in $(seq 1 200); do ls " + part + " >/dev/null 2>&1 && break; sleep 0.05; done; kill -" +
                          signal + " $P; wait $P; echo status $?";
     CommandResult r = RunCommand("bash -c '" + script + "'");
     EXPECT_NE(r.output.find("interrupted; " + std::string(name) + " not written"), std::string::npos)
@@ -225,13 +250,16 @@ TEST(Recorder, ShowsProgressOnATerminalOnly) {
   // script gives the recorder a terminal for its standard error.
   CommandResult terminal = RunCommand("script -qec '" + record + "' /dev/null");
   ASSERT_EQ(terminal.code, 0) << terminal.output;
-  int gif_frames = (int(lround(3 * kFramesPerSecond)) + 1) / 2;
-  EXPECT_NE(terminal.output.find("frame 1 of " + std::to_string(gif_frames) + ", "), std::string::npos)
-      << terminal.output;
+  // Both lines count the intro's frames, of which the GIF shows every second.
+  const std::string frames = std::to_string(lround(3 * kFramesPerSecond));
+  EXPECT_NE(terminal.output.find("frame 1 of " + frames + ", "), std::string::npos) << terminal.output;
   EXPECT_NE(terminal.output.find(" a second"), std::string::npos) << terminal.output;
-  EXPECT_NE(terminal.output.find("\r\033[Kdotwave: recorded"), std::string::npos) << "the line is cleared first";
+  EXPECT_NE(terminal.output.find("\r\033[Kdotwave: recorded " + frames + " frames of "), std::string::npos)
+      << "the line is cleared first: " << terminal.output;
   CommandResult pipe = RunCommand(record);
   ASSERT_EQ(pipe.code, 0) << pipe.output;
-  EXPECT_EQ(pipe.output.find("of " + std::to_string(gif_frames)), std::string::npos) << pipe.output;
+  EXPECT_EQ(pipe.output.find("of " + frames + ","), std::string::npos) << pipe.output;
   EXPECT_EQ(Lines(pipe.output).size(), 1u) << pipe.output;
+  CommandResult one = RunDotwave("--record " + dir + "/one.png");
+  EXPECT_NE(one.output.find("recorded 1 frame of "), std::string::npos) << one.output;
 }

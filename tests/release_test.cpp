@@ -2,7 +2,9 @@
 // users and BBS lists expect (line ends, widths, the PC's character set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -56,6 +58,22 @@ bool Utf8SequenceAt(const std::string& s, size_t at) {
 
 bool Mentions(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
+// The sections of a DOSBox configuration and their lines, comments left out.
+std::map<std::string, std::vector<std::string>> Sections(const std::string& conf) {
+  std::map<std::string, std::vector<std::string>> sections;
+  std::string section;
+  std::istringstream lines(conf);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (line[0] == '[')
+      section = line;
+    else
+      sections[section].push_back(line);
+  }
+  return sections;
+}
+
 }  // namespace
 
 class Release : public testing::Test {
@@ -66,14 +84,16 @@ class Release : public testing::Test {
   }
 };
 
-TEST_F(Release, HoldsTheProgramItsTwoTextsAndTheLicence) {
+TEST_F(Release, HoldsTheProgramsTheTextsTheDosBoxConfigurationAndTheLicence) {
   CommandResult listing = RunCommand("unzip -Z1 " + kZip);
   ASSERT_EQ(listing.code, 0) << listing.output;
   std::istringstream names(listing.output);
   std::set<std::string> got;
   for (std::string name; std::getline(names, name);) got.insert(name);
-  EXPECT_EQ(got, (std::set<std::string>{"DOTWAVE.EXE", "FILE_ID.DIZ", "README.TXT", "LICENSE.TXT"}));
-  EXPECT_EQ(Member("DOTWAVE.EXE"), Slurp(std::string(DOS_BUILD_DIR) + "/DOTWAVE.EXE"));
+  EXPECT_EQ(got, (std::set<std::string>{"DOTWAVE.EXE", "CP865.EXE", "FILE_ID.DIZ", "README.TXT", "DOTWAVE.CONF",
+                                        "LICENSE.TXT"}));
+  for (const char* program : {"DOTWAVE.EXE", "CP865.EXE"})
+    EXPECT_EQ(Member(program), Slurp(std::string(DOS_BUILD_DIR) + "/" + program)) << program;
 }
 
 TEST_F(Release, TextsKeepToTheirLimits) {
@@ -83,6 +103,7 @@ TEST_F(Release, TextsKeepToTheirLimits) {
     bool ascii;  // else any byte of code page 437, but no UTF-8
   };
   for (const Limits& t : {Limits{"FILE_ID.DIZ", 10, 45, true}, Limits{"README.TXT", 0, 78, false},
+                          Limits{"DOTWAVE.CONF", 0, 78, true},
                           Limits{"LICENSE.TXT", 0, 78, false}}) {
     std::string text = Member(t.name);
     ASSERT_FALSE(text.empty()) << t.name;
@@ -127,6 +148,20 @@ TEST_F(Release, ReadmeListsEveryExitCodeAndTheDosBoxSettingsTheTestsUse) {
   EXPECT_TRUE(Mentions(readme, cycles[0].str()));
   EXPECT_TRUE(Mentions(readme, "machine=vgaonly"));
   EXPECT_TRUE(Mentions(readme, GROUP_NAME));
+  // How to start it in each emulator, a line each, and the tool for the letters.
+  for (const char* what : {"\r\n  dosbox -conf DOTWAVE.CONF ", "\r\n  dosbox-x -conf DOTWAVE.CONF ", "CP865.EXE"})
+    EXPECT_TRUE(Mentions(readme, what)) << what;
+}
+
+TEST_F(Release, DosBoxConfigurationHasEverySettingOfTheTestedPc) {
+  auto release = Sections(Member("DOTWAVE.CONF"));
+  auto tested = Sections(Slurp(kSourceDir + "/tests/dosbox/machine.conf"));
+  ASSERT_FALSE(tested.empty());
+  for (const auto& [section, settings] : tested)
+    for (const std::string& setting : settings) {
+      const std::vector<std::string>& got = release[section];
+      EXPECT_NE(std::find(got.begin(), got.end(), setting), got.end()) << section << " " << setting;
+    }
 }
 
 TEST_F(Release, LicenceIsTheSourcesMitLicenceOfTheGroup) {

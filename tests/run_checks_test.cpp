@@ -56,8 +56,6 @@ TEST(RunChecks, ValuesBeyondWhatTheRunReachesAreRefusedWithTheRange) {
       {"--record h.gif --seconds 3600", std::to_string(reach.latest_seconds)},
       {"--record h.gif --from 3000 --seconds 700", std::to_string(reach.latest_seconds)},
       {"--record h.gif --seconds 0", "above 0"},
-      {"--trace-passes 1000000000000", "1 to " + std::to_string(reach.latest_frame)},
-      {"--trace-passes 0", "1 to " + std::to_string(reach.latest_frame)},
       {"--headless --shot 300000:a.png", "1 to " + std::to_string(reach.latest_frame)},
       {"--headless --frames 100 --shot 500:a.png", "frames 1 to 99"},
       {"--headless --frames 60 --raw 60:a.png", "frames 1 to 59"},
@@ -152,9 +150,12 @@ TEST(RunChecks, AFolderOfAnEarlierRecordingIsNotMixedWithANewOne) {
 
 TEST(RunChecks, EveryFrameToSaveIsTriedAndEachOneNotSavedIsReported) {
   std::string dir = FreshFolder("shots");
-  // A file that opens but takes no bytes, as a full disk does.
-  RunCommand("ln -s /dev/full " + dir + "/full.png");
-  CommandResult r = RunDotwave("--headless --frames 20 --shot 2:" + dir + "/full.png --shot 3:" + dir + "/good.png");
+  // A file size limit stands for a full disk: the shot (30 KB) is larger than it,
+  // the smaller video memory picture (14 KB) is not.
+  CommandResult r = RunCommand("bash -c \"trap '' XFSZ; ulimit -f 20; " +
+                               DotwaveCommand("--headless --frames 20 --shot 2:" + dir + "/full.png --raw 3:" + dir +
+                                              "/good.png") +
+                               "\"");
   EXPECT_EQ(r.code, kPlayerFailure) << r.output;
   EXPECT_EQ(Messages(r.output).size(), 1u) << r.output;
   EXPECT_NE(r.output.find("full.png"), std::string::npos) << r.output;

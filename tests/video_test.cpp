@@ -173,6 +173,22 @@ TEST(Video, ALosslessVideoHoldsEveryFrameExactly) {
   }
 }
 
+TEST(Video, ALosslessVideoOfTheBeamViewHoldsTheViewsExactly) {
+  std::string path = testing::TempDir() + "/beam.mkv";
+  CommandResult r = RunDotwave("--record " + path + " --from " + std::to_string(kFrom) + " --seconds " +
+                               std::to_string(kSeconds) + " --beam-view --lossless");
+  ASSERT_EQ(r.code, 0) << r.output;
+  DecodedVideo v = DecodeVideo(path);
+  ASSERT_EQ(v.frames.size(), size_t(lround(kSeconds * kFramesPerSecond)));
+  EXPECT_EQ(v.width, kBeamViewWidth);
+  EXPECT_EQ(v.height, kBeamViewHeight);
+  int first = int(lround(kFrom * kFramesPerSecond)) + 1;
+  std::vector<int> numbers;
+  for (size_t i = 0; i < v.frames.size(); ++i) numbers.push_back(first + int(i));
+  auto expected = SimulatedBeamViews(numbers, numbers.back() + 1);
+  for (size_t i = 0; i < v.frames.size(); ++i) EXPECT_TRUE(v.frames[i] == expected[numbers[i]]) << "frame " << i;
+}
+
 TEST(Video, TheDefaultVideoIsCloseToTheSimulatedFrames) {
   // x264 at its quality 18 and VP9 at 24 keep the picture well above this.
   constexpr double kLowestPsnr = 34;

@@ -1,4 +1,5 @@
-// The dotwave page in Debian's Chromium, loaded from file:// with no server:
+// The dotwave page in Debian's Chromium, loaded from file:// with no server (but
+// for sharing):
 //   play            a frame the canvas shows equals the native player's frame of the
 //                   same number, raster bars and all; the page keeps the intro's pace;
 //                   a hidden tab pauses it, and it goes on from the present; F11,
@@ -9,7 +10,19 @@
 //   layout          the picture is 4:3, sharp, centred on black and as large as
 //                   windows of several shapes allow; title and line say what it is
 //   no-webassembly  without WebAssembly the page says so in a line of text
-// Usage: browser_test.cjs CHECK --page dotwave.html --chromium PATH --dotwave PATH
+//   no-fullscreen   where a page cannot be shown fullscreen, it has no such button
+//   touch           on a phone, a tap on the picture ends the intro (a long press
+//                   in fullscreen too) and the line says so; the credits are as
+//                   large as the page's text, upright and on its side; neither a
+//                   second tap nor one on the credits runs it again, the button does
+//   keys            a modifier or the menu key alone leaves the intro running; a
+//                   second key in a hurry, a held key, a modifier or a click on
+//                   the credits leaves the credits; a later key runs it again; a
+//                   click on the picture ends it
+//   sharing         from a web server on localhost the page asks for nothing but
+//                   itself; it has a description, the project's icon inside it and
+//                   link-preview tags, with the preview picture beside it
+// Usage: browser_test.cjs CHECK --page dotwave.html --icon icon-32.png --chromium PATH --dotwave PATH
 'use strict';
 const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
@@ -34,18 +47,30 @@ function options() {
   return o;
 }
 
+// The run's files, Chromium's profile and temporary files among them: in a folder of
+// its own under TEST_TMPDIR (CTest's is in the build folder), removed at the end.
+const workDir = (() => {
+  const parent = process.env.TEST_TMPDIR || os.tmpdir();
+  fs.mkdirSync(parent, { recursive: true });
+  return fs.mkdtempSync(path.join(parent, 'dotwave-web-'));
+})();
+process.on('exit', () => fs.rmSync(workDir, { recursive: true, force: true }));
+
 function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
-// before: run in the page before its own scripts.
-async function openPage(o, before) {
+// before: run in the page before its own scripts; viewport: the screen to open it
+// on (a phone's, with touch); url: where to load it from instead of the file.
+async function openPage(o, before, { viewport, url } = {}) {
   const browser = await puppeteer.launch({
     executablePath: o.chromium,
     headless: true,
     // Root (as in CI) needs --no-sandbox; no GPU, as on a plain machine; shared
-    // memory is small in containers, so Chromium keeps to /tmp.
+    // memory is small in containers, so Chromium keeps to its temporary folder.
     args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+    userDataDir: fs.mkdtempSync(path.join(workDir, 'profile-')),
+    env: { ...process.env, TMPDIR: workDir },
   });
   const page = await browser.newPage();
   if (before) await page.evaluateOnNewDocument(before);
@@ -53,7 +78,8 @@ async function openPage(o, before) {
   page.on('pageerror', (e) => errors.push(e.message));
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
-  await page.goto('file://' + path.resolve(o.page));
+  if (viewport) await page.setViewport(viewport);
+  await page.goto(url ?? 'file://' + path.resolve(o.page));
   return { browser, page, errors, requests };
 }
 
@@ -76,12 +102,20 @@ async function waitForFrame(page, atLeast) {
                              { timeout: 30000, polling: 'raf' }, atLeast);
 }
 
+// Frame n or later, or the credits if something ended the intro first.
+async function waitForFrameOrCredits(page, n) {
+  await page.waitForFunction(
+      (n) => Number(document.getElementById('screen').dataset.frame) >= n ||
+             !document.getElementById('credits').hidden,
+      { timeout: 30000, polling: 'raf' }, n);
+}
+
 function runDotwave(o, args) {
   return childProcess.execFileSync(o.dotwave, args, { encoding: 'utf8' });
 }
 
 function nativeFrame(o, number) {
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'dotwave-web-')), 'frame.png');
+  const file = path.join(workDir, `frame-${number}.png`);
   runDotwave(o, ['--headless', '--frames', String(number + 1), '--shot', `${number}:${file}`]);
   return PNG.sync.read(fs.readFileSync(file));
 }
@@ -168,10 +202,7 @@ async function checkPlay(o) {
               (full.width >= full.screenWidth - 2 || full.height >= full.screenHeight - 2),
               `fullscreen: ${full.width}x${full.height} on ${full.screenWidth}x${full.screenHeight}`);
     const before = await shownFrame(page);
-    await page.waitForFunction(
-        (n) => Number(document.getElementById('screen').dataset.frame) >= n ||
-               !document.getElementById('credits').hidden,
-        { timeout: 30000, polling: 'raf' }, before + 10);
+    await waitForFrameOrCredits(page, before + 10);
     assert.equal(await page.$eval('#credits', (e) => e.hidden), true, 'a fullscreen key or Shift ended the intro');
 
     // Any other key ends it, with the credits as the native player prints them.
@@ -182,6 +213,7 @@ async function checkPlay(o) {
     assert.equal(await page.$eval('#screen', (e) => e.hidden), true);
 
     // And it runs again from the start, the same frames again.
+    await waitForRunAgainButton(page);
     await page.click('#again');
     await page.waitForFunction(() => !document.getElementById('screen').hidden, { timeout: 10000 });
     await waitForFrame(page, 1);
@@ -204,6 +236,20 @@ async function checkNoWebAssembly(o) {
     assert.equal(await page.evaluate(() => typeof WebAssembly), 'undefined');
     const line = await page.$eval('#status', (e) => e.textContent);
     assert.match(line, /cannot run WebAssembly/);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function checkNoFullscreen(o) {
+  // A browser of the kind that cannot show a page fullscreen.
+  const { browser, page, errors } = await openPage(o, () => {
+    Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => false });
+  });
+  try {
+    assert.equal(await page.evaluate(() => document.fullscreenEnabled), false);
+    assert.equal(await page.$('#fullscreen:not([hidden])'), null, 'a Fullscreen button that cannot work');
+    assert.deepEqual(errors, []);
   } finally {
     await browser.close();
   }
@@ -245,7 +291,216 @@ async function checkLayout(o) {
   }
 }
 
-const checks = { play: checkPlay, layout: checkLayout, 'no-webassembly': checkNoWebAssembly };
+const kKeysWithNoCharacter = ['Shift', 'Control', 'Alt', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock', 'ContextMenu'];
+// Enough frames for a key or tap the page took to have ended the intro.
+const kFramesAfterKeys = 10;
+
+// A phone held upright and on its side, with touch and no mouse.
+const kPhone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const kPhoneOnItsSide = { ...kPhone, width: kPhone.height, height: kPhone.width };
+
+function centreOf(page, selector) {
+  return page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+}
+
+// What the page shows: the intro's picture or the credits.
+function ending(page) {
+  return page.evaluate(() => ({
+    credits: !document.getElementById('credits').hidden,
+    picture: !document.getElementById('screen').hidden,
+  }));
+}
+
+async function waitForCredits(page) {
+  await page.waitForSelector('#credits:not([hidden])', { timeout: 10000 });
+}
+
+// The button to run it again appears once the credits have been read a moment.
+async function waitForRunAgainButton(page) {
+  await page.waitForSelector('#again', { visible: true, timeout: 10000 });
+}
+
+async function expectCreditsStay(page, what) {
+  assert.deepEqual(await ending(page), { credits: true, picture: false }, `${what} ran the intro again`);
+}
+
+// A new run, well into its picture: the frame number drops when it starts again.
+async function waitForNewRun(page, lastFrame) {
+  await page.waitForFunction((n) => Number(document.getElementById('screen').dataset.frame) < n,
+                             { timeout: 30000, polling: 'raf' }, lastFrame);
+  await waitForFrame(page, kFirstCompared);
+}
+
+// The credits as readable as the page's own line: no smaller text, every line
+// within the screen's width (wrapped there), and all of them reachable by scrolling.
+async function expectReadableCredits(page, at) {
+  const c = await page.evaluate(() => {
+    const credits = document.getElementById('credits');
+    const text = document.getElementById('credits-text');
+    const r = text.getBoundingClientRect();
+    return { size: parseFloat(getComputedStyle(text).fontSize),
+             lineSize: parseFloat(getComputedStyle(document.getElementById('status')).fontSize),
+             left: r.left, right: r.right, width: innerWidth, pageWidth: document.documentElement.scrollWidth,
+             textOverflows: text.scrollWidth > text.clientWidth,
+             scrolls: credits.scrollHeight <= credits.clientHeight || getComputedStyle(credits).overflowY === 'auto',
+             content: text.textContent };
+  });
+  assert.ok(c.size >= c.lineSize, `${at}: the credits' letters are ${c.size} px, the page's ${c.lineSize} px`);
+  assert.ok(c.left >= 0 && c.right <= c.width && c.pageWidth <= c.width && !c.textOverflows,
+            `${at}: the credits run from ${c.left} to ${c.right} px of ${c.width}` +
+            (c.textOverflows ? ', and their lines beyond that' : ''));
+  assert.ok(c.scrolls, `${at}: the credits are taller than the screen and do not scroll`);
+  assert.match(c.content, /Bjørkeveien 14/);
+}
+
+async function checkTouch(o) {
+  const { browser, page, errors } = await openPage(o, null, { viewport: kPhone });
+  try {
+    const line = await page.$eval('#status', (e) => e.textContent);
+    assert.match(line, /tap on the picture ends it/);
+    assert.doesNotMatch(line, /key/);
+
+    // A tap on the picture ends it; a second tap there, in a hurry, does not run it
+    // again, before the button appears or after.
+    await waitForFrame(page, kFirstCompared);
+    const picture = await centreOf(page, '#screen');
+    await page.touchscreen.tap(picture.x, picture.y);
+    await waitForCredits(page);
+    await page.touchscreen.tap(picture.x, picture.y);
+    await expectReadableCredits(page, 'upright');
+    await waitForRunAgainButton(page);
+    await expectCreditsStay(page, 'a second tap on the picture');
+    const text = await centreOf(page, '#credits-text');
+    await page.touchscreen.tap(text.x, text.y);
+    await expectCreditsStay(page, 'a tap on the credits');
+    await page.setViewport(kPhoneOnItsSide);
+    await expectReadableCredits(page, 'on its side');
+
+    // The button runs it again; in fullscreen a long press ends it at once, and the
+    // credits and their button are in the fullscreen view.
+    const lastFrame = await shownFrame(page);
+    await page.tap('#again');
+    await waitForNewRun(page, lastFrame);
+    await page.tap('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
+    await waitForFrameOrCredits(page, await shownFrame(page) + kFramesAfterKeys);
+    assert.deepEqual(await ending(page), { credits: false, picture: true }, 'the fullscreen button ended the intro');
+    const full = await centreOf(page, '#screen');
+    await page.touchscreen.touchStart(full.x, full.y);
+    await waitForCredits(page);
+    await page.touchscreen.touchEnd();
+    await waitForRunAgainButton(page);
+    assert.ok(await page.evaluate(() => document.fullscreenElement.contains(document.getElementById('again'))));
+    await page.tap('#again');
+    await page.waitForFunction(() => !document.getElementById('screen').hidden, { timeout: 10000 });
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function checkKeys(o) {
+  const { browser, page, errors } = await openPage(o);
+  try {
+    assert.match(await page.$eval('#status', (e) => e.textContent), /Any key or a click on the picture ends it/);
+
+    // Keys that put nothing in a PC's keyboard buffer leave the intro running.
+    await waitForFrame(page, kFirstCompared);
+    for (const key of kKeysWithNoCharacter) await page.keyboard.press(key);
+    await waitForFrameOrCredits(page, await shownFrame(page) + kFramesAfterKeys);
+    assert.deepEqual(await ending(page), { credits: false, picture: true }, 'a key alone that modifies others ended it');
+
+    // A key ends it, and a second one in a hurry leaves the credits on the page.
+    await page.keyboard.press('Space');
+    await waitForCredits(page);
+    await page.keyboard.press('Space');
+    await waitForRunAgainButton(page);
+    await expectCreditsStay(page, 'a second key in a hurry');
+    // Once the credits have been read a moment, a key runs it again.
+    let lastFrame = await shownFrame(page);
+    await page.keyboard.press('Enter');
+    await waitForNewRun(page, lastFrame);
+
+    // The key that ended it, still held and repeating, never runs it again; nor
+    // does a key that only modifies others, or a click on the credits.
+    await page.keyboard.down('KeyA');
+    await waitForCredits(page);
+    await waitForRunAgainButton(page);
+    await page.keyboard.down('KeyA');
+    await expectCreditsStay(page, 'a held key');
+    await page.keyboard.up('KeyA');
+    await page.keyboard.press('Shift');
+    await expectCreditsStay(page, 'Shift');
+    await page.click('#credits-text');
+    await expectCreditsStay(page, 'a click on the credits');
+    lastFrame = await shownFrame(page);
+    await page.keyboard.press('KeyB');
+    await waitForNewRun(page, lastFrame);
+
+    // A click on the picture ends it as a key does.
+    await page.click('#screen');
+    await waitForCredits(page);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+// The page from a web server on localhost, which logs what it is asked for.
+function servePage(o) {
+  const http = require('node:http');
+  const asked = [];
+  const server = http.createServer((request, response) => {
+    asked.push(request.url);
+    if (request.url !== '/' + path.basename(o.page)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(fs.readFileSync(o.page));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    resolve({ server, asked, url: `http://127.0.0.1:${server.address().port}/${path.basename(o.page)}` });
+  }));
+}
+
+async function checkSharing(o) {
+  const { server, asked, url } = await servePage(o);
+  const { browser, page, errors, requests } = await openPage(o, null, { url });
+  try {
+    // Served, the page asks for nothing but itself: no icon file, no script.
+    await waitForFrame(page, kFirstCompared);
+    assert.deepEqual(asked, [new URL(url).pathname]);
+    assert.deepEqual(requests.filter((u) => u !== url && !u.startsWith('data:')), []);
+
+    // Its description, its icon inside it, and what a link preview shows.
+    const head = await page.evaluate(() => {
+      const content = (selector) => document.querySelector(selector)?.getAttribute('content') ?? null;
+      return { description: content('meta[name="description"]'), icon: document.querySelector('link[rel="icon"]')?.href,
+               title: content('meta[property="og:title"]'), ogDescription: content('meta[property="og:description"]'),
+               image: content('meta[property="og:image"]'), card: content('meta[name="twitter:card"]') };
+    });
+    assert.match(head.description, /demo intro/);
+    assert.equal(head.ogDescription, head.description);
+    assert.equal(head.title, await page.title());
+    assert.equal(head.card, 'summary_large_image');
+    const icon = head.icon.match(/^data:image\/png;base64,(.*)$/);
+    assert.ok(icon, `the icon is ${head.icon.slice(0, 40)}`);
+    assert.ok(Buffer.from(icon[1], 'base64').equals(fs.readFileSync(o.icon)), 'the icon is not the project\'s');
+    // The preview picture lies beside the page: a frame of the intro at 4:3.
+    const preview = PNG.sync.read(fs.readFileSync(path.join(path.dirname(o.page), head.image)));
+    assert.equal(preview.width * 3, preview.height * 4);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+const checks = { play: checkPlay, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+                 keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {
   const o = options();
