@@ -34,37 +34,8 @@ const CpuModel kAt286{"286-12",             "80286 at 12 MHz, an AT (the intro r
                       Nanoseconds(4000),   Nanoseconds(700),
                       Nanoseconds(50000),  Nanoseconds(20000),
                       286};
-
-namespace {
-// DOSBox's fixed speed counts instructions, one each, N to an emulated millisecond.
-// What a primitive stands for in instructions of DOTWAVE.EXE: a port access with
-// the call and test of the wait loop around it; a far access with its share of a
-// dot's loop; a rep movs element; a BIOS service with its wrapper; an interrupt's
-// entry stub with the BIOS handler it chains to.
-constexpr int64_t kPortAccessInstructions = 6;
-constexpr int64_t kMemoryAccessInstructions = 7;
-constexpr int64_t kCopyElementInstructions = 1;
-constexpr int64_t kServiceCallInstructions = 40;
-constexpr int64_t kInterruptEntryInstructions = 30;
-constexpr Time Instructions(int64_t count, int64_t per_millisecond) {
-  return count * Milliseconds(1) / per_millisecond;
-}
-constexpr CpuModel DosBoxAt(std::string_view name, std::string_view description, int64_t cycles) {
-  return CpuModel{name,
-                  description,
-                  Instructions(kPortAccessInstructions, cycles),
-                  Instructions(kMemoryAccessInstructions, cycles),
-                  Instructions(kMemoryAccessInstructions, cycles),
-                  Instructions(kCopyElementInstructions, cycles),
-                  Instructions(kCopyElementInstructions, cycles),
-                  Instructions(kCopyElementInstructions, cycles),
-                  Instructions(kServiceCallInstructions, cycles),
-                  Instructions(kInterruptEntryInstructions, cycles)};
-}
-}  // namespace
-
-const CpuModel kDosBox600 = DosBoxAt("dosbox-600", "DOSBox at cycles=fixed 600, a 386 of 600 instructions a millisecond", 600);
-const CpuModel kDosBox200 = DosBoxAt("dosbox-200", "DOSBox at cycles=fixed 200, a 386 of 200 instructions a millisecond", 200);
+const CpuModel kDosBox600 = DosBoxCpu(600, "dosbox-600", "DOSBox at cycles=fixed 600, a 386 of 600 instructions a millisecond");
+const CpuModel kDosBox200 = DosBoxCpu(200, "dosbox-200", "DOSBox at cycles=fixed 200, a 386 of 200 instructions a millisecond");
 
 namespace {
 const CpuModel* const kModels[] = {&kFast486, &kSlow386, &kDosBox600, &kDosBox200, &kAt286, &kPc8088};

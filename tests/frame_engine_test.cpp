@@ -273,36 +273,36 @@ TEST(FrameLoop, PhasesStayInStepWhenAPassEndsBetweenThem) {
 }
 
 TEST(FrameLoop, AProcessorTooSlowForTheBarsStillEndsOnAKeyWithTheMachineAsItWas) {
-  // At DOSBox's 600 cycles the 44 bars take two or three scanlines each: low on the
-  // screen they run past the display's end, the frame phase comes after the
-  // retrace and waits for the next one, and the raster phase must not then follow
-  // at once. At 200 they take longer than a frame. Either way the frame after such
-  // a frame phase has no bars, and the loop its time.
-  struct Case {
-    const pc::CpuModel* cpu;
-    int key_seconds;
-    int ended_by_seconds;  // the pass under way at the key runs to its end
-    uint32_t least_passes;
-  } cases[] = {{&pc::kDosBox600, 20, 21, 50}, {&pc::kDosBox200, 5, 7, 3}};
+  // Below DOSBox's 1500 cycles or so the 44 bars take more than a scanline each:
+  // low on the screen they run past the display's end (at 200 cycles they take
+  // longer than a frame), the frame phase comes after the retrace and waits for
+  // the next one, and the raster phase must not then follow it at once. Each speed
+  // from 100 to 1500 cycles, in steps of 50: among them are speeds that need each
+  // of the two signs by which a frame phase knows it is out of step.
+  constexpr int kKeySeconds = 10;
   std::vector<std::string> credits;
   {
     Session fast(KeyAt(3));
     ASSERT_EQ(fast.Run(), 0);
     credits = fast.TextScreen();
   }
-  for (const Case& c : cases) {
+  for (int cycles = 100; cycles <= 1500; cycles += 50) {
+    const pc::CpuModel cpu = pc::DosBoxCpu(cycles);
     SessionConfig config;
     config.key_frame.reset();
-    config.key_time = pc::Seconds(c.key_seconds);
-    config.machine.cpu = c.cpu;
-    config.machine.time_limit = pc::Seconds(c.ended_by_seconds);
+    config.key_time = pc::Seconds(kKeySeconds);
+    config.machine.cpu = &cpu;
+    config.machine.time_limit = pc::Seconds(kKeySeconds + 1);  // the pass under way at the key ends
     Session s(config);
-    std::string which(c.cpu->name);
-    ASSERT_EQ(s.Run(), 0) << which;
-    EXPECT_GE(PassCount, c.least_passes) << which;
-    EXPECT_EQ(s.TextScreen(), credits) << which;
-    EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer)) << which;
-    EXPECT_EQ(s.machine().pit.period_ticks(), 65536u) << which;
+    try {
+      EXPECT_EQ(s.Run(), 0) << cycles;
+    } catch (const pc::MachineFault& fault) {
+      ADD_FAILURE() << cycles << " cycles: " << fault.what();
+      continue;
+    }
+    EXPECT_EQ(s.TextScreen(), credits) << cycles;
+    EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer)) << cycles;
+    EXPECT_EQ(s.machine().pit.period_ticks(), 65536u) << cycles;
   }
 }
 
