@@ -176,7 +176,7 @@ TEST(OutputFiles, TwoRecordingsToOneNameEachGiveAWholeFile) {
     const bool gif = HasExtension(name, ".gif");
     // The first is under way (its temporary file is there) when the second starts.
     CommandResult r = RunIn(dir, DotwaveCommand("--record " + std::string(name) + " --seconds 6") + " & P=$!; " +
-                                     WaitFor("ls " + std::string(name) + ".*.part >/dev/null 2>&1") +
+                                     WaitFor("ls " + std::string(name) + "*.part >/dev/null 2>&1") +
                                      DotwaveCommand("--record " + std::string(name) + " --seconds 2 --scale 1 --from 20") +
                                      "; echo second $?; wait $P; echo first $?");
     EXPECT_TRUE(Contains(r.output, "second 0") && Contains(r.output, "first 0")) << name << ": " << r.output;
@@ -250,24 +250,35 @@ TEST(OutputFiles, ASignalLateInARecordingEndsItAndTheMessageIsTrue) {
     std::string name;
     std::string args;
   };
-  // The signal comes once the temporary file holds data: the frame is being
-  // written, or the last frames are; whether the rename came first or not, the
-  // exit is the signal's and the message says what became of the file.
+  // The signal comes once the temporary file holds more than its header: the
+  // frame is being written, or the last frames are (a few large frames of a
+  // video reach the file only in the encoder's final flush). The recording is
+  // stopped first: when its temporary file is still there, the signal came
+  // before the rename, and the old file must stay. Either way the exit is the
+  // signal's and the message says what became of the file.
   const Case cases[] = {
       {"x.png", "--scale 16"},
       {"x.mp4", "--seconds 0.5 --scale 4"},
+      {"x.mp4", "--seconds 0.1 --scale 16"},
       {"x.gif", "--seconds 1 --scale 4"},
   };
+  constexpr int kHeaderBytes = 1000;
   for (const Case& c : cases) {
     std::string dir = FreshFolder("late-signal");
     RunIn(dir, "echo old > " + c.name);
-    CommandResult r = RunIn(dir, "set -m; " + DotwaveCommand("--record " + c.name + " " + c.args) + " & P=$!; " +
-                                     WaitFor("{ [ -s \"$(ls " + c.name + ".*.part 2>/dev/null)\" ] || ! kill -0 $P; }") +
-                                     "kill -INT $P; wait $P; echo status $?");
-    EXPECT_TRUE(Contains(r.output, "status 130")) << c.name << ": " << r.output;
+    // SIGTERM, which a background job of a script hears without job control.
+    CommandResult r = RunIn(dir, DotwaveCommand("--record " + c.name + " " + c.args) + " & P=$!; " +
+                                     WaitFor("{ [ \"$(stat -c %s " + c.name + "*.part 2>/dev/null || echo 0)\" -gt " +
+                                             std::to_string(kHeaderBytes) + " ] || ! kill -0 $P; }") +
+                                     "kill -STOP $P; ls " + c.name + "*.part >/dev/null 2>&1 && echo before the rename; " +
+                                     "kill -TERM $P; kill -CONT $P; wait $P; echo status $?");
+    EXPECT_TRUE(Contains(r.output, "status 143")) << c.name << ": " << r.output;
     const bool not_written = Contains(r.output, "interrupted; " + c.name + " not written");
     const bool written = Contains(r.output, "recorded ");
     EXPECT_NE(not_written, written) << c.name << ": one true message: " << r.output;
+    if (Contains(r.output, "before the rename")) {
+      EXPECT_TRUE(not_written) << c.name << ": " << r.output;
+    }
     if (not_written) EXPECT_EQ(Slurp(dir + "/" + c.name), "old\n") << c.name << ": the old file is kept";
     else EXPECT_NE(Slurp(dir + "/" + c.name), "old\n") << c.name << ": it was written";
     EXPECT_EQ(Listing(dir), c.name + "\n") << c.name << ": no temporary file left";
@@ -364,6 +375,7 @@ TEST(OutputFiles, ANameAsLongAsTheFolderTakesIsRecorded) {
     } else {
       EXPECT_EQ(r.code, kPlayerFailure) << length << ": " << r.output;
       EXPECT_EQ(Lines(r.output).size(), 1u) << length << ": " << r.output;
+      EXPECT_TRUE(Contains(r.output, "cannot write")) << length << ": the check before the run: " << r.output;
       EXPECT_EQ(Listing(dir), "") << length;
     }
     RunIn(dir, "rm -f *");
