@@ -56,6 +56,11 @@ int main(int argc, char** argv) {
     body.insert(body.end(), block.begin(), block.end());
   }
   unsigned asset_paragraphs = unsigned(body.size() / kParagraphBytes);
+  // A link of an empty object gives an empty program with only a warning.
+  if (program.size() < kSegmentSizeField + 2) {
+    fprintf(stderr, "make_exe: %s holds %zu bytes, too few for a program\n", argv[1], program.size());
+    return 1;
+  }
   unsigned segment_end = program[kSegmentSizeField] | program[kSegmentSizeField + 1] << 8;
   program.resize(ParagraphsFor(unsigned(program.size())) * kParagraphBytes, 0);
   if (segment_end < program.size()) {

@@ -2,6 +2,8 @@
 // the real window under Xvfb.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -59,35 +61,77 @@ bool ReadXwd(const std::string& path, int& width, int& height, std::vector<uint8
 
 
 // Runs dotwave with these arguments on a private 800x600 Xvfb (with a small window
-// manager when asked), and the bash steps while it runs; the steps may call
+// manager when asked), and the bash steps once its window shows; the steps may call
 //   shot NAME      the screen into NAME.xwd
+//   fresh NAME     a shot once the window has drawn twice more: a picture of now
 //   geometry NAME  the window's place and size into NAME.txt
 //   cursor NAME    how many pixels of the pointer show, into NAME.cursor
-// and use xdotool on $DISPLAY. Returns dotwave's exit code; its output is in out.txt.
+//   stamp NAME     the milliseconds since dotwave started into NAME.ms (shot does it)
+//   press KEY...   the keys, once the window has the keyboard (a window manager
+//                  gives it some time after the pointer comes)
+//   await STEP...  the step again and again until it succeeds (see below), with
+//     geometry_is NAME X=0 WIDTH=800...  the window's geometry is that
+//     pointer_is NAME -eq|-gt 0          so many pixels of the pointer show
+//     said TEXT                          dotwave's output holds TEXT
+// and use xdotool on $DISPLAY ($P is dotwave's process). A run still going when the steps end is ended with
+// a key. Returns dotwave's exit code; its output is in out.txt.
 int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& args, const std::string& steps,
               const std::string& env = "") {
   RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
   std::ofstream script(dir + "/run.sh");
+  // On a busy machine the server, the window manager and the window answer late,
+  // but they answer: a step is waited for, for two minutes at most, and not once
+  // dotwave has ended. What the step saw last stays in its files for the test.
   script << "cd " << dir << "\n"
-         << "Xvfb -displayfd 3 -screen 0 " << kXvfbWidth << "x" << kXvfbHeight << "x24 3>display >/dev/null 2>&1 & X=$!\n"
-         << "for i in $(seq 1 120); do [ -s display ] && break; sleep 0.25; done\n"
+         << "P=\"\"\n"
+         << "await() { for i in $(seq 1 1200); do [ -z \"$P\" ] || kill -0 $P 2>/dev/null || return 1; \"$@\" && return 0; "
+            "sleep 0.1; done; return 1; }\n"
+         << "Xvfb -displayfd 3 -screen 0 " << kXvfbWidth << "x" << kXvfbHeight << "x24 3>display >server.log 2>&1 & X=$!\n"
+         << "await test -s display\n"
          << "export DISPLAY=:$(tr -dc 0-9 < display) SDL_VIDEODRIVER=x11\n"
-         << "W=\"\"\n";
+         << "export XDG_CACHE_HOME=$PWD/cache\n"  // Mesa's shader cache, say: not in the user's home
+         << "await eval 'xdotool getdisplaygeometry >/dev/null 2>&1'\n"
+         << "M=\"\"\n";
   if (window_manager)
-    script << "evilwm -fn fixed >/dev/null 2>&1 & W=$!\n"
-           << "for i in $(seq 1 40); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && break; sleep 0.25; done\n";
-  script << env << " " << DotwaveCommand(args) << " > out.txt 2>&1 & P=$!\n"
-         << "for i in $(seq 1 40); do xdotool search --name dotwave >/dev/null 2>&1 && break; sleep 0.25; done\n"
-         << "shot() { xwd -root -silent > $1.xwd; }\n"
+    script << "evilwm -fn fixed >/dev/null 2>&1 & M=$!\n"
+           << "await eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'\n";
+  script << "start=$(date +%s%N)\n"
+         << env << " " << DotwaveCommand(args) << " > out.txt 2>&1 & P=$!\n"
+         << "stamp() { echo $(( ($(date +%s%N) - start) / 1000000 )) > $1.ms; }\n"
+         << "shot() { xwd -root -silent > $1.xwd && stamp $1; }\n"
+         << "changed() { shot $1 && ! cmp -s $1.xwd $1.before.xwd; }\n"
+         << "fresh() { shot $1 && for pass in 1 2; do cp $1.xwd $1.before.xwd; await changed $1 || return 1; done; }\n"
          << "geometry() { xdotool search --name dotwave getwindowgeometry --shell > $1.txt; }\n"
+         << "geometry_is() { local name=$1 kv; shift; geometry $name || return 1; "
+            "for kv in \"$@\"; do grep -qx \"$kv\" $name.txt || return 1; done; }\n"
          << "cursor() { " << X_CURSOR_PROBE << " > $1.cursor; }\n"
+         << "pointer_is() { cursor $1 && [ \"$(cat $1.cursor)\" $2 $3 ]; }\n"
+         << "said() { grep -q \"$1\" out.txt; }\n"
+         << "press() { timeout 120 xdotool windowfocus --sync $(xdotool search --onlyvisible --name dotwave | head -1) "
+            "&& xdotool key \"$@\"; }\n"
+         << "await eval 'xdotool search --onlyvisible --name dotwave >/dev/null 2>&1'\n"
          << steps << "\n"
+         << "kill -0 $P 2>/dev/null && press Escape\n"
          << "wait $P; echo $? > code.txt\n"
-         << "kill $W $X 2>/dev/null; wait\n";
+         << "xdotool getdisplaygeometry >/dev/null 2>&1 || echo 'the X server stopped answering' > lost.txt\n"
+         << "kill $M $X 2>/dev/null; wait\n";
   script.close();
-  RunCommand("bash " + dir + "/run.sh");
+  // A private server can still stop answering on a busy machine (once in about a
+  // hundred loaded runs, dotwave found no display); the run is then made again.
+  constexpr int kServerTries = 3;
+  for (int i = 0; i < kServerTries; ++i) {
+    RunCommand("rm -f " + dir + "/lost.txt && bash " + dir + "/run.sh");
+    if (RunCommand("test -e " + dir + "/lost.txt").code != 0) break;
+  }
   return atoi(RunCommand("cat " + dir + "/code.txt").output.c_str());
 }
+
+// A run long enough for every wait of the steps, which end it with a key.
+const std::string kUntilTheStepsEnd = " --key-at 120";
+
+// What geometry_is checks for a size, and for the whole screen.
+std::string Size(int width, int height) { return "WIDTH=" + std::to_string(width) + " HEIGHT=" + std::to_string(height); }
+const std::string kWholeScreen = "X=0 Y=0 " + Size(kXvfbWidth, kXvfbHeight);
 
 bool HaveXvfbTools() { return RunCommand("command -v Xvfb && command -v xwd && command -v xdotool").code == 0; }
 bool HaveWindowManager() { return RunCommand("command -v evilwm && command -v xprop").code == 0; }
@@ -99,6 +143,14 @@ std::map<std::string, int> Geometry(const std::string& path) {
   for (std::string line; std::getline(lines, line);)
     if (line.find('=') != std::string::npos) geometry[line.substr(0, line.find('='))] = atoi(line.c_str() + line.find('=') + 1);
   return geometry;
+}
+
+// The frames a shot NAME can show: from the first that shows the picture to the
+// last that exact pacing can have shown by the time the shot was taken (it never
+// shows a frame before its time; dotwave's clock starts after the stamps' own).
+constexpr int kFirstPicture = 2;
+int LastFrameBy(const std::string& dir, const std::string& name) {
+  return int(atof(RunCommand("cat " + dir + "/" + name + ".ms").output.c_str()) / 1000 * kFramesPerSecond) + 2;
 }
 
 // The share of pixels in which a rectangle of the screen agrees with the best of
@@ -128,14 +180,22 @@ double BestMatch(const std::vector<uint8_t>& screen, int screen_width, int x0, i
   return best;
 }
 
+// The same for the frames that shot NAME in dir can show.
+double ShotMatch(const std::string& dir, const std::string& name, const std::vector<uint8_t>& screen, int screen_width,
+                 int x0, int y0, int width, int height, int tolerance = 0) {
+  int last = LastFrameBy(dir, name);
+  return BestMatch(screen, screen_width, x0, y0, width, height, kFirstPicture, last, last + 1, tolerance);
+}
+
 }  // namespace
 
 TEST(Window, ShowsTheIntroAt4By3) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1 --key-at 5",
-                      "sleep 3.5; shot shot; geometry geometry; "
-                      "xprop -id $(xdotool search --name dotwave | head -1) -notype 32c _NET_WM_ICON > icon.txt"),
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1" + kUntilTheStepsEnd,
+                      "await geometry_is geometry " + Size(kPictureWidth, kPictureHeight) + "; fresh shot; "
+                      "await eval 'xprop -id $(xdotool search --name dotwave | head -1) -notype 32c _NET_WM_ICON "
+                      "> icon.txt && grep -q = icon.txt'"),
             0);
   EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);
   auto geometry = Geometry(dir + "/geometry.txt");
@@ -144,7 +204,7 @@ TEST(Window, ShowsTheIntroAt4By3) {
   int w = 0, h = 0;
   std::vector<uint8_t> screen;
   ASSERT_TRUE(ReadXwd(dir + "/shot.xwd", w, h, screen));
-  EXPECT_GT(BestMatch(screen, w, geometry["X"], geometry["Y"], kPictureWidth, kPictureHeight, 100, 330, 340), 0.9)
+  EXPECT_GT(ShotMatch(dir, "shot", screen, w, geometry["X"], geometry["Y"], kPictureWidth, kPictureHeight), 0.9)
       << "the window shows a frame of the intro";
   // The icon as the window manager reads it: width, height, then 0xAARRGGBB pixels.
   std::string icon = RunCommand("cat " + dir + "/icon.txt").output;
@@ -167,8 +227,8 @@ TEST(Window, ShowsTheIntroAt4By3) {
 TEST(Window, ThroughAGraphicsCardShowsTheIntroAt4By3) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_card";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 2 --key-at 4", "sleep 2.5; shot shot; geometry geometry",
-                      "SDL_RENDER_DRIVER=opengl"),
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 2" + kUntilTheStepsEnd,
+                      "await geometry_is geometry " + Size(2 * kPictureWidth, 2 * kPictureHeight) + "; fresh shot", "SDL_RENDER_DRIVER=opengl"),
             0);
   auto geometry = Geometry(dir + "/geometry.txt");
   ASSERT_EQ(geometry["WIDTH"], 2 * kPictureWidth);
@@ -179,7 +239,7 @@ TEST(Window, ThroughAGraphicsCardShowsTheIntroAt4By3) {
   // Filtering moves a component by a few steps at most where scanlines differ;
   // red and blue swapped, say, would leave well under 96% of the pixels this close.
   constexpr int kFilterTolerance = 8;
-  EXPECT_GT(BestMatch(screen, w, geometry["X"], geometry["Y"], 2 * kPictureWidth, 2 * kPictureHeight, 40, 260, 280,
+  EXPECT_GT(ShotMatch(dir, "shot", screen, w, geometry["X"], geometry["Y"], 2 * kPictureWidth, 2 * kPictureHeight,
                       kFilterTolerance),
             0.96)
       << "the window shows a frame of the intro";
@@ -205,11 +265,12 @@ TEST_P(WindowFullscreen, AndBack) {
   const bool wm = GetParam();
   std::string dir = testing::TempDir() + "/window_fullscreen_" + (wm ? "wm" : "bare");
   std::string steps =
-      "sleep 1.5; W=$(xdotool search --name dotwave | head -1); "
-      "xdotool mousemove --window $W 100 100; sleep 0.3; cursor windowed; "
-      "xdotool key F11; sleep 1.2; shot full; geometry full; cursor full; "
-      "xdotool key F11; sleep 1.2; shot back; geometry back; cursor back";
-  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1 --key-at 6", steps), 0);
+      "W=$(xdotool search --name dotwave | head -1); "
+      "xdotool mousemove --window $W 100 100; await pointer_is windowed -gt 0; "
+      "press F11; await geometry_is full " + kWholeScreen + "; fresh full; await pointer_is full -eq 0; "
+      "press F11; await geometry_is back " + Size(kPictureWidth, kPictureHeight) +
+      "; fresh back; await pointer_is back -gt 0";
+  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1" + kUntilTheStepsEnd, steps), 0);
   auto full = Geometry(dir + "/full.txt"), back = Geometry(dir + "/back.txt");
   EXPECT_EQ(full["X"], 0);
   EXPECT_EQ(full["Y"], 0);
@@ -220,10 +281,10 @@ TEST_P(WindowFullscreen, AndBack) {
   int w = 0, h = 0;
   std::vector<uint8_t> screen;
   ASSERT_TRUE(ReadXwd(dir + "/full.xwd", w, h, screen));
-  EXPECT_GT(BestMatch(screen, w, 0, 0, kXvfbWidth, kXvfbHeight, 60, 440, 450), 0.9)
+  EXPECT_GT(ShotMatch(dir, "full", screen, w, 0, 0, kXvfbWidth, kXvfbHeight), 0.9)
       << "the whole screen shows a frame of the intro";
   ASSERT_TRUE(ReadXwd(dir + "/back.xwd", w, h, screen));
-  EXPECT_GT(BestMatch(screen, w, back["X"], back["Y"], kPictureWidth, kPictureHeight, 60, 440, 450), 0.9)
+  EXPECT_GT(ShotMatch(dir, "back", screen, w, back["X"], back["Y"], kPictureWidth, kPictureHeight), 0.9)
       << "the window shows a whole frame again";
   auto cursor = [&](const std::string& name) { return atoi(RunCommand("cat " + dir + "/" + name + ".cursor").output.c_str()); };
   EXPECT_GT(cursor("windowed"), 0) << "the pointer shows over the window";
@@ -234,8 +295,9 @@ TEST_P(WindowFullscreen, AndBack) {
 TEST_P(WindowFullscreen, FromTheStart) {
   const bool wm = GetParam();
   std::string dir = testing::TempDir() + "/window_fullscreen_start_" + (wm ? "wm" : "bare");
-  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1 --fullscreen --key-at 4",
-                      "sleep 2; xdotool mousemove 400 300; sleep 0.3; shot full; geometry full; cursor full"),
+  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1 --fullscreen" + kUntilTheStepsEnd,
+                      "await geometry_is full " + kWholeScreen + "; xdotool mousemove 400 300; "
+                      "await pointer_is full -eq 0; fresh full"),
             0);
   auto full = Geometry(dir + "/full.txt");
   EXPECT_EQ(full["X"], 0);
@@ -245,7 +307,7 @@ TEST_P(WindowFullscreen, FromTheStart) {
   int w = 0, h = 0;
   std::vector<uint8_t> screen;
   ASSERT_TRUE(ReadXwd(dir + "/full.xwd", w, h, screen));
-  EXPECT_GT(BestMatch(screen, w, 0, 0, kXvfbWidth, kXvfbHeight, 40, 300, 310), 0.9);
+  EXPECT_GT(ShotMatch(dir, "full", screen, w, 0, 0, kXvfbWidth, kXvfbHeight), 0.9);
   EXPECT_EQ(atoi(RunCommand("cat " + dir + "/full.cursor").output.c_str()), 0) << "the pointer is hidden";
 }
 
@@ -261,10 +323,14 @@ class WindowClamped : public WithAndWithoutWindowManager {};
 TEST_P(WindowClamped, AScaleLargerThanTheDisplayIsClampedAt4By3AndSaidSo) {
   const bool wm = GetParam();
   std::string dir = testing::TempDir() + "/window_clamped_" + (wm ? "wm" : "bare");
-  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 3 --key-at 2",
-                      "sleep 1; geometry geometry; "
-                      "xprop -id $(xdotool search --name dotwave | head -1) _NET_FRAME_EXTENTS > frame.txt"),
-            0);
+  // The size the window says it opens at, then the window at that size (and framed).
+  std::string steps =
+      "await said 'the window opens at'; "
+      "await geometry_is geometry $(sed -n 's/.*the window opens at \\([0-9]*\\)x\\([0-9]*\\)$/WIDTH=\\1 HEIGHT=\\2/p' out.txt)";
+  if (wm)
+    steps += "; await eval 'xprop -id $(xdotool search --name dotwave | head -1) _NET_FRAME_EXTENTS > frame.txt "
+             "&& grep -q = frame.txt'; geometry geometry";
+  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 3" + kUntilTheStepsEnd, steps), 0);
   auto g = Geometry(dir + "/geometry.txt");
   // left, right, top, bottom, where a window manager frames the window
   int frame[4] = {0, 0, 0, 0};
@@ -331,13 +397,17 @@ TEST(Window, SmoothPacingNeedsARefreshNearTheIntrosAndAScreenThatWaits) {
 
 // F12 saves the picture as the window shows it, 4:3 and sharp: at least 640x480
 // in a small window, the screen's picture in fullscreen; each a frame of the
-// intro exactly, each named in one line.
+// intro exactly, each named in one line. (Before the intro draws its picture,
+// F12 has nothing to save.)
 TEST(Window, F12SavesThePictureTheWindowShows) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_screenshot";
-  constexpr int kKeyFrame = 350;
-  std::string steps = "sleep 1.5; xdotool key F12; sleep 0.5; xdotool key F11; sleep 1.2; xdotool key F12; sleep 0.5";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1 --frames " + std::to_string(kKeyFrame), steps), 0);
+  std::string steps =
+      "fresh start; press F12; await said 'screenshot dotwave-0001.png'; "
+      "press F11; await geometry_is full " + kWholeScreen + "; "
+      "press F12; await said 'screenshot dotwave-0002.png'; stamp shots";
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1" + kUntilTheStepsEnd, steps), 0);
+  const int last = LastFrameBy(dir, "shots");
   std::string said = RunCommand("cat " + dir + "/out.txt").output;
   struct Shot {
     const char* name;
@@ -350,6 +420,107 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
     ASSERT_EQ(ReadPng(dir + "/" + shot.name, w, h, rgb), "") << said;
     EXPECT_EQ(w, shot.width);
     EXPECT_EQ(h, shot.height);
-    EXPECT_EQ(BestMatch(rgb, w, 0, 0, w, h, 1, kKeyFrame, kKeyFrame + 1), 1.0) << shot.name << ": a frame, exactly";
+    EXPECT_EQ(BestMatch(rgb, w, 0, 0, w, h, 1, last, last + 1), 1.0) << shot.name << ": a frame, exactly";
   }
+}
+
+namespace {
+
+// Bash steps that pause the window, and title, which waits until the window's
+// title holds a text (the window tells its pauses there), for at most half a
+// minute.
+constexpr char kWaitForTitle[] =
+    "W=$(xdotool search --name dotwave | head -1)\n"
+    "title() { for i in $(seq 1 300); do xdotool getwindowname $W | grep -q \"$1\" && return; sleep 0.1; done; }\n"
+    // The first key may come before the window takes keys: period until it pauses.
+    "for i in $(seq 1 60); do xdotool key --window $W period;"
+    " for j in 1 2 3 4 5; do xdotool getwindowname $W | grep -q paused && break 2; sleep 0.1; done; done\n";
+
+int TitleFrame(const std::string& path) {
+  std::string title = RunCommand("cat " + path).output;
+  size_t at = title.find("at frame ");
+  return at == std::string::npos ? -1 : atoi(title.c_str() + at + strlen("at frame "));
+}
+
+// A picture scaled to width x height as the window scales a picture of its own
+// size: each pixel the one under its centre.
+std::vector<uint8_t> Nearest(const std::vector<uint8_t>& rgb, int w, int h, int width, int height) {
+  std::vector<uint8_t> out(size_t(width) * height * 3);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      memcpy(&out[(size_t(y) * width + x) * 3],
+             &rgb[(size_t((2 * y + 1) * h / (2 * height)) * w + (2 * x + 1) * w / (2 * width)) * 3], 3);
+  return out;
+}
+
+std::vector<uint8_t> Cut(const std::vector<uint8_t>& screen, int screen_width, int x0, int y0, int width, int height) {
+  std::vector<uint8_t> out;
+  for (int y = y0; y < y0 + height; ++y)
+    out.insert(out.end(), &screen[(size_t(y) * screen_width + x0) * 3], &screen[(size_t(y) * screen_width + x0 + width) * 3]);
+  return out;
+}
+
+}  // namespace
+
+// Period pauses, P goes on and pauses again, on a frame that stays; period shows
+// the next one, comma steps the beam a line at a time; none of them reaches the
+// intro, which Esc then ends.
+TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_pause";
+  std::string steps = std::string(kWaitForTitle) +
+                      "xdotool key --window $W p; title '^dotwave$'; xdotool key --window $W p; title 'paused at frame'\n"
+                      "for i in 1 2 3; do N=$(xdotool getwindowname $W | sed 's/.*frame //');"
+                      " xdotool key --window $W period; title \"at frame $((N + 1))$\"; done\n"
+                      "xdotool getwindowname $W > held.txt; shot held; sleep 0.5; shot still\n"
+                      "N=$(xdotool getwindowname $W | sed 's/.*frame //'); xdotool key --window $W period;"
+                      " title \"at frame $((N + 1))$\"; xdotool getwindowname $W > next.txt; shot next; geometry geometry\n"
+                      "for i in 1 2 3; do xdotool key --window $W comma; title \"at line $i,\"; done\n"
+                      "xdotool getwindowname $W > line.txt\n"
+                      "xdotool key --window $W p; xdotool key --window $W Escape";
+  ASSERT_EQ(RunOnXvfb(dir, false, "--scale 1", steps), 0);
+  EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);
+  int held = TitleFrame(dir + "/held.txt"), next = TitleFrame(dir + "/next.txt");
+  ASSERT_GT(held, 3);
+  ASSERT_EQ(next, held + 1);
+  auto geometry = Geometry(dir + "/geometry.txt");
+  int w = 0, h = 0;
+  std::vector<uint8_t> shot_held, shot_still, shot_next;
+  ASSERT_TRUE(ReadXwd(dir + "/held.xwd", w, h, shot_held));
+  ASSERT_TRUE(ReadXwd(dir + "/still.xwd", w, h, shot_still));
+  ASSERT_TRUE(ReadXwd(dir + "/next.xwd", w, h, shot_next));
+  EXPECT_TRUE(shot_held == shot_still) << "a paused window stays as it is";
+  for (auto [shot, frame] : {std::pair{&shot_held, held}, {&shot_next, next}})
+    EXPECT_EQ(BestMatch(*shot, w, geometry["X"], geometry["Y"], kPictureWidth, kPictureHeight, frame, frame, next + 1), 1)
+        << "frame " << frame;
+  std::string line = RunCommand("cat " + dir + "/line.txt").output;
+  EXPECT_NE(line.find("in frame " + std::to_string(next + 1) + " at line 3, dot "), std::string::npos) << line;
+}
+
+// Paused, the beam view's window shows the view of that frame, as large as the
+// display allows at its own shape.
+TEST(Window, TheBeamViewPausedIsTheViewOfTheFrame) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_beam";
+  std::string steps = std::string(kWaitForTitle) +
+                      "for i in 1 2; do N=$(xdotool getwindowname $W | sed 's/.*frame //');"
+                      " xdotool key --window $W period; title \"at frame $((N + 1))$\"; done\n"
+                      "xdotool getwindowname $W > held.txt; shot held; geometry geometry\n"
+                      "xdotool key --window $W Escape";
+  ASSERT_EQ(RunOnXvfb(dir, false, "--beam-view", steps), 0);
+  int held = TitleFrame(dir + "/held.txt");
+  ASSERT_GT(held, 2);
+  auto geometry = Geometry(dir + "/geometry.txt");
+  ASSERT_EQ(geometry["WIDTH"], kXvfbWidth);
+  ASSERT_EQ(geometry["HEIGHT"], kXvfbWidth * kBeamViewHeight / kBeamViewWidth);
+  int w = 0, h = 0;
+  std::vector<uint8_t> screen;
+  ASSERT_TRUE(ReadXwd(dir + "/held.xwd", w, h, screen));
+  // The largest rectangle of the view's shape in the window, centred.
+  int width = geometry["WIDTH"], height = geometry["HEIGHT"];
+  if (width * kBeamViewHeight > height * kBeamViewWidth) width = height * kBeamViewWidth / kBeamViewHeight;
+  else height = width * kBeamViewHeight / kBeamViewWidth;
+  int x = geometry["X"] + (geometry["WIDTH"] - width) / 2, y = geometry["Y"] + (geometry["HEIGHT"] - height) / 2;
+  auto views = SimulatedBeamViews({held}, held + 1);
+  EXPECT_TRUE(Cut(screen, w, x, y, width, height) == Nearest(views[held], kBeamViewWidth, kBeamViewHeight, width, height));
 }
