@@ -157,6 +157,12 @@ void Machine::Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b) {
   if (on_trace) on_trace(TraceEvent{kind, cpu.now, a, b, Vector(kTimerVector)});
 }
 
+void Machine::SetAlarm(Time at, std::function<void()> alarm) {
+  alarm_at_ = at;
+  alarm_ = std::move(alarm);
+  Reschedule();
+}
+
 void Machine::AttachActivity(ActivityRecord* record) {
   activity_ = record;
   vga.SetDacListener(record ? std::function<void(Time, uint8_t, const uint8_t*)>(
@@ -221,7 +227,7 @@ void Machine::SetInterruptsEnabled(bool enabled) {
 
 void Machine::Reschedule() {
   Time next = std::min({pit.NextExpiry(), vga.NextEvent(), keyboard.NextEvent(),
-                        config.time_limit});
+                        config.time_limit, alarm_at_});
   if (cpu.interrupts_enabled && pic.Deliverable() >= 0) next = cpu.now;
   cpu.next_event = next;
 }
@@ -243,6 +249,11 @@ void Machine::Service() {
         keyboard.Service(cpu.now);
         again = true;
       }
+    }
+    if (alarm_at_ <= cpu.now) {
+      alarm_at_ = kNever;
+      std::function<void()> alarm = std::move(alarm_);
+      alarm();
     }
     Reschedule();
     int irq = cpu.interrupts_enabled ? pic.Deliverable() : -1;

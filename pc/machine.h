@@ -88,6 +88,10 @@ class Machine {
   std::function<void(const TraceEvent&)> on_trace;
   std::function<void()> on_wait;  // the processor starts to wait for an event
   void Trace(TraceEvent::Kind kind, uint16_t a, uint16_t b);
+  // Calls alarm once, at the first moment the machine services its devices at or
+  // after the given time (within one primitive of it), for whoever stops the run
+  // there; one alarm at a time, a new one replacing the old.
+  void SetAlarm(Time at, std::function<void()> alarm);
   // Starts (or with nullptr stops) filling a record of the processor's activity.
   void AttachActivity(ActivityRecord* record);
   ActivityRecord* activity() const { return activity_; }
@@ -115,6 +119,8 @@ class Machine {
   uint16_t next_entry_offset_ = 0;
   bool running_ = false;
   ActivityRecord* activity_ = nullptr;
+  Time alarm_at_ = kNever;
+  std::function<void()> alarm_;
 };
 
 }  // namespace pc

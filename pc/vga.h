@@ -84,6 +84,10 @@ class Vga {
     dac_listener_ = std::move(listener);
   }
 
+  // The frame under way: its lines up to lines_drawn() are drawn.
+  const Frame& frame_so_far() const { return frame_; }
+  int lines_drawn() const { return lines_drawn_; }
+
   const Palette& dac() const { return dac_; }
   Palette& dac() { return dac_; }
 

@@ -289,6 +289,22 @@ BeamFrame BeamWatch::Peek(const pc::Frame& frame_so_far, pc::Time now) const {
   return a;
 }
 
+pc::Time NextLineStart(const pc::Machine& machine, std::optional<pc::Time> last_stop) {
+  // From where the last step meant to stop, so that steps keep to the lines'
+  // starts however the primitives cut the time.
+  pc::Time start = machine.vga.frame_so_far().start;
+  pc::Time from = last_stop ? *last_stop : machine.now();
+  return start + ((from - start) / pc::kLineTime + 1) * pc::kLineTime;
+}
+
+std::string BeamPlace(const pc::Machine& machine, int frame_number) {
+  pc::Time into = machine.now() - machine.vga.frame_so_far().start;
+  char where[80];
+  snprintf(where, sizeof where, "in frame %d at line %d, dot %d", frame_number, int(into / pc::kLineTime),
+           int(into % pc::kLineTime / pc::kVgaDot));
+  return where;
+}
+
 std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activity) {
   std::vector<uint8_t> rgb(size_t(kBeamViewWidth) * kBeamViewHeight * kComponents);
   RgbCanvas canvas{rgb, kBeamViewWidth, kBeamViewHeight};

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,12 @@ class BeamWatch {
   pc::ActivityRecord record_;
   State state_;
 };
+
+// Single steps by scanline: where the next step stops (the start of the line
+// after the last stop, or after now), and the place the beam stands at now, as
+// "in frame N at line L, dot D" for the frame under way, numbered N.
+pc::Time NextLineStart(const pc::Machine& machine, std::optional<pc::Time> last_stop);
+std::string BeamPlace(const pc::Machine& machine, int frame_number);
 
 // The view as 8-bit RGB, kBeamViewWidth x kBeamViewHeight.
 std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activity);

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <array>
 
 #include "machine/hardware.h"
@@ -83,6 +84,18 @@ void DrawFrame(const pc::Frame& frame, PixelLayout layout, uint32_t* pixels, int
     for (int x = 0; x < width; ++x) out[x] = colour[index[columns[size_t(x)]]];
     drawn_line = line;
   }
+}
+
+pc::Frame DrawnSoFar(const pc::Frame& before, const pc::Frame& under_way, int lines_drawn) {
+  pc::Frame out = before;
+  const size_t offset = out.palettes.size();
+  out.palettes.insert(out.palettes.end(), under_way.palettes.begin(), under_way.palettes.end());
+  for (int line = 0; line < std::min(lines_drawn, pc::Frame::kHeight); ++line) {
+    memcpy(&out.pixels[size_t(line) * pc::Frame::kWidth], &under_way.pixels[size_t(line) * pc::Frame::kWidth],
+           pc::Frame::kWidth);
+    out.line_palette[line] = uint16_t(offset + under_way.line_palette[line]);
+  }
+  return out;
 }
 
 std::vector<uint8_t> VideoMemoryIndices(const pc::Frame& frame) {

@@ -31,6 +31,9 @@ struct PixelLayout {
 // Draws the frame as ScaleFrame would, straight into 32-bit pixels laid out as
 // given; pitch counts pixels from one row to the next.
 void DrawFrame(const pc::Frame& frame, PixelLayout layout, uint32_t* pixels, int pitch, int width, int height);
+// The picture as the beam has drawn it so far: the frame under way down to its
+// lines drawn, the frame before it below them.
+pc::Frame DrawnSoFar(const pc::Frame& before, const pc::Frame& under_way, int lines_drawn);
 // The 320x200 palette indices that the frame showed (every picture row is drawn on
 // two scanlines: the first of each pair).
 std::vector<uint8_t> VideoMemoryIndices(const pc::Frame& frame);

@@ -252,6 +252,9 @@ std::vector<std::string> Description() {
   return {
       "Runs the dotwave intro on a simulated PC, in a window; any key ends it and the credits are printed.",
       "In the window, Alt+Enter or F11 toggles fullscreen and F12 saves a screenshot (dotwave-NNNN.png).",
+      "P or Pause pauses the window and goes on; period or comma pauses it too, and then period shows one frame "
+      "more, comma one scanline more (the picture drawn up to the beam, which the beam view marks). The intro never "
+      "sees these keys.",
       "Frames count from 1, one for each frame the intro's timer paces, about 70.09 a second.",
   };
 }

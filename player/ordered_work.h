@@ -16,8 +16,7 @@ class OrderedWork {
   // whatever each worker keeps of its own.
   using Job = std::function<Result(unsigned worker)>;
 
-  OrderedWork() {
-    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  explicit OrderedWork(unsigned workers = std::max(1u, std::thread::hardware_concurrency())) {
     for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this, i] { Work(i); });
   }
   ~OrderedWork() {

@@ -1,7 +1,8 @@
-// A video of RGB frames through libavcodec and libavformat: H.264 in MP4 or
-// Matroska, VP9 in WebM, each tagged as sRGB. The high-quality default is 4:2:0
-// YUV with BT.709 coefficients; the lossless form keeps the RGB pixels exactly
-// (H.264 lossless RGB in MP4, FFV1 in Matroska, lossless VP9 in WebM).
+// A video of the simulated PC's frames: H.264 in MP4 or Matroska, VP9 in WebM,
+// each tagged as sRGB. The high-quality default is 4:2:0 YUV with BT.709
+// coefficients; the lossless form keeps the RGB pixels exactly (H.264 lossless RGB
+// in MP4, FFV1 in Matroska, lossless VP9 in WebM). The encoding is done by the
+// video module (video_encoder.h), loaded when a video is opened.
 #pragma once
 #include <stdint.h>
 
@@ -11,14 +12,7 @@
 
 #include "player/output_file.h"
 #include "player/recording.h"
-
-struct AVCodecContext;
-struct AVFormatContext;
-struct AVFrame;
-struct AVIOContext;
-struct AVPacket;
-struct AVStream;
-struct SwsContext;
+#include "player/video_encoder.h"
 
 // Whether the file's name ends in an extension that VideoWriter writes.
 bool IsVideoFile(const std::string& path);
@@ -36,29 +30,15 @@ class VideoWriter : public Recording {
   std::string Add(int index, int number, const Picture& picture) override;
   std::string Finish() override;
   std::string Abandon() override;
-  std::string AddFrame(const std::vector<uint8_t>& rgb);
 
  private:
-  std::string Error(int code) const;
-  std::string Send(AVFrame* frame);
-  std::string Close();
-  void Free();
-  // The container's output, written through the temporary file's descriptor.
-  static int WriteBytes(void* self, uint8_t* bytes, int length);
-  static int64_t Seek(void* self, int64_t offset, int whence);
+  void Unload();
 
   PendingFile file_;
+  const int width_, height_;
   const int64_t frame_time_, time_unit_;
   const bool lossless_;
-  AVIOContext* output_ = nullptr;
-  AVFormatContext* format_ = nullptr;
-  AVCodecContext* codec_ = nullptr;
-  AVStream* stream_ = nullptr;
-  AVFrame* frame_ = nullptr;
-  AVPacket* packet_ = nullptr;
-  SwsContext* convert_ = nullptr;
-  int width_ = 0, height_ = 0;
-  int64_t next_pts_ = 0;
-  bool header_written_ = false;
   std::string path_;
+  void* module_ = nullptr;
+  std::unique_ptr<VideoEncoder> encoder_;
 };

@@ -8,12 +8,16 @@
 #include <string.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "assets/icon.h"
 #include "machine/hardware.h"
 #include "pc/keyboard.h"
+#include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/screenshot.h"
 #include "player/session.h"
@@ -29,7 +33,14 @@ constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
 // (fullscreen, screenshot) stay with the player.
 class WindowInput {
  public:
+  // Pause and single step, on keys the player keeps: Pause or P pauses and goes
+  // on; period or comma pauses, and then period shows one frame more, comma one
+  // scanline more (held down, they repeat).
+  enum class Step { kNone, kFrame, kLine };
+
   WindowInput(pc::Machine& machine, Screen& screen) : machine_(machine), screen_(screen) {}
+  bool paused() const { return paused_; }
+  Step TakeStep() { return std::exchange(step_, Step::kNone); }
   // Handles every event waiting; picture is what a screenshot saves, if any.
   void HandleEvents(const pc::Frame* picture) {
     SDL_Event e;
@@ -37,6 +48,10 @@ class WindowInput {
       if (e.type == SDL_QUIT && !key_sent_) {
         machine_.keyboard.Press(machine_.now(), kEscKey, false);
         key_sent_ = true;
+        paused_ = false;
+      } else if (e.type == SDL_KEYDOWN && e.key.repeat && paused_ &&
+                 (e.key.keysym.sym == SDLK_PERIOD || e.key.keysym.sym == SDLK_COMMA)) {
+        step_ = e.key.keysym.sym == SDLK_PERIOD ? Step::kFrame : Step::kLine;
       } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         SDL_Keycode k = e.key.keysym.sym;
         bool alt = e.key.keysym.mod & KMOD_ALT;
@@ -44,8 +59,15 @@ class WindowInput {
           screen_.ToggleFullscreen();
         } else if (k == SDLK_F12) {
           if (picture) SaveScreenshot(FrameRgb(*picture), screen_.PictureWidth());
+        } else if (k == SDLK_PAUSE || k == SDLK_p) {
+          paused_ = !paused_;
+        } else if (k == SDLK_PERIOD || k == SDLK_COMMA) {
+          // While the intro runs, a step key only pauses it.
+          if (paused_) step_ = k == SDLK_PERIOD ? Step::kFrame : Step::kLine;
+          paused_ = true;
         } else if (!alt) {
           machine_.keyboard.Press(machine_.now(), BiosKeyFor(SDL_GetKeyName(k), e.key.keysym.scancode), true);
+          paused_ = false;  // the intro has a key to see
         }
       } else if (e.type == SDL_KEYUP) {
         machine_.keyboard.Release();
@@ -57,6 +79,8 @@ class WindowInput {
   pc::Machine& machine_;
   Screen& screen_;
   bool key_sent_ = false;
+  bool paused_ = false;
+  Step step_ = Step::kNone;
 };
 
 // The program's icon on the window's title bar and in the task list.
@@ -67,6 +91,20 @@ void SetWindowIcon(SDL_Window* window) {
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
 }
+
+// The beam view's window: the view's own size, or the largest of its shape that
+// fits.
+WindowSize FitBeamView(int usable_width, int usable_height) {
+  WindowSize size{kBeamViewWidth, kBeamViewHeight, false};
+  if (size.width <= usable_width && size.height <= usable_height) return size;
+  size.clamped = true;
+  size.width = std::min(usable_width, usable_height * kBeamViewWidth / kBeamViewHeight);
+  size.height = size.width * kBeamViewHeight / kBeamViewWidth;
+  return size;
+}
+
+// How long a paused window sleeps between looks at its events.
+constexpr int kPauseWaitMilliseconds = 50;
 
 // SDL falls back to a framebuffer or to drivers that draw nowhere: it is held to
 // the desktop that the environment names (unless a driver is asked for), and one
@@ -131,7 +169,10 @@ int RunWindow(const Options& o) {
   // leave free.
   SDL_Rect usable{0, 0, kPictureWidth * o.scale, kPictureHeight * o.scale};
   SDL_GetDisplayUsableBounds(0, &usable);
-  WindowSize size = FitWindow(o.scale, usable.w, usable.h);
+  auto fit = [&](int width, int height) {
+    return o.beam_view ? FitBeamView(width, height) : FitWindow(o.scale, width, height);
+  };
+  WindowSize size = fit(usable.w, usable.h);
   SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                         size.height, SDL_WINDOW_RESIZABLE);
   // The window manager's frame must fit as well; its size is known once the
@@ -139,14 +180,17 @@ int RunWindow(const Options& o) {
   int top = 0, left = 0, bottom = 0, right = 0;
   SDL_PumpEvents();
   if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
-    WindowSize framed = FitWindow(o.scale, usable.w - left - right, usable.h - top - bottom);
+    WindowSize framed = fit(usable.w - left - right, usable.h - top - bottom);
     if (framed.clamped && framed.width < size.width) {
       size = framed;
       SDL_SetWindowSize(window, size.width, size.height);
       SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
   }
-  if (size.clamped)
+  if (size.clamped && o.beam_view)
+    fprintf(stderr, "dotwave: the beam view is larger than the display's usable %dx%d; the window opens at %dx%d\n",
+            usable.w, usable.h, size.width, size.height);
+  else if (size.clamped)
     fprintf(stderr, "dotwave: --scale %d is larger than the display's usable %dx%d; the window opens at %dx%d\n", o.scale,
             usable.w, usable.h, size.width, size.height);
   if (window) SetWindowIcon(window);
@@ -184,10 +228,62 @@ int RunWindow(const Options& o) {
     WindowPacer pacer(pacing, SteadyHostClock());
     // The last picture of the intro stays on the window while text mode is shown.
     std::optional<pc::Frame> picture;
+    std::optional<BeamWatch> beam;
+    BeamFrame activity;
+    if (o.beam_view) beam.emplace(session.machine());
+    auto present = [&](const pc::Frame* frame, const BeamFrame& a) {
+      if (beam && frame) screen->PresentPicture(BeamViewRgb(*frame, a), kBeamViewWidth, kBeamViewHeight);
+      else screen->Present(frame);
+    };
     session.on_display = [&](const pc::Frame& frame) {
       input.HandleEvents(picture ? &*picture : nullptr);
-      if (frame.graphics) picture = frame;
-      if (pacer.WaitForFrame(frame.start + pc::kFrameTime)) screen->Present(picture ? &*picture : nullptr);
+      BeamFrame taken = beam ? beam->Take(frame) : BeamFrame{};
+      if (frame.graphics) {
+        picture = frame;
+        activity = std::move(taken);
+      }
+      if (pacer.WaitForFrame(frame.start + pc::kFrameTime)) present(picture ? &*picture : nullptr, activity);
+    };
+    // Paused, the window shows what show draws and waits for the viewer's keys; a
+    // step lets the run go on to the next frame or scanline, and pauses again there.
+    int shown = 0;
+    std::function<void()> at_scanline;
+    std::optional<pc::Time> beam_target;
+    auto hold = [&](const std::string& where, const std::function<void()>& show) {
+      if (!input.paused()) return;
+      auto began = std::chrono::steady_clock::now();
+      SDL_SetWindowTitle(window, ("dotwave: paused " + where).c_str());
+      for (show(); input.paused(); show()) {
+        SDL_WaitEventTimeout(nullptr, kPauseWaitMilliseconds);
+        input.HandleEvents(picture ? &*picture : nullptr);
+        WindowInput::Step step = input.TakeStep();
+        if (step == WindowInput::Step::kFrame) break;
+        if (step == WindowInput::Step::kLine) {
+          beam_target = NextLineStart(session.machine(), beam_target);
+          session.machine().SetAlarm(*beam_target, at_scanline);
+          break;
+        }
+      }
+      SDL_SetWindowTitle(window, "dotwave");
+      pacer.Delay(std::chrono::steady_clock::now() - began);
+    };
+    session.on_frame = [&](int number, const pc::Frame&) {
+      shown = number;
+      beam_target.reset();
+      hold("at frame " + std::to_string(number), [&] { present(picture ? &*picture : nullptr, activity); });
+    };
+    at_scanline = [&] {
+      pc::Machine& m = session.machine();
+      m.vga.CatchUp(m.now());
+      const pc::Frame& so_far = m.vga.frame_so_far();
+      hold(BeamPlace(m, shown + 1), [&] {
+        if (beam) {
+          screen->PresentPicture(BeamViewRgb(so_far, beam->Peek(so_far, m.now())), kBeamViewWidth, kBeamViewHeight);
+        } else if (picture) {
+          pc::Frame drawn = DrawnSoFar(*picture, so_far, m.vga.lines_drawn());
+          screen->Present(&drawn);
+        }
+      });
     };
     code = session.Run();
     text_screen = session.TextScreen();

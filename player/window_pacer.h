@@ -28,6 +28,8 @@ class WindowPacer {
   // Waits until the frame that the beam ends at end is due; false when it is too
   // late to be shown.
   bool WaitForFrame(pc::Time end) const;
+  // The run stood still this long (paused): every frame comes that much later.
+  void Delay(HostClock::TimePoint::duration paused) { started_ += paused; }
 
  private:
   Pacing pacing_;

@@ -63,6 +63,7 @@ Screen::Screen(SDL_Window* window, bool vsync) : window_(window) {
 }
 
 Screen::~Screen() {
+  if (picture_) SDL_DestroyTexture(picture_);
   if (staging_) SDL_FreeSurface(staging_);
   if (sharp_) SDL_DestroyTexture(sharp_);
   if (frame_) SDL_DestroyTexture(frame_);
@@ -159,6 +160,57 @@ void Screen::PresentInSoftware(const pc::Frame* frame) {
   }
   if (whole) SDL_UpdateWindowSurface(window_);
   else SDL_UpdateWindowSurfaceRects(window_, &out, 1);
+}
+
+void Screen::PresentPicture(const std::vector<uint8_t>& rgb, int width, int height) {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = renderer_ ? nullptr : SDL_GetWindowSurface(window_);
+  if (s) {
+    w = s->w;
+    h = s->h;
+  }
+  if (w <= 0 || h <= 0 || (!renderer_ && !s)) return;
+  SDL_Rect out{0, 0, w, h};
+  if (int64_t(w) * height > int64_t(h) * width) out.w = int(int64_t(h) * width / height);
+  else out.h = int(int64_t(w) * height / width);
+  out.x = (w - out.w) / 2;
+  out.y = (h - out.h) / 2;
+  if (renderer_) {
+    if (!picture_ || picture_w_ != width || picture_h_ != height) {
+      if (picture_) SDL_DestroyTexture(picture_);
+      picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height);
+      SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+      picture_w_ = width;
+      picture_h_ = height;
+    }
+    SDL_UpdateTexture(picture_, nullptr, rgb.data(), width * kRgbBytes);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, picture_, nullptr, &out);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // Drawn by the player: the window's black bars, then each pixel through the
+  // surface's own format.
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  std::vector<int> column(size_t(out.w));
+  for (int x = 0; x < out.w; ++x) column[size_t(x)] = (2 * x + 1) * width / (2 * out.w);
+  const int bytes = s->format->BytesPerPixel;
+  for (int y = 0; y < out.h; ++y) {
+    const uint8_t* in = &rgb[size_t((2 * y + 1) * height / (2 * out.h)) * width * kRgbBytes];
+    uint8_t* row = static_cast<uint8_t*>(s->pixels) + (out.y + y) * s->pitch + out.x * bytes;
+    for (int x = 0; x < out.w; ++x, row += bytes) {
+      const uint8_t* p = in + column[size_t(x)] * kRgbBytes;
+      uint32_t pixel = SDL_MapRGB(s->format, p[0], p[1], p[2]);
+      memcpy(row, &pixel, size_t(bytes));
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  // The frame's own path draws into the same surface: it must fill it again.
+  surface_ = nullptr;
+  SDL_UpdateWindowSurface(window_);
 }
 
 void Screen::ToggleFullscreen() {

@@ -3,6 +3,9 @@
 // where there is none; fullscreen and back, with or without a window manager.
 #pragma once
 #include <SDL.h>
+#include <stdint.h>
+
+#include <vector>
 
 #include "pc/vga.h"
 
@@ -22,6 +25,9 @@ class Screen {
 
   // Shows the frame (or black, with none yet).
   void Present(const pc::Frame* frame);
+  // Shows a picture of its own size (8-bit RGB, such as the beam view), as large
+  // as the window allows at its own shape, each pixel the picture's under its centre.
+  void PresentPicture(const std::vector<uint8_t>& rgb, int width, int height);
   void ToggleFullscreen();
   // How wide the picture is drawn in the window now.
   int PictureWidth() const;
@@ -35,6 +41,8 @@ class Screen {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;
   SDL_Texture* sharp_ = nullptr;
+  SDL_Texture* picture_ = nullptr;  // PresentPicture's, at the picture's size
+  int picture_w_ = 0, picture_h_ = 0;
   int sx_ = 0, sy_ = 0;
   bool vsync_ = false;
   // The software path: the surface last drawn on, and a 32-bit picture for

@@ -17,6 +17,10 @@ TEST(Install, PutsTheProgramItsDesktopEntryAndTheIconAtTwoSizes) {
   ASSERT_EQ(stat((prefix + "/bin/dotwave").c_str(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IXUSR);
   EXPECT_EQ(RunCommand(prefix + "/bin/dotwave --version").code, 0);
+  // The video module, loaded only to record a video, is found where it was put.
+  CommandResult video = RunCommand(prefix + "/bin/dotwave --record " + prefix + "/a.mkv --seconds 0.1 2>&1");
+  EXPECT_EQ(video.code, 0) << video.output;
+  EXPECT_EQ(stat((prefix + "/a.mkv").c_str(), &st), 0);
   std::vector<std::string> entry = Lines(RunCommand("cat " + prefix + "/share/applications/dotwave.desktop").output);
   ASSERT_FALSE(entry.empty());
   EXPECT_EQ(entry.front(), "[Desktop Entry]");

@@ -129,16 +129,17 @@ std::vector<std::vector<uint8_t>> ExpectedFrames(int count, int scale) {
   return out;
 }
 
-DecodedVideo Record(const std::string& name, int scale, const std::string& extra) {
+DecodedVideo Record(const std::string& name, int scale, const std::string& extra, double seconds = kSeconds) {
   std::string path = testing::TempDir() + "/" + name;
   CommandResult r = RunDotwave("--record " + path + " --from " + std::to_string(kFrom) + " --seconds " +
-                               std::to_string(kSeconds) + " --scale " + std::to_string(scale) + extra);
+                               std::to_string(seconds) + " --scale " + std::to_string(scale) + extra);
   EXPECT_EQ(r.code, 0) << r.output;
   return DecodeVideo(path);
 }
 
 // Every frame is there, one after another at the intro's exact frame rate.
-void ExpectEveryFrameAtTheIntrosRate(const DecodedVideo& v, const std::string& name, int scale) {
+void ExpectEveryFrameAtTheIntrosRate(const DecodedVideo& v, const std::string& name, int scale,
+                                     double seconds = kSeconds) {
   AVRational rate;
   av_reduce(&rate.num, &rate.den, pc::kUnitsPerSecond, pc::kFrameTime, INT_MAX);
   if (name.ends_with(".mp4")) {
@@ -149,7 +150,7 @@ void ExpectEveryFrameAtTheIntrosRate(const DecodedVideo& v, const std::string& n
     constexpr double kRateTolerance = 1e-6;
     EXPECT_NEAR(av_q2d(v.frame_rate) / kFramesPerSecond, 1, kRateTolerance) << name;
   }
-  EXPECT_EQ(v.frames.size(), size_t(lround(kSeconds * kFramesPerSecond))) << name;
+  EXPECT_EQ(v.frames.size(), size_t(lround(seconds * kFramesPerSecond))) << name;
   EXPECT_EQ(v.width, kPictureWidth * scale);
   EXPECT_EQ(v.height, kPictureHeight * scale);
   // Matroska and WebM count time in milliseconds.
@@ -173,6 +174,18 @@ TEST(Video, ALosslessVideoHoldsEveryFrameExactly) {
   }
 }
 
+// The encoder cuts a recording into runs of a few dozen frames, encoded apart:
+// two seconds hold several, joined into one stream with nothing lost or moved.
+TEST(Video, ALongerLosslessVideoIsOneStreamOfEveryFrame) {
+  constexpr double kLonger = 2;
+  for (const char* name : {"longer.mp4", "longer.mkv"}) {
+    DecodedVideo v = Record(name, 1, " --lossless", kLonger);
+    ExpectEveryFrameAtTheIntrosRate(v, name, 1, kLonger);
+    auto expected = ExpectedFrames(int(v.frames.size()), 1);
+    for (size_t i = 0; i < v.frames.size(); ++i) EXPECT_TRUE(v.frames[i] == expected[i]) << name << " frame " << i;
+  }
+}
+
 TEST(Video, ALosslessVideoOfTheBeamViewHoldsTheViewsExactly) {
   std::string path = testing::TempDir() + "/beam.mkv";
   CommandResult r = RunDotwave("--record " + path + " --from " + std::to_string(kFrom) + " --seconds " +
@@ -190,7 +203,7 @@ TEST(Video, ALosslessVideoOfTheBeamViewHoldsTheViewsExactly) {
 }
 
 TEST(Video, TheDefaultVideoIsCloseToTheSimulatedFrames) {
-  // x264 at its quality 18 and VP9 at 24 keep the picture well above this.
+  // x264 at its quality 16.5 and VP9 at 28 keep the picture well above this.
   constexpr double kLowestPsnr = 34;
   // A frame's mean shift of a channel, in 8-bit steps: about half a step with the
   // right coefficients and range, more than one with BT.601's read as BT.709.

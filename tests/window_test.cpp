@@ -2,6 +2,8 @@
 // the real window under Xvfb.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -420,4 +422,105 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
     EXPECT_EQ(h, shot.height);
     EXPECT_EQ(BestMatch(rgb, w, 0, 0, w, h, 1, last, last + 1), 1.0) << shot.name << ": a frame, exactly";
   }
+}
+
+namespace {
+
+// Bash steps that pause the window, and title, which waits until the window's
+// title holds a text (the window tells its pauses there), for at most half a
+// minute.
+constexpr char kWaitForTitle[] =
+    "W=$(xdotool search --name dotwave | head -1)\n"
+    "title() { for i in $(seq 1 300); do xdotool getwindowname $W | grep -q \"$1\" && return; sleep 0.1; done; }\n"
+    // The first key may come before the window takes keys: period until it pauses.
+    "for i in $(seq 1 60); do xdotool key --window $W period;"
+    " for j in 1 2 3 4 5; do xdotool getwindowname $W | grep -q paused && break 2; sleep 0.1; done; done\n";
+
+int TitleFrame(const std::string& path) {
+  std::string title = RunCommand("cat " + path).output;
+  size_t at = title.find("at frame ");
+  return at == std::string::npos ? -1 : atoi(title.c_str() + at + strlen("at frame "));
+}
+
+// A picture scaled to width x height as the window scales a picture of its own
+// size: each pixel the one under its centre.
+std::vector<uint8_t> Nearest(const std::vector<uint8_t>& rgb, int w, int h, int width, int height) {
+  std::vector<uint8_t> out(size_t(width) * height * 3);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      memcpy(&out[(size_t(y) * width + x) * 3],
+             &rgb[(size_t((2 * y + 1) * h / (2 * height)) * w + (2 * x + 1) * w / (2 * width)) * 3], 3);
+  return out;
+}
+
+std::vector<uint8_t> Cut(const std::vector<uint8_t>& screen, int screen_width, int x0, int y0, int width, int height) {
+  std::vector<uint8_t> out;
+  for (int y = y0; y < y0 + height; ++y)
+    out.insert(out.end(), &screen[(size_t(y) * screen_width + x0) * 3], &screen[(size_t(y) * screen_width + x0 + width) * 3]);
+  return out;
+}
+
+}  // namespace
+
+// Period pauses, P goes on and pauses again, on a frame that stays; period shows
+// the next one, comma steps the beam a line at a time; none of them reaches the
+// intro, which Esc then ends.
+TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_pause";
+  std::string steps = std::string(kWaitForTitle) +
+                      "xdotool key --window $W p; title '^dotwave$'; xdotool key --window $W p; title 'paused at frame'\n"
+                      "for i in 1 2 3; do N=$(xdotool getwindowname $W | sed 's/.*frame //');"
+                      " xdotool key --window $W period; title \"at frame $((N + 1))$\"; done\n"
+                      "xdotool getwindowname $W > held.txt; shot held; sleep 0.5; shot still\n"
+                      "N=$(xdotool getwindowname $W | sed 's/.*frame //'); xdotool key --window $W period;"
+                      " title \"at frame $((N + 1))$\"; xdotool getwindowname $W > next.txt; shot next; geometry geometry\n"
+                      "for i in 1 2 3; do xdotool key --window $W comma; title \"at line $i,\"; done\n"
+                      "xdotool getwindowname $W > line.txt\n"
+                      "xdotool key --window $W p; xdotool key --window $W Escape";
+  ASSERT_EQ(RunOnXvfb(dir, false, "--scale 1", steps), 0);
+  EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);
+  int held = TitleFrame(dir + "/held.txt"), next = TitleFrame(dir + "/next.txt");
+  ASSERT_GT(held, 3);
+  ASSERT_EQ(next, held + 1);
+  auto geometry = Geometry(dir + "/geometry.txt");
+  int w = 0, h = 0;
+  std::vector<uint8_t> shot_held, shot_still, shot_next;
+  ASSERT_TRUE(ReadXwd(dir + "/held.xwd", w, h, shot_held));
+  ASSERT_TRUE(ReadXwd(dir + "/still.xwd", w, h, shot_still));
+  ASSERT_TRUE(ReadXwd(dir + "/next.xwd", w, h, shot_next));
+  EXPECT_TRUE(shot_held == shot_still) << "a paused window stays as it is";
+  for (auto [shot, frame] : {std::pair{&shot_held, held}, {&shot_next, next}})
+    EXPECT_EQ(BestMatch(*shot, w, geometry["X"], geometry["Y"], kPictureWidth, kPictureHeight, frame, frame, next + 1), 1)
+        << "frame " << frame;
+  std::string line = RunCommand("cat " + dir + "/line.txt").output;
+  EXPECT_NE(line.find("in frame " + std::to_string(next + 1) + " at line 3, dot "), std::string::npos) << line;
+}
+
+// Paused, the beam view's window shows the view of that frame, as large as the
+// display allows at its own shape.
+TEST(Window, TheBeamViewPausedIsTheViewOfTheFrame) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_beam";
+  std::string steps = std::string(kWaitForTitle) +
+                      "for i in 1 2; do N=$(xdotool getwindowname $W | sed 's/.*frame //');"
+                      " xdotool key --window $W period; title \"at frame $((N + 1))$\"; done\n"
+                      "xdotool getwindowname $W > held.txt; shot held; geometry geometry\n"
+                      "xdotool key --window $W Escape";
+  ASSERT_EQ(RunOnXvfb(dir, false, "--beam-view", steps), 0);
+  int held = TitleFrame(dir + "/held.txt");
+  ASSERT_GT(held, 2);
+  auto geometry = Geometry(dir + "/geometry.txt");
+  ASSERT_EQ(geometry["WIDTH"], kXvfbWidth);
+  ASSERT_EQ(geometry["HEIGHT"], kXvfbWidth * kBeamViewHeight / kBeamViewWidth);
+  int w = 0, h = 0;
+  std::vector<uint8_t> screen;
+  ASSERT_TRUE(ReadXwd(dir + "/held.xwd", w, h, screen));
+  // The largest rectangle of the view's shape in the window, centred.
+  int width = geometry["WIDTH"], height = geometry["HEIGHT"];
+  if (width * kBeamViewHeight > height * kBeamViewWidth) width = height * kBeamViewWidth / kBeamViewHeight;
+  else height = width * kBeamViewHeight / kBeamViewWidth;
+  int x = geometry["X"] + (geometry["WIDTH"] - width) / 2, y = geometry["Y"] + (geometry["HEIGHT"] - height) / 2;
+  auto views = SimulatedBeamViews({held}, held + 1);
+  EXPECT_TRUE(Cut(screen, w, x, y, width, height) == Nearest(views[held], kBeamViewWidth, kBeamViewHeight, width, height));
 }

@@ -22,6 +22,15 @@ mergeInto(LibraryManager.library, {
   ShowFault: function (text) {
     dotwavePage.showFault(UTF8ToString(text));
   },
+  BeamViewWanted: function () {
+    return dotwavePage.beamView ? 1 : 0;
+  },
+  PausedStep: function () {
+    return dotwavePage.pausedStep();
+  },
+  ShowPause: function (where) {
+    dotwavePage.showPause(UTF8ToString(where));
+  },
   WaitForRunAgain: function () {
     return Asyncify.handleSleep(function (wakeUp) {
       dotwavePage.waitForRunAgain(wakeUp);

@@ -8,9 +8,12 @@
 // still driven by the simulated clock; only the pauses are the browser's.
 #include <string.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/session.h"
 #include "web/browser_keys.h"
@@ -31,6 +34,14 @@ void ShowCredits(const char* utf8_lines);
 void ShowFault(const char* text);
 // Waits until the viewer asks to see the intro again.
 void WaitForRunAgain();
+// Whether the viewer asked for the beam view (the button, or #beam in the address).
+int BeamViewWanted();
+// The viewer's pause: 0 running, 1 paused, 2 or 3 a step of one frame or one
+// scanline asked for (and taken with this call).
+int PausedStep();
+// Says where the run is paused ("at frame N", "in frame N at line L, dot D"), or
+// with an empty text that it goes on.
+void ShowPause(const char* where);
 }
 
 namespace {
@@ -49,7 +60,18 @@ void PressKeys(pc::Machine& machine) {
   while (TakePressedKey(name, sizeof name)) machine.keyboard.Press(machine.now(), BiosKeyForBrowserKey(name), false);
 }
 
+enum PauseState { kRunning, kPaused, kStepFrame, kStepLine };
+
+void RgbToRgba(const std::vector<uint8_t>& rgb, std::vector<uint8_t>& rgba) {
+  rgba.resize(rgb.size() / kColourBytes * kRgbaPixelBytes);
+  for (size_t p = 0, q = 0; p < rgb.size(); p += kColourBytes, q += kRgbaPixelBytes) {
+    memcpy(&rgba[q], &rgb[p], kColourBytes);
+    rgba[q + kColourBytes] = kOpaque;
+  }
+}
+
 void ToRgba(const pc::Frame& frame, std::vector<uint8_t>& rgba) {
+  rgba.resize(kRgbaBytes);
   if (!frame.graphics) {
     // The text screens before and after the picture stay black here: the set-up
     // line lasts a moment, and the page shows the credits as text of its own.
@@ -59,11 +81,7 @@ void ToRgba(const pc::Frame& frame, std::vector<uint8_t>& rgba) {
     }
     return;
   }
-  std::vector<uint8_t> rgb = FrameRgb(frame);
-  for (size_t p = 0, q = 0; p < rgb.size(); p += kColourBytes, q += kRgbaPixelBytes) {
-    memcpy(&rgba[q], &rgb[p], kColourBytes);
-    rgba[q + kColourBytes] = kOpaque;
-  }
+  RgbToRgba(FrameRgb(frame), rgba);
 }
 
 void RunIntroOnce() {
@@ -74,22 +92,79 @@ void RunIntroOnce() {
   pc::Machine& machine = session.machine();
   FramePacer pacer;
   std::vector<uint8_t> rgba(kRgbaBytes);
+  int width = pc::Frame::kWidth, height = pc::Frame::kHeight;
   bool fresh = false;
   int number = 0;
+  // The beam view watches from the moment it is first asked for.
+  std::optional<BeamWatch> beam;
+  BeamFrame activity;
+  std::optional<pc::Frame> picture;
+  auto paint = [&] {
+    PaintAndWaitForAnimationFrame(fresh ? rgba.data() : nullptr, width, height, number);
+    fresh = false;
+  };
+  // Fills rgba with the frame, or with its beam view when that is on.
+  auto compose = [&](const pc::Frame& frame, const BeamFrame& a) {
+    bool view = beam && BeamViewWanted();
+    if (view) RgbToRgba(BeamViewRgb(frame, a), rgba);
+    else ToRgba(frame, rgba);
+    width = view ? kBeamViewWidth : pc::Frame::kWidth;
+    height = view ? kBeamViewHeight : pc::Frame::kHeight;
+    fresh = true;
+  };
   session.on_display = [&](const pc::Frame& frame) {
+    if (!beam && BeamViewWanted()) beam.emplace(machine);
+    BeamFrame taken = beam ? beam->Take(frame) : BeamFrame{};
     pacer.SetBrowserTime(AnimationFrameTime());
     while (!pacer.Due(frame.start + pc::kFrameTime)) {
-      PaintAndWaitForAnimationFrame(fresh ? rgba.data() : nullptr, pc::Frame::kWidth, pc::Frame::kHeight, number);
-      fresh = false;
+      paint();
       pacer.SetBrowserTime(AnimationFrameTime());
       PressKeys(machine);
     }
-    ToRgba(frame, rgba);
-    fresh = true;
+    activity = std::move(taken);
+    if (frame.graphics) picture = frame;
+    compose(frame, activity);
     number = 0;
   };
+  // Paused, the page shows what compose_paused makes until the viewer goes on or
+  // steps; a scanline step lets the run go on to the next line's start and pauses
+  // there again.
+  std::function<void()> at_scanline;
+  std::optional<pc::Time> line_stop;
+  auto hold = [&](const std::string& where, const std::function<void()>& compose_paused) {
+    if (PausedStep() == kRunning) return;
+    ShowPause(where.c_str());
+    int composed_view = -1;  // the beam view may be turned on or off while paused
+    for (int state = kPaused; state != kRunning && state != kStepFrame; state = PausedStep()) {
+      if (state == kStepLine) {
+        line_stop = NextLineStart(machine, line_stop);
+        machine.SetAlarm(*line_stop, at_scanline);
+        break;
+      }
+      if (composed_view != BeamViewWanted()) {
+        if (!beam && BeamViewWanted()) beam.emplace(machine);
+        compose_paused();
+        composed_view = BeamViewWanted();
+      }
+      paint();
+      PressKeys(machine);
+    }
+    ShowPause("");
+  };
   // Told just after on_display, for the same frame.
-  session.on_frame = [&](int frame_number, const pc::Frame&) { number = frame_number; };
+  session.on_frame = [&](int frame_number, const pc::Frame& frame) {
+    number = frame_number;
+    line_stop.reset();
+    hold("at frame " + std::to_string(frame_number), [&] { compose(frame, activity); });
+  };
+  at_scanline = [&] {
+    machine.vga.CatchUp(machine.now());
+    const pc::Frame& so_far = machine.vga.frame_so_far();
+    hold(BeamPlace(machine, number + 1), [&] {
+      if (beam && BeamViewWanted()) compose(so_far, beam->Peek(so_far, machine.now()));
+      else if (picture) compose(DrawnSoFar(*picture, so_far, machine.vga.lines_drawn()), activity);
+    });
+  };
   try {
     session.Run();
   } catch (const pc::MachineFault& fault) {

@@ -19,6 +19,10 @@
 //                   second key in a hurry, a held key, a modifier or a click on
 //                   the credits leaves the credits; a later key runs it again; a
 //                   click on the picture ends it
+//   beam            with #beam in its address the canvas shows the native beam
+//                   view; P pauses on a frame that stays, period steps a frame,
+//                   comma a scanline; the button turns the view off; the intro
+//                   sees none of these keys
 //   sharing         from a web server on localhost the page asks for nothing but
 //                   itself; it has a description, the project's icon inside it and
 //                   link-preview tags, with the preview picture beside it
@@ -499,7 +503,61 @@ async function checkSharing(o) {
   }
 }
 
-const checks = { play: checkPlay, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+// The native player's beam view of frame n: one PNG recorded at the moment the
+// frame starts.
+function nativeBeamView(o, n) {
+  const file = path.join(workDir, `beam-${n}.png`);
+  const from = ((n - 1) / (25175000 / (800 * 449))).toFixed(9);
+  runDotwave(o, ['--record', file, '--from', from, '--beam-view']);
+  return PNG.sync.read(fs.readFileSync(file));
+}
+
+async function waitForPause(page, pattern) {
+  await page.waitForFunction((p) => new RegExp(p).test(document.getElementById('screen').dataset.paused ?? ''),
+                             { timeout: 30000, polling: 'raf' }, pattern);
+  return page.$eval('#screen', (e) => e.dataset.paused);
+}
+
+async function checkBeam(o) {
+  const { browser, page, errors } = await openPage(o, null, { url: 'file://' + path.resolve(o.page) + '#beam' });
+  try {
+    assert.equal(await page.$eval('#beam', (e) => e.getAttribute('aria-pressed')), 'true');
+    await waitForFrame(page, kFirstCompared);
+    // P pauses on a frame, which stays; it is the native player's beam view of it.
+    await page.keyboard.press('p');
+    const held = Number((await waitForPause(page, '^at frame \\d+$')).match(/\d+/)[0]);
+    const shown = await readCanvas(page);
+    assert.equal(shown.number, held);
+    assert.equal(differingPixels(shown, nativeBeamView(o, held)), 0, `the beam view of frame ${held}`);
+    await sleep(500);
+    assert.equal(await shownFrame(page), held, 'a paused page stays on its frame');
+    // Period shows one frame more, comma one scanline more.
+    await page.keyboard.press('.');
+    await waitForPause(page, `^at frame ${held + 1}$`);
+    assert.equal(differingPixels(await readCanvas(page), nativeBeamView(o, held + 1)), 0,
+                 `the beam view of frame ${held + 1}`);
+    for (let line = 1; line <= 3; ++line) {
+      await page.keyboard.press(',');
+      await waitForPause(page, `^in frame ${held + 2} at line ${line}, dot \\d+$`);
+    }
+    // Without the beam view the intro's own frame comes back, at 4:3.
+    await page.click('#beam');
+    await page.waitForFunction(() => document.getElementById('screen').width === 320, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => location.hash), '');
+    const r = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+    assert.ok(Math.abs(r.width / r.height - 4 / 3) < 0.01, `${r.width}x${r.height} is not 4:3`);
+    // P goes on; none of the page's keys reached the intro.
+    await page.keyboard.press('p');
+    await waitForPause(page, '^$');
+    await waitForFrame(page, held + 10);
+    assert.ok(await page.$eval('#credits', (e) => e.hidden), 'a pause or step key ended the intro');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+const checks = { play: checkPlay, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
                  keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {
