@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "player/colour_table.h"
 #include "player/frame_images.h"
 #include "player/session.h"
 
@@ -183,36 +184,6 @@ Rect Changed(const std::vector<uint32_t>& picture, const std::vector<uint32_t>& 
   return right < 0 ? Rect{0, 0, kEmptyFrameSide, kEmptyFrameSide} : Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-// A frame's colour table as it is built: each colour once, in the order the
-// pixels first show it.
-class ColourTable {
- public:
-  ColourTable() { slots_.fill(kFree); }
-  // The colour's index, added if new; -1 when the table is full.
-  int IndexOf(uint32_t rgb) {
-    for (size_t at = (rgb * kHashFactor) >> (32 - kSlotBits);; at = (at + 1) & (kSlots - 1)) {
-      if (slots_[at] == kFree) {
-        if (colours_.size() == kColours) return -1;
-        slots_[at] = uint16_t(colours_.size());
-        colours_.push_back(rgb);
-        return slots_[at];
-      }
-      if (colours_[slots_[at]] == rgb) return slots_[at];
-    }
-  }
-  size_t size() const { return colours_.size(); }
-  const std::vector<uint32_t>& colours() const { return colours_; }
-
- private:
-  // Four times the colours a table can hold, so that a colour is found at once.
-  static constexpr int kSlotBits = 10;
-  static constexpr size_t kSlots = size_t(1) << kSlotBits;
-  static constexpr uint32_t kHashFactor = 2654435761u;
-  static constexpr uint16_t kFree = 0xFFFF;
-  std::array<uint16_t, kSlots> slots_;
-  std::vector<uint32_t> colours_;
-};
-
 // The smallest number of bits (at least 1) that counts n colours.
 int TableBits(size_t n) {
   int bits = 1;
@@ -262,7 +233,7 @@ std::vector<uint8_t> EncodeRect(const pc::Frame* frame, const std::vector<uint32
   uint8_t transparent_index = kNoTransparentIndex;
   size_t colours = table.size();
   if (previous) {
-    if (colours == kColours) return {};
+    if (colours == ColourTable::kLargest) return {};
     transparent_index = uint8_t(colours++);
     for (int y = 0; y < r.height; ++y) {
       const uint32_t* rgb = &picture[size_t(r.y + y) * width + r.x];

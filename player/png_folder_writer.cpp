@@ -2,12 +2,31 @@
 
 #include <stdio.h>
 
+#include "player/colour_table.h"
 #include "player/frame_images.h"
 #include "player/output_file.h"
 
 namespace {
 // Frames waiting per worker: enough to keep each busy, few enough to bound memory.
 constexpr size_t kQueuedPerWorker = 2;
+constexpr int kByteBits = 8;
+
+// A picture of at most 256 colours (as the intro's frames are) as an indexed PNG,
+// a third of the bytes to compress; any other in RGB. Both hold it exactly.
+std::string WriteFramePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
+  ColourTable table;
+  std::vector<uint8_t> indices(size_t(width) * height);
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const uint8_t* p = &rgb[i * kRgbBytes];
+    int index = table.IndexOf(uint32_t(p[0]) << 2 * kByteBits | uint32_t(p[1]) << kByteBits | p[2]);
+    if (index < 0) return WritePngFile(path, width, height, rgb);
+    indices[i] = uint8_t(index);
+  }
+  std::vector<uint8_t> palette(ColourTable::kLargest * kRgbBytes);
+  for (size_t i = 0; i < table.size(); ++i)
+    for (int c = 0; c < kRgbBytes; ++c) palette[i * kRgbBytes + c] = uint8_t(table.colours()[i] >> (2 - c) * kByteBits);
+  return WriteIndexedPngFile(path, width, height, indices, palette);
+}
 }  // namespace
 
 std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int width, int height) {
@@ -39,8 +58,8 @@ void PngFolderWriter::Work() {
     std::string error;
     bool interrupted = false;
     try {
-      error = WritePngFile(folder_ + name, width_, height_,
-                           job.scale ? ScaleScanlines(job.rgb, width_, height_) : job.rgb);
+      error = WriteFramePng(folder_ + name, width_, height_,
+                            job.scale ? ScaleScanlines(job.rgb, width_, height_) : job.rgb);
     } catch (const Interrupted&) {
       // A signal came: this frame and those queued are dropped, and the
       // recorder stops at its next frame.

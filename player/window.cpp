@@ -182,9 +182,12 @@ int RunWindow(const Options& o) {
   if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
     WindowSize framed = fit(usable.w - left - right, usable.h - top - bottom);
     if (framed.clamped && framed.width < size.width) {
+      // Made again at the size that fits: window managers differ in where they
+      // put a window that moves once it is framed, and agree on a new one.
       size = framed;
-      SDL_SetWindowSize(window, size.width, size.height);
-      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      SDL_DestroyWindow(window);
+      window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                SDL_WINDOW_RESIZABLE);
     }
   }
   if (size.clamped && o.beam_view)

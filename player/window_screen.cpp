@@ -1,6 +1,8 @@
 #include "player/window_screen.h"
 
+#include <dirent.h>
 #include <limits.h>
+#include <unistd.h>
 #include <string.h>
 
 #include <algorithm>
@@ -31,6 +33,21 @@ bool EmulatedCard(SDL_Renderer* renderer) {
   return name && (strstr(name, "llvmpipe") || strstr(name, "softpipe") || strstr(name, "Software"));
 }
 
+// Whether the machine has a graphics card for OpenGL: Mesa and the card makers'
+// drivers render through a DRI render node (or NVIDIA's own device); with none,
+// OpenGL could only be a rasterizer that the processor runs, and making a renderer
+// to find that out costs a tenth of a second at start.
+bool HasGraphicsCard() {
+  constexpr char kDri[] = "/dev/dri", kRenderNode[] = "renderD", kNvidiaDevice[] = "/dev/nvidiactl";
+  if (access(kNvidiaDevice, F_OK) == 0) return true;
+  DIR* dri = opendir(kDri);
+  if (!dri) return false;
+  bool found = false;
+  while (const dirent* e = readdir(dri)) found = found || strncmp(e->d_name, kRenderNode, strlen(kRenderNode)) == 0;
+  closedir(dri);
+  return found;
+}
+
 // The layout of a surface's 32-bit pixels, when the player can write them directly.
 bool DirectLayout(const SDL_PixelFormat* f, PixelLayout& layout) {
   if (f->BytesPerPixel != kBytesPerPixel || f->Rloss || f->Gloss || f->Bloss) return false;
@@ -41,11 +58,13 @@ bool DirectLayout(const SDL_PixelFormat* f, PixelLayout& layout) {
 }  // namespace
 
 Screen::Screen(SDL_Window* window, bool vsync) : window_(window) {
-  renderer_ = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   // A renderer that the user names (SDL_RENDER_DRIVER) is kept, unless it is SDL's
-  // own software one, which the player's drawing does better.
+  // own software one, which the player's drawing does better. Otherwise one is
+  // made only where there is a graphics card to render on, and kept only if the
+  // card is not emulated after all.
   const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   bool named = chosen && *chosen && strcmp(chosen, "software") != 0;
+  if (named || HasGraphicsCard()) renderer_ = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (renderer_ && !named && EmulatedCard(renderer_)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;

@@ -169,7 +169,7 @@ TEST(Recorder, AFailedRecordingLeavesNoFileUnderItsName) {
   };
   std::string dir = FreshFolder("failed");
   for (const Case& c : {Case{"a GIF on a full disk", "out.gif", "100"}, Case{"a PNG on a full disk", "out.png", "20"},
-                        Case{"frames on a full disk", "frames/", "20"}, Case{"a GIF in a missing folder", "none/out.gif", ""},
+                        Case{"frames on a full disk", "frames/", "4"}, Case{"a GIF in a missing folder", "none/out.gif", ""},
                         Case{"a PNG in a missing folder", "none/out.png", ""},
                         Case{"a video on a full disk", "out.mp4", "100"}, Case{"a WebM on a full disk", "out.webm", "100"},
                         Case{"a video in a missing folder", "none/out.mkv", ""}}) {

@@ -221,6 +221,20 @@ TEST(Window, ShowsTheIntroAt4By3) {
   EXPECT_EQ(rgb, std::vector<uint8_t>(kIconPixels, kIconPixels + sizeof kIconPixels));
 }
 
+// With no graphics card the window starts with nothing it does not use: no
+// OpenGL renderer made to learn that the processor would emulate it, and none of
+// the video encoders' libraries.
+TEST(Window, WithNoGraphicsCardLoadsNeitherOpenGlNorTheVideoEncoders) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  if (RunCommand("ls /dev/dri/renderD* /dev/nvidiactl").code == 0) GTEST_SKIP() << "this machine has a graphics card";
+  std::string dir = testing::TempDir() + "/window_loaded";
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1" + kUntilTheStepsEnd, "fresh shot; cat /proc/$P/maps > maps.txt"), 0);
+  std::string maps = RunCommand("cat " + dir + "/maps.txt").output;
+  EXPECT_NE(maps.find("libSDL2"), std::string::npos) << maps;
+  for (const char* library : {"libGL", "libEGL", "libLLVM", "dotwave-video", "libavcodec", "libx264"})
+    EXPECT_EQ(maps.find(library), std::string::npos) << library;
+}
+
 // Through a graphics card (here Mesa's, emulated, asked for by name) the picture
 // is scaled up by whole numbers and then filtered down: neighbouring scanlines
 // blend, so colours are compared within a tolerance.
