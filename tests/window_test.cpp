@@ -517,15 +517,12 @@ std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
   return ScaleTextScreen(TextScreenImage(session.TextCells()), 2 * kPictureWidth, 2 * kPictureHeight);
 }
 
-// Bash steps that pause the window, and title, which waits until the window's
-// title holds a text (the window tells its pauses there), for at most half a
-// minute.
-constexpr char kWaitForTitle[] =
+// Bash steps that pause the window; title_is tells whether the window's title
+// holds a text (the window tells its pauses there), for await.
+constexpr char kPauseFirst[] =
     "W=$(xdotool search --name dotwave | head -1)\n"
-    "title() { for i in $(seq 1 300); do xdotool getwindowname $W | grep -q \"$1\" && return; sleep 0.1; done; }\n"
-    // The first key may come before the window takes keys: period until it pauses.
-    "for i in $(seq 1 60); do xdotool key --window $W period;"
-    " for j in 1 2 3 4 5; do xdotool getwindowname $W | grep -q paused && break 2; sleep 0.1; done; done\n";
+    "title_is() { xdotool getwindowname $W | grep -q \"$1\"; }\n"
+    "press period; await title_is 'paused at frame'\n";
 
 int TitleFrame(const std::string& path) {
   std::string title = RunCommand("cat " + path).output;
@@ -658,16 +655,17 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
 TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_pause";
-  std::string steps = std::string(kWaitForTitle) +
-                      "xdotool key --window $W p; title '^dotwave$'; xdotool key --window $W p; title 'paused at frame'\n"
+  std::string steps = std::string(kPauseFirst) +
+                      "press p; await title_is '^dotwave$'; press p; await title_is 'paused at frame'\n"
                       "for i in 1 2 3; do N=$(xdotool getwindowname $W | sed 's/.*frame //');"
-                      " xdotool key --window $W period; title \"at frame $((N + 1))$\"; done\n"
+                      " press period; await title_is \"at frame $((N + 1))$\"; done\n"
                       "xdotool getwindowname $W > held.txt; shot held; sleep 0.5; shot still\n"
-                      "N=$(xdotool getwindowname $W | sed 's/.*frame //'); xdotool key --window $W period;"
-                      " title \"at frame $((N + 1))$\"; xdotool getwindowname $W > next.txt; shot next; geometry geometry\n"
-                      "for i in 1 2 3; do xdotool key --window $W comma; title \"at line $i,\"; done\n"
+                      "N=$(xdotool getwindowname $W | sed 's/.*frame //'); press period;"
+                      " await title_is \"at frame $((N + 1))$\"; xdotool getwindowname $W > next.txt; shot next;"
+                      " geometry geometry\n"
+                      "for i in 1 2 3; do press comma; await title_is \"at line $i,\"; done\n"
                       "xdotool getwindowname $W > line.txt\n"
-                      "xdotool key --window $W p; xdotool key --window $W Escape";
+                      "press p; press Escape";
   ASSERT_EQ(RunOnXvfb(dir, false, "--scale 1", steps), 0);
   EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);
   int held = TitleFrame(dir + "/held.txt"), next = TitleFrame(dir + "/next.txt");
@@ -692,11 +690,11 @@ TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
 TEST(Window, TheBeamViewPausedIsTheViewOfTheFrame) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_beam";
-  std::string steps = std::string(kWaitForTitle) +
+  std::string steps = std::string(kPauseFirst) +
                       "for i in 1 2; do N=$(xdotool getwindowname $W | sed 's/.*frame //');"
-                      " xdotool key --window $W period; title \"at frame $((N + 1))$\"; done\n"
+                      " press period; await title_is \"at frame $((N + 1))$\"; done\n"
                       "xdotool getwindowname $W > held.txt; shot held; geometry geometry\n"
-                      "xdotool key --window $W Escape";
+                      "press Escape";
   ASSERT_EQ(RunOnXvfb(dir, false, "--beam-view", steps), 0);
   int held = TitleFrame(dir + "/held.txt");
   ASSERT_GT(held, 2);
