@@ -40,6 +40,9 @@ constexpr uint8_t kSpeakerData = 0x02;        // channel 2 drives the speaker
 constexpr uint16_t kPicCommand = 0x20;
 constexpr uint16_t kPicMask = 0x21;
 constexpr uint8_t kPicEndOfInterrupt = 0x20;
+constexpr uint8_t kPicReadRequests = 0x0A;   // OCW3: port 20h reads the request register
+constexpr uint8_t kPicReadInService = 0x0B;  // OCW3: port 20h reads the in-service register
+constexpr uint8_t kTimerIrqBit = 0x01;       // IRQ 0
 
 // Real-time clock (CMOS): a register's index, then its value
 constexpr uint16_t kRtcIndexPort = 0x70;

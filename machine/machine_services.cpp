@@ -91,6 +91,11 @@ void ProgramTimer0(uint16_t count) {
   RestoreInterrupts(flags);
 }
 
+bool IsTimerInterruptRequested() {
+  PortOut(kPicCommand, kPicReadRequests);
+  return (PortIn(kPicCommand) & kTimerIrqBit) != 0;
+}
+
 FarAddress ReadVector(uint8_t vector) {
   Registers r = CallService(kDosServices, ServiceAx(kDosGetVector, vector));
   return FarAddress{r.bx, r.es};

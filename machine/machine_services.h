@@ -29,6 +29,9 @@ uint8_t ReadInputStatus();
 // Channel 0, mode 3, low then high byte; 0 stands for 65536. The new count runs
 // from the high byte. Timer phases, shutdown.
 void ProgramTimer0(uint16_t count);
+// True when the timer has raised IRQ 0 since it was last taken, by the interrupt
+// controller's request register. Timer phases.
+bool IsTimerInterruptRequested();
 // The handler on vector 08h, through DOS. Start-up.
 FarAddress ReadTimerVector();
 // Puts a handler on vector 08h: one store into the vector table with interrupts

@@ -29,8 +29,34 @@ struct CpuModel {
   int generation = 386;   // 86 for an 8088 or 8086, 286, 386 or 486
 };
 
+// DOSBox's fixed speed counts instructions, one each, N to an emulated millisecond.
+// What a primitive stands for in instructions of DOTWAVE.EXE: a port access with
+// the call and test of the wait loop around it; a far access with its share of a
+// dot's loop; a rep movs element; a BIOS service with its wrapper; an interrupt's
+// entry stub with the BIOS handler it chains to.
+constexpr int64_t kPortAccessInstructions = 6;
+constexpr int64_t kMemoryAccessInstructions = 7;
+constexpr int64_t kCopyElementInstructions = 1;
+constexpr int64_t kServiceCallInstructions = 40;
+constexpr int64_t kInterruptEntryInstructions = 30;
+constexpr CpuModel DosBoxCpu(int64_t cycles, std::string_view name = {}, std::string_view description = {}) {
+  auto instructions = [cycles](int64_t count) { return count * Milliseconds(1) / cycles; };
+  return CpuModel{name,
+                  description,
+                  instructions(kPortAccessInstructions),
+                  instructions(kMemoryAccessInstructions),
+                  instructions(kMemoryAccessInstructions),
+                  instructions(kCopyElementInstructions),
+                  instructions(kCopyElementInstructions),
+                  instructions(kCopyElementInstructions),
+                  instructions(kServiceCallInstructions),
+                  instructions(kInterruptEntryInstructions)};
+}
+
 extern const CpuModel kFast486;
 extern const CpuModel kSlow386;
+extern const CpuModel kDosBox600;
+extern const CpuModel kDosBox200;
 extern const CpuModel kPc8088;
 extern const CpuModel kAt286;
 std::span<const CpuModel* const> CpuModels();

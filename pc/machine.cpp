@@ -34,9 +34,11 @@ const CpuModel kAt286{"286-12",             "80286 at 12 MHz, an AT (the intro r
                       Nanoseconds(4000),   Nanoseconds(700),
                       Nanoseconds(50000),  Nanoseconds(20000),
                       286};
+const CpuModel kDosBox600 = DosBoxCpu(600, "dosbox-600", "DOSBox at cycles=fixed 600, a 386 of 600 instructions a millisecond");
+const CpuModel kDosBox200 = DosBoxCpu(200, "dosbox-200", "DOSBox at cycles=fixed 200, a 386 of 200 instructions a millisecond");
 
 namespace {
-const CpuModel* const kModels[] = {&kFast486, &kSlow386, &kAt286, &kPc8088};
+const CpuModel* const kModels[] = {&kFast486, &kSlow386, &kDosBox600, &kDosBox200, &kAt286, &kPc8088};
 uint32_t Key(FarAddress a) { return uint32_t(a.segment) << 16 | a.offset; }
 constexpr uint16_t kEntryOffsetBase = 0x0100;
 constexpr uint16_t kEntryStride = 0x20;

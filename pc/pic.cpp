@@ -22,6 +22,8 @@ void Pic::Acknowledge(int irq) {
 void Pic::Write(uint16_t port, uint8_t value) {
   if (port == kPicMask) {
     mask_ = value;
+  } else if (port == kPicCommand && (value == kPicReadRequests || value == kPicReadInService)) {
+    reads_in_service_ = value == kPicReadInService;
   } else if (port == kPicCommand && value == kPicEndOfInterrupt) {
     for (int irq = 0; irq < 8; ++irq) {
       if (in_service_ & (1 << irq)) {
@@ -32,6 +34,9 @@ void Pic::Write(uint16_t port, uint8_t value) {
   }
 }
 
-uint8_t Pic::Read(uint16_t port) const { return port == kPicMask ? mask_ : requested_; }
+uint8_t Pic::Read(uint16_t port) const {
+  if (port == kPicMask) return mask_;
+  return reads_in_service_ ? in_service_ : requested_;
+}
 
 }  // namespace pc

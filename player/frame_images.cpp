@@ -58,32 +58,43 @@ std::vector<uint8_t> ScaleScanlines(const std::vector<uint8_t>& scanlines, int w
   return rgb;
 }
 
-void DrawFrame(const pc::Frame& frame, PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
-  // Each of the frame's DACs as ready pixels, made once; each output row is drawn
-  // once and copied to the rows below it that show the same scanline.
-  std::vector<std::array<uint32_t, kDacColours>> colours(frame.palettes.size());
-  for (size_t p = 0; p < colours.size(); ++p)
-    for (size_t i = 0; i < colours[p].size(); ++i) {
-      const uint8_t* c = &frame.palettes[p][kComponents * i];
-      colours[p][i] = uint32_t(pc::DacTo8Bits(c[0])) << layout.red_shift |
-                      uint32_t(pc::DacTo8Bits(c[1])) << layout.green_shift |
-                      uint32_t(pc::DacTo8Bits(c[2])) << layout.blue_shift;
-    }
+uint32_t PackPixel(PixelLayout layout, uint8_t red, uint8_t green, uint8_t blue) {
+  return uint32_t(red) << layout.red_shift | uint32_t(green) << layout.green_shift | uint32_t(blue) << layout.blue_shift;
+}
+
+void DrawIndexed(const uint8_t* source, int source_width, int source_height, const uint32_t* const* line_colours,
+                 uint32_t* pixels, int pitch, int width, int height) {
+  // Each output row is drawn once and copied to the rows below it that show the
+  // same source line.
   std::vector<int> columns(static_cast<size_t>(width));
-  for (int x = 0; x < width; ++x) columns[size_t(x)] = SourceUnder(x, width, pc::Frame::kWidth);
+  for (int x = 0; x < width; ++x) columns[size_t(x)] = SourceUnder(x, width, source_width);
   int drawn_line = -1;
   for (int y = 0; y < height; ++y) {
     uint32_t* out = pixels + size_t(y) * size_t(pitch);
-    int line = SourceUnder(y, height, pc::Frame::kHeight);
+    int line = SourceUnder(y, height, source_height);
     if (line == drawn_line) {
       memcpy(out, out - pitch, size_t(width) * sizeof *out);
       continue;
     }
-    const uint32_t* colour = colours[frame.line_palette[line]].data();
-    const uint8_t* index = &frame.pixels[size_t(line) * pc::Frame::kWidth];
+    const uint32_t* colour = line_colours[line];
+    const uint8_t* index = &source[size_t(line) * size_t(source_width)];
     for (int x = 0; x < width; ++x) out[x] = colour[index[columns[size_t(x)]]];
     drawn_line = line;
   }
+}
+
+void DrawFrame(const pc::Frame& frame, PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
+  // Each of the frame's DACs as ready pixels, made once.
+  std::vector<std::array<uint32_t, kDacColours>> colours(frame.palettes.size());
+  for (size_t p = 0; p < colours.size(); ++p)
+    for (size_t i = 0; i < colours[p].size(); ++i) {
+      const uint8_t* c = &frame.palettes[p][kComponents * i];
+      colours[p][i] = PackPixel(layout, pc::DacTo8Bits(c[0]), pc::DacTo8Bits(c[1]), pc::DacTo8Bits(c[2]));
+    }
+  std::array<const uint32_t*, pc::Frame::kHeight> line_colours;
+  for (int line = 0; line < pc::Frame::kHeight; ++line) line_colours[line] = colours[frame.line_palette[line]].data();
+  DrawIndexed(frame.pixels.data(), pc::Frame::kWidth, pc::Frame::kHeight, line_colours.data(), pixels, pitch, width,
+              height);
 }
 
 pc::Frame DrawnSoFar(const pc::Frame& before, const pc::Frame& under_way, int lines_drawn) {

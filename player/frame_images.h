@@ -28,6 +28,12 @@ std::vector<uint8_t> ScaleScanlines(const std::vector<uint8_t>& scanlines, int w
 struct PixelLayout {
   int red_shift = 16, green_shift = 8, blue_shift = 0;
 };
+uint32_t PackPixel(PixelLayout layout, uint8_t red, uint8_t green, uint8_t blue);
+// Draws palette indices, source_width x source_height, into width x height 32-bit
+// pixels, each output pixel the source pixel under its centre; line_colours gives
+// each source line's palette as ready pixels.
+void DrawIndexed(const uint8_t* source, int source_width, int source_height, const uint32_t* const* line_colours,
+                 uint32_t* pixels, int pitch, int width, int height);
 // Draws the frame as ScaleFrame would, straight into 32-bit pixels laid out as
 // given; pitch counts pixels from one row to the next.
 void DrawFrame(const pc::Frame& frame, PixelLayout layout, uint32_t* pixels, int pitch, int width, int height);

@@ -11,6 +11,7 @@
 #include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/headless.h"
+#include "player/keys.h"
 #include "player/recording.h"
 
 namespace {
@@ -135,6 +136,11 @@ std::vector<OptionInfo> MakeOptionTable() {
        }},
       {{"--fullscreen"}, "", G::kWatching, kWindowRun, "Start fullscreen.",
        nullptr, &Options::fullscreen},
+      {{"--integer-scale"}, "", G::kWatching, kWindowRun,
+       "Scale the picture by whole numbers only, each pixel of the intro square and the same size, as large as "
+       "the window allows (at 16:10 instead of 4:3); " + PlayerKeyName(PlayerAction::kWholeScale) +
+           " switches it on and off.",
+       nullptr, &Options::whole_scale},
       {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
        "exact: the intro's own 70.09 frames a second (default); smooth: one intro frame per display refresh.",
        [](const std::string& v, Options& o) -> std::string {
@@ -250,13 +256,30 @@ std::vector<OptionInfo> MakeOptionTable() {
 // What the program is and does, before the options, in the help and the manual.
 std::vector<std::string> Description() {
   return {
-      "Runs the dotwave intro on a simulated PC, in a window; any key ends it and the credits are printed.",
-      "In the window, Alt+Enter or F11 toggles fullscreen and F12 saves a screenshot (dotwave-NNNN.png).",
-      "P or Pause pauses the window and goes on; period or comma pauses it too, and then period shows one frame "
-      "more, comma one scanline more (the picture drawn up to the beam, which the beam view marks). The intro never "
-      "sees these keys.",
+      "Runs the dotwave intro on a simulated PC, in a window; any key ends it, and the credits stay in the "
+      "window until the next key (and are printed).",
+      "With --frames or --key-at the key comes from the command line and the window closes when the intro ends.",
       "Frames count from 1, one for each frame the intro's timer paces, about 70.09 a second.",
   };
+}
+
+// The files the program writes and those installed with it.
+std::vector<std::pair<std::string, std::string>> Files() {
+  return {
+      {"dotwave-NNNN.png", "F12's screenshots, in the current folder, each under the first free number from 0001."},
+      {"share/applications/dotwave.desktop",
+       "The desktop entry that cmake --install puts under its prefix, beside bin/dotwave and the icon "
+       "(share/icons/hicolor/32x32/apps/dotwave.png and 256x256)."},
+  };
+}
+
+// The keys in the window: the player's own, then every other.
+std::vector<std::string> KeyLines() {
+  std::vector<std::string> lines = PlayerKeyLines();
+  lines.push_back(
+      "Any other key goes to the intro and ends it; the next one closes the window. Shift, Ctrl, Alt, the lock "
+      "keys, Super and Menu alone are no key to the intro, as in DOS.");
+  return lines;
 }
 
 constexpr OptionGroup kGroups[] = {OptionGroup::kWatching, OptionGroup::kRecording, OptionGroup::kTesting,
@@ -325,6 +348,16 @@ std::vector<std::string> ExitCodeLines() {
   };
 }
 
+std::vector<Example> Examples() {
+  return {
+      {"", "Watch the intro in a window."},
+      {"--integer-scale --fullscreen", "Watch it fullscreen, each of its pixels the same whole number of screen pixels."},
+      {"--record dotwave.gif --from 2 --seconds 3 --scale 1", "Record three seconds as an animated GIF."},
+      {"--record dotwave.mp4", "Record an H.264 video, as long as --seconds says by default."},
+      {"--record dotwave.mkv --lossless", "Record a video that keeps every pixel (FFV1)."},
+  };
+}
+
 bool HasExtension(std::string_view path, std::string_view extension) {
   return path.size() >= extension.size() && Lower(path.substr(path.size() - extension.size())) == Lower(extension);
 }
@@ -367,6 +400,8 @@ std::string UsageText() {
         text += std::string(kHelpColumn + 2, ' ') + Wrap(lines[i], kHelpColumn + 2, kHelpColumn + 4) + "\n";
     }
   }
+  text += "\nKeys in the window:\n";
+  for (const std::string& line : KeyLines()) text += "  " + Wrap(line, 2, 4) + "\n";
   text += "\nExit codes:\n";
   for (const std::string& line : ExitCodeLines()) text += "  " + Wrap(line, 2, 4) + "\n";
   return text;
@@ -390,8 +425,21 @@ std::string ManPage(const std::string& version) {
       for (size_t i = 0; i < lines.size(); ++i) page += (i ? ".br\n" : "") + Troff(lines[i]) + "\n";
     }
   }
+  // Keys are named whole: no word of their lines is hyphenated.
+  page += ".SH KEYS\n.nh\n";
+  for (const std::string& line : KeyLines()) page += Troff(line) + "\n.br\n";
+  page += ".hy\n";
   page += ".SH EXIT STATUS\n";
   for (const std::string& line : ExitCodeLines()) page += Troff(line) + "\n.br\n";
+  page += ".SH FILES\n";
+  for (const auto& [file, what] : Files()) page += ".TP\n\\fI" + Troff(file) + "\\fR\n" + Troff(what) + "\n";
+  page += ".SH EXAMPLES\n";
+  for (const Example& example : Examples())
+    page += ".TP\n\\fBdotwave " + Troff(example.arguments) + "\\fR\n" + Troff(example.what) + "\n";
+  page += ".SH SEE ALSO\n.BR dosbox (1),\n.BR ffmpeg (1)\n.PP\n" +
+          Troff("DOTWAVE.EXE, the real DOS program built from the same sources (./run-dos.sh, ./release-dos.sh), "
+                "and the README beside the sources.") +
+          "\n";
   return page;
 }
 

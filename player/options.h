@@ -40,6 +40,7 @@ struct Options {
   // The window
   int scale = 2;
   bool fullscreen = false;
+  bool whole_scale = false;  // --integer-scale
   Pacing pacing = Pacing::kExact;
   bool beam_view = false;  // the frame as the beam scans it, with its strips
   // Recording
@@ -82,6 +83,11 @@ bool HasExtension(std::string_view path, std::string_view extension);
 
 // The exit codes, one line each ("2: a bad command line."), for the help and the manual.
 std::vector<std::string> ExitCodeLines();
+// Command lines the manual shows, each with what it does.
+struct Example {
+  std::string arguments, what;
+};
+std::vector<Example> Examples();
 std::string UsageText();
 // The manual page, in the man macros of troff.
 std::string ManPage(const std::string& version);

@@ -42,6 +42,8 @@ class Session {
   // The 80x25 text screen, rows with trailing blanks removed, trailing empty rows
   // left out.
   std::vector<std::string> TextScreen() const;
+  // The text screen's cells as video memory holds them: character and attribute.
+  const uint8_t* TextCells() const { return machine_.memory.At(kTextSegment); }
 
  private:
   SessionConfig config_;

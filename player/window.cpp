@@ -1,7 +1,6 @@
 #include "player/window.h"
 
 #include <SDL.h>
-#include <ctype.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,11 +15,12 @@
 
 #include "assets/icon.h"
 #include "machine/hardware.h"
-#include "pc/keyboard.h"
 #include "player/beam_view.h"
 #include "player/frame_images.h"
+#include "player/keys.h"
 #include "player/screenshot.h"
 #include "player/session.h"
+#include "player/text_screen.h"
 #include "player/window_pacer.h"
 #include "player/window_screen.h"
 
@@ -28,46 +28,58 @@ namespace {
 
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
 
+// Acts on one of the player's keys that stand on their own (fullscreen, screenshot,
+// scaling); false for any other key.
+bool HandlePlayerKey(const SDL_Keysym& key, Screen& screen, const pc::Frame* picture) {
+  switch (PlayerActionFor(key.sym, key.mod)) {
+    case PlayerAction::kFullscreen: screen.ToggleFullscreen(); return true;
+    case PlayerAction::kScreenshot:
+      if (picture) SaveScreenshot(FrameRgb(*picture), screen.PictureWidth());
+      return true;
+    case PlayerAction::kWholeScale: screen.SetWholeScale(!screen.whole_scale()); return true;
+    default: return false;
+  }
+}
+
 // What the viewer does between two frames: keys go to the intro as they go down and
 // up, closing the window ends the intro like a key, and the player's own keys
-// (fullscreen, screenshot) stay with the player.
+// stay with the player.
 class WindowInput {
  public:
-  // Pause and single step, on keys the player keeps: Pause or P pauses and goes
-  // on; period or comma pauses, and then period shows one frame more, comma one
-  // scanline more (held down, they repeat).
+  // Pause and single step, on keys the player keeps: the pause key pauses and goes
+  // on; a step key pauses, and then shows one frame or one scanline more (held
+  // down, they repeat).
   enum class Step { kNone, kFrame, kLine };
 
   WindowInput(pc::Machine& machine, Screen& screen) : machine_(machine), screen_(screen) {}
   bool paused() const { return paused_; }
+  // Whether the viewer closed the window.
+  bool closed() const { return closed_; }
   Step TakeStep() { return std::exchange(step_, Step::kNone); }
   // Handles every event waiting; picture is what a screenshot saves, if any.
   void HandleEvents(const pc::Frame* picture) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT && !key_sent_) {
+      if (e.type == SDL_QUIT && !closed_) {
         machine_.keyboard.Press(machine_.now(), kEscKey, false);
-        key_sent_ = true;
+        closed_ = true;
         paused_ = false;
-      } else if (e.type == SDL_KEYDOWN && e.key.repeat && paused_ &&
-                 (e.key.keysym.sym == SDLK_PERIOD || e.key.keysym.sym == SDLK_COMMA)) {
-        step_ = e.key.keysym.sym == SDLK_PERIOD ? Step::kFrame : Step::kLine;
-      } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-        SDL_Keycode k = e.key.keysym.sym;
-        bool alt = e.key.keysym.mod & KMOD_ALT;
-        if ((alt && k == SDLK_RETURN) || k == SDLK_F11) {
-          screen_.ToggleFullscreen();
-        } else if (k == SDLK_F12) {
-          if (picture) SaveScreenshot(FrameRgb(*picture), screen_.PictureWidth());
-        } else if (k == SDLK_PAUSE || k == SDLK_p) {
-          paused_ = !paused_;
-        } else if (k == SDLK_PERIOD || k == SDLK_COMMA) {
+      } else if (e.type == SDL_KEYDOWN) {
+        PlayerAction action = PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod);
+        bool step = action == PlayerAction::kStepFrame || action == PlayerAction::kStepLine;
+        if (step && (!e.key.repeat || paused_)) {
           // While the intro runs, a step key only pauses it.
-          if (paused_) step_ = k == SDLK_PERIOD ? Step::kFrame : Step::kLine;
+          if (paused_) step_ = action == PlayerAction::kStepFrame ? Step::kFrame : Step::kLine;
           paused_ = true;
-        } else if (!alt) {
-          machine_.keyboard.Press(machine_.now(), BiosKeyFor(SDL_GetKeyName(k), e.key.keysym.scancode), true);
-          paused_ = false;  // the intro has a key to see
+        } else if (e.key.repeat) {
+          continue;
+        } else if (action == PlayerAction::kPause) {
+          paused_ = !paused_;
+        } else if (!HandlePlayerKey(e.key.keysym, screen_, picture) && !step) {
+          if (auto code = BiosKeyFor(e.key.keysym.sym)) {
+            machine_.keyboard.Press(machine_.now(), *code, true);
+            paused_ = false;  // the intro has a key to see
+          }
         }
       } else if (e.type == SDL_KEYUP) {
         machine_.keyboard.Release();
@@ -78,10 +90,26 @@ class WindowInput {
  private:
   pc::Machine& machine_;
   Screen& screen_;
-  bool key_sent_ = false;
+  bool closed_ = false;
   bool paused_ = false;
   Step step_ = Step::kNone;
 };
+
+// The text screen stays in the window once the intro has ended, as on a PC, until
+// a key that a PC would take or the window's close; the player's keys still work.
+void ShowTextScreenUntilKey(Screen& screen, const std::vector<uint8_t>& image, const pc::Frame* picture) {
+  // Keys pressed before the text screen was shown were meant for the intro.
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+  screen.PresentText(image);
+  SDL_Event e;
+  while (SDL_WaitEvent(&e)) {
+    if (e.type == SDL_QUIT) return;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && !HandlePlayerKey(e.key.keysym, screen, picture) &&
+        PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod) == PlayerAction::kNone && BiosKeyFor(e.key.keysym.sym))
+      return;
+    if (e.type == SDL_KEYDOWN || e.type == SDL_WINDOWEVENT) screen.PresentText(image);
+  }
+}
 
 // The program's icon on the window's title bar and in the task list.
 void SetWindowIcon(SDL_Window* window) {
@@ -128,18 +156,6 @@ bool OpenDisplay() {
 }
 
 }  // namespace
-
-uint16_t BiosKeyFor(const char* sdl_key_name, int sdl_scancode) {
-  std::string name;
-  for (const char* p = sdl_key_name; *p; ++p) name += char(tolower(*p));
-  if (name == "escape") name = "esc";
-  if (name == "return") name = "enter";
-  if (name == "page up") name = "pgup";
-  if (name == "page down") name = "pgdn";
-  if (auto code = pc::KeyCodeByName(name)) return *code;
-  // Any other key still ends the intro: its scan code, no character.
-  return uint16_t((sdl_scancode & 0x7F) << 8);
-}
 
 WindowSize FitWindow(int scale, int usable_width, int usable_height) {
   WindowSize size{kPictureWidth * scale, kPictureHeight * scale, false};
@@ -219,17 +235,26 @@ int RunWindow(const Options& o) {
       pacing = Pacing::kExact;
     }
   }
+  // No smaller than the picture at scale 1, set once the renderer has made the
+  // window it draws on; on X11 that moves the window by its frame, so it is
+  // centred again.
+  SDL_SetWindowMinimumSize(window, kPictureWidth, kPictureHeight);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (o.fullscreen) screen->ToggleFullscreen();
+  screen->SetWholeScale(o.whole_scale);
   int code = 0;
   std::vector<std::string> text_screen;
   {
     SessionConfig config = SessionFor(o);
-    if (!o.key_frame && !o.key_at) config.key_frame.reset();  // the viewer ends it
+    // The viewer ends it, unless the command line presses the key: then the run
+    // also closes the window at the intro's end, as a close of the window does.
+    const bool viewer_ends = !o.key_frame && !o.key_at;
+    if (viewer_ends) config.key_frame.reset();
     config.machine.time_limit = kWindowRunLimit;
     Session session(config);
     WindowInput input(session.machine(), *screen);
     WindowPacer pacer(pacing, SteadyHostClock());
-    // The last picture of the intro stays on the window while text mode is shown.
+    // The last picture of the intro is what a screenshot saves while text mode is shown.
     std::optional<pc::Frame> picture;
     std::optional<BeamWatch> beam;
     BeamFrame activity;
@@ -245,7 +270,9 @@ int RunWindow(const Options& o) {
         picture = frame;
         activity = std::move(taken);
       }
-      if (pacer.WaitForFrame(frame.start + pc::kFrameTime)) present(picture ? &*picture : nullptr, activity);
+      if (!pacer.WaitForFrame(frame.start + pc::kFrameTime)) return;
+      if (frame.graphics) present(&*picture, activity);
+      else screen->PresentText(TextScreenImage(session.TextCells()));
     };
     // Paused, the window shows what show draws and waits for the viewer's keys; a
     // step lets the run go on to the next frame or scanline, and pauses again there.
@@ -290,6 +317,8 @@ int RunWindow(const Options& o) {
     };
     code = session.Run();
     text_screen = session.TextScreen();
+    if (viewer_ends && !input.closed())
+      ShowTextScreenUntilKey(*screen, TextScreenImage(session.TextCells()), picture ? &*picture : nullptr);
   }
   screen.reset();
   SDL_DestroyWindow(window);

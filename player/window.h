@@ -23,7 +23,3 @@ WindowSize FitWindow(int scale, int usable_width, int usable_height);
 // Why smooth pacing cannot be had (one line), or an empty string when it can: a
 // display refresh near the intro's rate, and a screen that waits for it.
 std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh);
-
-// The BIOS key code for an SDL key name ("A", "Escape", "F1", "Left"...), for keys
-// that the intro should see.
-uint16_t BiosKeyFor(const char* sdl_key_name, int sdl_scancode);

@@ -9,10 +9,13 @@
 
 #include "player/desktop.h"
 #include "player/frame_images.h"
+#include "player/text_screen.h"
 
 namespace {
 
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
+// At whole-number scale each of mode 13h's pixels is square.
+constexpr int kWholeWidth = int(kScreenWidth), kWholeHeight = int(kScreenHeight);
 // The texture and the staging surface hold pixels as 0x00RRGGBB.
 constexpr PixelLayout kXrgbLayout{};
 constexpr int kBytesPerPixel = 4;
@@ -76,23 +79,28 @@ Screen::Screen(SDL_Window* window, bool vsync) : window_(window) {
     return;
   }
   vsync_ = vsync;
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, pc::Frame::kWidth,
-                             pc::Frame::kHeight);
-  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
 }
 
 Screen::~Screen() {
   if (picture_) SDL_DestroyTexture(picture_);
   if (staging_) SDL_FreeSurface(staging_);
   if (sharp_) SDL_DestroyTexture(sharp_);
+  if (text_) SDL_DestroyTexture(text_);
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
 SDL_Rect Screen::PictureRect(int w, int h) const {
   SDL_Rect out{0, 0, w, h};
-  if (w * kAspectHeight > h * kAspectWidth) out.w = h * kAspectWidth / kAspectHeight;
-  else out.h = w * kAspectHeight / kAspectWidth;
+  if (whole_scale_) {
+    int n = std::max(1, std::min(w / kWholeWidth, h / kWholeHeight));
+    out.w = kWholeWidth * n;
+    out.h = kWholeHeight * n;
+  } else if (w * kAspectHeight > h * kAspectWidth) {
+    out.w = h * kAspectWidth / kAspectHeight;
+  } else {
+    out.h = w * kAspectHeight / kAspectWidth;
+  }
   out.x = (w - out.w) / 2;
   out.y = (h - out.h) / 2;
   return out;
@@ -106,38 +114,72 @@ int Screen::PictureWidth() const {
 }
 
 void Screen::Present(const pc::Frame* frame) {
-  if (renderer_) PresentWithCard(frame);
-  else PresentInSoftware(frame);
+  Source source{pc::Frame::kWidth, pc::Frame::kHeight, nullptr};
+  if (frame)
+    source.draw = [frame](PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
+      DrawFrame(*frame, layout, pixels, pitch, width, height);
+    };
+  Show(source);
+}
+
+void Screen::PresentText(const std::vector<uint8_t>& image) {
+  Show(Source{kTextImageWidth, kTextImageHeight,
+              [&image](PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
+                DrawTextScreen(image, layout, pixels, pitch, width, height);
+              }});
+}
+
+void Screen::Show(const Source& source) {
+  if (renderer_) PresentWithCard(source);
+  else PresentInSoftware(source);
+}
+
+// The card's texture for pictures of the source's size, made when first needed.
+SDL_Texture* Screen::StreamingTexture(const Source& source) {
+  SDL_Texture*& texture = source.width == kTextImageWidth ? text_ : frame_;
+  if (!texture) {
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, source.width,
+                                source.height);
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  }
+  return texture;
 }
 
 // The picture is first scaled by whole numbers with no filtering, then filtered
-// down to the window, so that pixels stay sharp at any size.
-void Screen::PresentWithCard(const pc::Frame* frame) {
-  if (frame) {
+// down to the window, so that pixels stay sharp at any size; at whole-number
+// scale it is copied straight, with no filtering.
+void Screen::PresentWithCard(const Source& source) {
+  SDL_Texture* texture = StreamingTexture(source);
+  if (source.draw && texture) {
     void* pixels;
     int pitch;
-    if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) == 0) {
-      DrawFrame(*frame, kXrgbLayout, static_cast<uint32_t*>(pixels), pitch / kBytesPerPixel, pc::Frame::kWidth,
-                pc::Frame::kHeight);
-      SDL_UnlockTexture(frame_);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+      source.draw(kXrgbLayout, static_cast<uint32_t*>(pixels), pitch / kBytesPerPixel, source.width, source.height);
+      SDL_UnlockTexture(texture);
     }
   }
   int w, h;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Rect out = PictureRect(w, h);
-  int sx = std::max(1, (out.w + pc::Frame::kWidth - 1) / pc::Frame::kWidth);
-  int sy = std::max(1, (out.h + pc::Frame::kHeight - 1) / pc::Frame::kHeight);
-  if (!sharp_ || sx != sx_ || sy != sy_) {
-    if (sharp_) SDL_DestroyTexture(sharp_);
-    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, pc::Frame::kWidth * sx,
-                               pc::Frame::kHeight * sy);
-    SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
-    sx_ = sx;
-    sy_ = sy;
-  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  if (whole_scale_) {
+    SDL_RenderClear(renderer_);
+    if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, &out);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  int sx = std::max(1, (out.w + source.width - 1) / source.width);
+  int sy = std::max(1, (out.h + source.height - 1) / source.height);
+  int sharp_w = source.width * sx, sharp_h = source.height * sy;
+  if (!sharp_ || sharp_w != sharp_w_ || sharp_h != sharp_h_) {
+    if (sharp_) SDL_DestroyTexture(sharp_);
+    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, sharp_w, sharp_h);
+    SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+    sharp_w_ = sharp_w;
+    sharp_h_ = sharp_h;
+  }
   SDL_SetRenderTarget(renderer_, sharp_);
-  if (frame) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
   else SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderClear(renderer_);
@@ -145,26 +187,28 @@ void Screen::PresentWithCard(const pc::Frame* frame) {
   SDL_RenderPresent(renderer_);
 }
 
-// Each output pixel is the scanline pixel under its centre, written straight into
+// Each output pixel is the source pixel under its centre, written straight into
 // the window's surface; only the picture goes to the display, the black bars
-// beside it only when the window's size changes.
-void Screen::PresentInSoftware(const pc::Frame* frame) {
+// beside it only when the window's size or the picture's place changes.
+void Screen::PresentInSoftware(const Source& source) {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return;
   SDL_Rect out = PictureRect(s->w, s->h);
-  bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !frame;
+  bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_) ||
+               !source.draw;
   if (whole) {
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     surface_ = s;
     surface_w_ = s->w;
     surface_h_ = s->h;
+    surface_picture_ = out;
   }
-  if (frame) {
+  if (source.draw) {
     PixelLayout layout;
     if (DirectLayout(s->format, layout)) {
       if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
       uint8_t* at = static_cast<uint8_t*>(s->pixels) + out.y * s->pitch + out.x * kBytesPerPixel;
-      DrawFrame(*frame, layout, reinterpret_cast<uint32_t*>(at), s->pitch / kBytesPerPixel, out.w, out.h);
+      source.draw(layout, reinterpret_cast<uint32_t*>(at), s->pitch / kBytesPerPixel, out.w, out.h);
       if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     } else {
       if (!staging_ || staging_->w != out.w || staging_->h != out.h) {
@@ -172,8 +216,8 @@ void Screen::PresentInSoftware(const pc::Frame* frame) {
         staging_ = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, kBytesPerPixel * CHAR_BIT, SDL_PIXELFORMAT_XRGB8888);
       }
       if (!staging_) return;
-      DrawFrame(*frame, kXrgbLayout, static_cast<uint32_t*>(staging_->pixels), staging_->pitch / kBytesPerPixel,
-                out.w, out.h);
+      source.draw(kXrgbLayout, static_cast<uint32_t*>(staging_->pixels), staging_->pitch / kBytesPerPixel, out.w,
+                  out.h);
       SDL_BlitSurface(staging_, nullptr, s, &out);
     }
   }

@@ -43,7 +43,8 @@ std::vector<std::string> CapturesIn(const std::string& dir, const std::string& p
 // A folder that the emulator mounts as C:, with the intro, the test tools and a
 // batch that runs the given lines and turns the intro's exit code into RC.TXT.
 // The runner command takes the folder, the number of captures, the seconds
-// between them and, for DOSBox 0.74, another machine type than the PC's own.
+// between them and, for DOSBox 0.74, another machine type than the PC's own; a
+// speed other than the PC's own comes through DOSBOX_CYCLES.
 class DosBoxRun {
  public:
   DosBoxRun(const std::string& runner, const std::string& name, const std::string& before,
@@ -71,9 +72,10 @@ class DosBoxRun {
                                         ":after\r\n"
                                      << after;
   }
-  void Run(int captures = 0, double gap = 1, const std::string& machine = "") {
-    CommandResult r = RunCommand(runner_ + " " + dir_ + " " + std::to_string(captures) + " " + std::to_string(gap) +
-                                 " " + machine);
+  void Run(int captures = 0, double gap = 1, const std::string& machine = "", int cycles = 0) {
+    std::string speed = cycles ? "DOSBOX_CYCLES=" + std::to_string(cycles) + " " : "";
+    CommandResult r = RunCommand(speed + runner_ + " " + dir_ + " " + std::to_string(captures) + " " +
+                                 std::to_string(gap) + " " + machine);
     ASSERT_EQ(r.code, 0) << r.output;
   }
   std::string File(const std::string& name) const { return Slurp(dir_ + "/" + name); }
@@ -284,6 +286,21 @@ TEST_P(DosEmulator, AKeyEndsTheIntroWithTheCreditsAndTheClockRight) {
   // The emulated timer may fall a little behind the host's clock, which the
   // real-time clock reads: a second or two, where nothing correcting would be 60.
   EXPECT_NEAR(ticks * 65536 / 1193182, seconds, 2.5) << "time of day against the real-time clock";
+  EXPECT_GT(highest, 60000) << "the timer runs at its standard rate again";
+}
+
+TEST_P(DosEmulator, TooSlowForTheBarsAKeyStillEndsItWithTheCreditsAndTheTimerBack) {
+  // At 599 cycles each bar takes two or three scanlines; low on the screen the bars
+  // ran past the display's end, and the two timer phases then followed each other
+  // with no time for the frame loop between them: it never ended.
+  constexpr int kTooSlowForTheBars = 599;
+  DosBoxRun run = Folder("slow", "KEYAT 700\r\n");
+  run.Run(0, 1, "", kTooSlowForTheBars);
+  EXPECT_EQ(run.ExitCode(), "0");
+  EXPECT_EQ(run.TextScreen(), SimulatedCredits());
+  std::istringstream clock(run.File("CLOCK.TXT"));
+  double ticks = 0, seconds = 0, highest = 0;
+  clock >> ticks >> seconds >> highest;
   EXPECT_GT(highest, 60000) << "the timer runs at its standard rate again";
 }
 

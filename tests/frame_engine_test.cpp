@@ -272,6 +272,40 @@ TEST(FrameLoop, PhasesStayInStepWhenAPassEndsBetweenThem) {
   }
 }
 
+TEST(FrameLoop, AProcessorTooSlowForTheBarsStillEndsOnAKeyWithTheMachineAsItWas) {
+  // Below DOSBox's 1500 cycles or so the 44 bars take more than a scanline each:
+  // low on the screen they run past the display's end (at 200 cycles they take
+  // longer than a frame), the frame phase comes after the retrace and waits for
+  // the next one, and the raster phase must not then follow it at once. Each speed
+  // from 100 to 1500 cycles, in steps of 50: among them are speeds that need each
+  // of the two signs by which a frame phase knows it is out of step.
+  constexpr int kKeySeconds = 10;
+  std::vector<std::string> credits;
+  {
+    Session fast(KeyAt(3));
+    ASSERT_EQ(fast.Run(), 0);
+    credits = fast.TextScreen();
+  }
+  for (int cycles = 100; cycles <= 1500; cycles += 50) {
+    const pc::CpuModel cpu = pc::DosBoxCpu(cycles);
+    SessionConfig config;
+    config.key_frame.reset();
+    config.key_time = pc::Seconds(kKeySeconds);
+    config.machine.cpu = &cpu;
+    config.machine.time_limit = pc::Seconds(kKeySeconds + 1);  // the pass under way at the key ends
+    Session s(config);
+    try {
+      EXPECT_EQ(s.Run(), 0) << cycles;
+    } catch (const pc::MachineFault& fault) {
+      ADD_FAILURE() << cycles << " cycles: " << fault.what();
+      continue;
+    }
+    EXPECT_EQ(s.TextScreen(), credits) << cycles;
+    EXPECT_TRUE(SameAddress(s.machine().Vector(kTimerVector), kBiosTimer)) << cycles;
+    EXPECT_EQ(s.machine().pit.period_ticks(), 65536u) << cycles;
+  }
+}
+
 TEST(FrameLoop, AFastProcessorMakesOnePassAFrame) {
   Session s(KeyAt(200));
   ASSERT_EQ(s.Run(), 0);
@@ -433,23 +467,29 @@ TEST(Clock, DosKeepsTheDateWhenTheIntroRunsOverMidnightOrAMonthsEnd) {
 
 namespace {
 
-// Reads the clock just before a change of the second: with one call for the time
-// and one for the date, or through the machine service.
+// Reads the clock just before a change of the second: once, with one call for the
+// time and one for the date; twice so, keeping the second reading; or through the
+// machine service.
+enum class ClockRead { kOnce, kSecondOfTwo, kService };
 pc::Time g_read_at;
-bool g_through_the_service;
+ClockRead g_clock_read;
 ClockReading g_reading;
-void ReadTheClockAtAChange() {
-  Running().Idle(g_read_at - Running().now());
-  if (g_through_the_service) {
-    if (!ReadRealTimeClock(g_reading)) ExitProgram(1);
-    ExitProgram(0);
-  }
+void ReadClockByCalls() {
   Registers time = CallService(kClockServices, kClockReadRtcTime << 8);
   Registers date = CallService(kClockServices, kClockReadRtcDate << 8);
   g_reading.seconds = FromBcd(time.cx >> 8) * 3600u + FromBcd(time.cx & 0xFF) * 60u + FromBcd(time.dx >> 8);
   g_reading.year = uint16_t(FromBcd(date.cx >> 8) * 100 + FromBcd(date.cx & 0xFF));
   g_reading.month = FromBcd(date.dx >> 8);
   g_reading.day = FromBcd(date.dx & 0xFF);
+}
+void ReadTheClockAtAChange() {
+  Running().Idle(g_read_at - Running().now());
+  if (g_clock_read == ClockRead::kService) {
+    if (!ReadRealTimeClock(g_reading)) ExitProgram(1);
+    ExitProgram(0);
+  }
+  ReadClockByCalls();
+  if (g_clock_read == ClockRead::kSecondOfTwo) ReadClockByCalls();
   ExitProgram(0);
 }
 
@@ -461,7 +501,10 @@ bool IsReading(const ClockReading& r, uint32_t seconds, pc::CalendarDate date) {
 
 TEST(Clock, AReadingThatStraddlesAChangeOfTheMinuteOrTheDayIsReadAgain) {
   // The BIOS reads the clock register by register: begun in the last 20 us before
-  // a minute's or a day's end (in 100 ns steps), one reading can mix the two sides.
+  // a minute's or a day's end, one reading can mix the two sides, and so can the
+  // second of two readings begun about 30 us before it. Begun at any moment of the
+  // last 60 us (in 100 ns steps), the service must give one side whole: a second
+  // reading taken without comparing it with the first is not enough.
   struct Case {
     uint32_t last_second;  // seconds after midnight
     pc::CalendarDate date;
@@ -469,23 +512,26 @@ TEST(Clock, AReadingThatStraddlesAChangeOfTheMinuteOrTheDayIsReadAgain) {
   for (const Case& c : cases) {
     uint32_t next_second = (c.last_second + 1) % pc::kSecondsPerDay;
     pc::CalendarDate next_date = next_second == 0 ? pc::NextDay(c.date) : c.date;
-    int torn_single_readings = 0;
-    for (int step = 0; step < 200; ++step) {
+    int torn_single_readings = 0, torn_second_readings = 0;
+    for (int step = 0; step < 600; ++step) {
       g_read_at = pc::Seconds(1) - pc::Nanoseconds(100) * (step + 1);
-      for (bool service : {false, true}) {
+      for (ClockRead read : {ClockRead::kOnce, ClockRead::kSecondOfTwo, ClockRead::kService}) {
         pc::MachineConfig config;
         config.time_of_day = c.last_second;
         config.date = c.date;
         pc::Machine m(config);
-        g_through_the_service = service;
+        g_clock_read = read;
         ASSERT_EQ(RunAsProgram(m, ReadTheClockAtAChange), 0);
         bool whole = IsReading(g_reading, c.last_second, c.date) || IsReading(g_reading, next_second, next_date);
-        if (!service) torn_single_readings += !whole;
+        if (read == ClockRead::kOnce) torn_single_readings += !whole;
+        else if (read == ClockRead::kSecondOfTwo) torn_second_readings += !whole;
         else
           EXPECT_TRUE(whole) << "step " << step << ": " << g_reading.seconds << " s on " << g_reading.year << "-"
                              << +g_reading.month << "-" << +g_reading.day;
       }
     }
     EXPECT_GT(torn_single_readings, 0) << "a single reading does tear here";
+    EXPECT_GT(torn_second_readings, 0) << "so does the second of two readings";
   }
 }
+

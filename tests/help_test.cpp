@@ -1,10 +1,13 @@
 // The help and the manual page, both made from the one option table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "player/keys.h"
 #include "player/options.h"
+#include "player/run_checks.h"
 #include "tests/player_support.h"
 
 namespace {
@@ -87,6 +90,49 @@ TEST(Help, TheManualPageHoldsEveryOptionAndRendersCleanly) {
   EXPECT_EQ(render.output, "");
   CommandResult text = RunCommand("groff -man -Tascii -P-cbu " + std::string(MAN_PAGE));
   EXPECT_NE(text.output.find("--record FILE"), std::string::npos) << text.output;
+}
+
+TEST(Help, TheHelpAndTheManualPageNameThePlayersKeys) {
+  std::string help = Flowed(RunDotwave("--help").output);
+  std::string page = Flowed(RunCommand("groff -man -Tascii -P-cbu " + std::string(MAN_PAGE)).output);
+  for (const std::string& line : PlayerKeyLines()) {
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+    EXPECT_NE(page.find(line), std::string::npos) << line;
+  }
+  for (const char* text : {"Any other key goes to the intro and ends it", "Shift, Ctrl, Alt, the lock keys, Super"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
+    EXPECT_NE(page.find(text), std::string::npos) << text;
+  }
+}
+
+TEST(Help, TheManualPageHasItsSectionsInOrderAndExamplesThatRun) {
+  std::string page = ReadText(MAN_PAGE);
+  size_t last = 0;
+  for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH KEYS",
+                              ".SH EXIT STATUS", ".SH FILES", ".SH EXAMPLES", ".SH SEE ALSO"}) {
+    size_t at = page.find(std::string(section) + "\n");
+    ASSERT_NE(at, std::string::npos) << section;
+    EXPECT_GE(at, last) << section;
+    last = at;
+  }
+  for (const char* file : {"dotwave\\-NNNN.png", "share/applications/dotwave.desktop"})
+    EXPECT_NE(page.find(file), std::string::npos) << file;
+  // Each example is a command line that dotwave takes, and the manual shows it.
+  std::vector<std::string> kinds;
+  for (const Example& example : Examples()) {
+    Options o;
+    std::vector<std::string> args;
+    std::istringstream words(example.arguments);
+    for (std::string word; words >> word;) args.push_back(word);
+    std::string error = ParseOptions(args, o);
+    if (error.empty()) error = CheckOptions(o);
+    EXPECT_EQ(error, "") << example.arguments;
+    EXPECT_NE(page.find(InTroff("dotwave " + example.arguments)), std::string::npos) << example.arguments;
+    kinds.push_back(ModeOf(o) == kRecordRun ? o.record.substr(o.record.rfind('.')) + (o.lossless ? " lossless" : "")
+                                            : "window");
+  }
+  for (const char* kind : {"window", ".gif", ".mp4", ".mkv lossless"})
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << kind;
 }
 
 TEST(Help, TheManualPageIsInstalledInSection6) {

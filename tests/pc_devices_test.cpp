@@ -67,6 +67,23 @@ TEST(Pic, HoldsBackAnInterruptUntilTheEndOfTheOneBefore) {
   EXPECT_EQ(pic.Deliverable(), -1);
 }
 
+TEST(Pic, ReadsTheRegisterThatTheLastReadCommandChose) {
+  Pic pic;
+  pic.Reset();
+  pic.Raise(0);
+  pic.Acknowledge(0);
+  pic.Raise(0);
+  pic.Raise(1);
+  EXPECT_EQ(pic.Read(kPicCommand), 0x03) << "the requests after power-on";
+  pic.Write(kPicCommand, kPicReadInService);
+  EXPECT_EQ(pic.Read(kPicCommand), 0x01);
+  pic.Write(kPicCommand, kPicReadRequests);
+  EXPECT_EQ(pic.Read(kPicCommand), 0x03);
+  pic.Write(kPicCommand, kPicReadInService);
+  pic.Write(kPicCommand, kPicEndOfInterrupt);
+  EXPECT_EQ(pic.Read(kPicCommand), 0x00) << "an end of interrupt keeps the choice";
+}
+
 TEST(Vga, StatusBitsFollowTheBeam) {
   struct Case {
     int line, dot;

@@ -4,23 +4,20 @@
 
 #include <string.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
+#include <string_view>
+#include <thread>
 
 #include "assets/icon.h"
+#include "player/text_screen.h"
 #include "player/window.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
-
-TEST(Window, KeysTheIntroSeesAndTheOnesItDoesNot) {
-  EXPECT_EQ(BiosKeyFor("Escape", 41), kEscKey);
-  EXPECT_EQ(BiosKeyFor("A", 4), 0x1E61);
-  EXPECT_EQ(BiosKeyFor("Return", 40), 0x1C0D);
-  EXPECT_EQ(BiosKeyFor("Left", 80), 0x4B00);
-  EXPECT_EQ(BiosKeyFor("F1", 58), 0x3B00);
-  EXPECT_NE(BiosKeyFor("Menu", 118), 0) << "an unknown key still ends the intro";
-}
 
 TEST(Window, WithNoDisplayItSaysHowToRecord) {
   CommandResult r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + DotwaveCommand(""));
@@ -114,10 +111,13 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
          << "kill -0 $P 2>/dev/null && press Escape\n"
          << "wait $P; echo $? > code.txt\n"
          << "xdotool getdisplaygeometry >/dev/null 2>&1 || echo 'the X server stopped answering' > lost.txt\n"
+         << "grep -q 'no display to open a window on' out.txt && echo 'dotwave could not reach the X server' >> lost.txt\n"
          << "kill $M $X 2>/dev/null; wait\n";
   script.close();
-  // A private server can still stop answering on a busy machine (once in about a
-  // hundred loaded runs, dotwave found no display); the run is then made again.
+  // On a busy machine a private server can still be lost, or dotwave fail to reach
+  // it though it answers the tools (once in about a hundred loaded runs, dotwave
+  // said it had no display); the run is then made again. (The test of the
+  // no-display line runs with no server at all.)
   constexpr int kServerTries = 3;
   for (int i = 0; i < kServerTries; ++i) {
     RunCommand("rm -f " + dir + "/lost.txt && bash " + dir + "/run.sh");
@@ -440,6 +440,83 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
 
 namespace {
 
+// A window run whose steps wait, where they say "await NAME", until the test
+// has seen on the screen what it waits for and lets them go on.
+class SteppedRun {
+ public:
+  SteppedRun(const std::string& dir, const std::string& args, const std::string& steps) : dir_(dir) {
+    // A test that stops early abandons the run, which ends the player.
+    std::string await =
+        "await() { touch $1.ready; while [ ! -e $1.go ] && [ ! -e abandon ]; do sleep 0.05; done; "
+        "if [ -e abandon ]; then kill $P; fi; }; ";
+    run_ = std::thread([this, args, await, steps] { code_ = RunOnXvfb(dir_, false, args, await + steps); });
+  }
+  ~SteppedRun() {
+    if (!run_.joinable()) return;
+    RunCommand("touch " + dir_ + "/abandon");
+    run_.join();
+  }
+  // What a test waits to see: a picture in the screen's pixels.
+  using Sight = std::function<bool(const std::vector<uint8_t>& screen, int width, int height)>;
+  // Waits until the steps reach "await name", then until the screen shows what is
+  // asked; false when it never does (the steps go on either way).
+  bool ScreenShows(const std::string& name, const Sight& sight) {
+    bool shown = false;
+    if (WaitFor(dir_ + "/" + name + ".ready"))
+      for (auto give_up = Later(); !shown && std::chrono::steady_clock::now() < give_up;) {
+        RunCommand("cd " + dir_ + " && DISPLAY=:$(tr -dc 0-9 < display) xwd -root -silent > " + name + ".xwd");
+        int w = 0, h = 0;
+        std::vector<uint8_t> screen;
+        if (ReadXwd(dir_ + "/" + name + ".xwd", w, h, screen)) shown = sight(screen, w, h);
+      }
+    RunCommand("touch " + dir_ + "/" + name + ".go");
+    return shown;
+  }
+  // The picture, width x height, centred on the screen as the window opens with
+  // no window manager.
+  static Sight Centred(const std::vector<uint8_t>& expected, int width, int height) {
+    return [=](const std::vector<uint8_t>& screen, int w, int h) {
+      return Region(screen, w, (w - width) / 2, (h - height) / 2, width, height) == expected;
+    };
+  }
+  static bool Black(const std::vector<uint8_t>& rgb) {
+    return std::all_of(rgb.begin(), rgb.end(), [](uint8_t c) { return c == 0; });
+  }
+  static std::vector<uint8_t> Region(const std::vector<uint8_t>& screen, int w, int x0, int y0, int width,
+                                     int height) {
+    std::vector<uint8_t> region;
+    for (int y = y0; y < y0 + height; ++y)
+      region.insert(region.end(), &screen[(size_t(y) * w + x0) * kRgbBytes],
+                    &screen[(size_t(y) * w + x0 + width) * kRgbBytes]);
+    return region;
+  }
+  int Code() {
+    if (run_.joinable()) run_.join();
+    return code_;
+  }
+
+ private:
+  // Far beyond any wait on a busy machine: only a run that went wrong comes here.
+  static std::chrono::steady_clock::time_point Later() { return std::chrono::steady_clock::now() + std::chrono::seconds(60); }
+  bool WaitFor(const std::string& path) {
+    for (auto give_up = Later(); std::chrono::steady_clock::now() < give_up;) {
+      if (RunCommand("test -e " + path).code == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  std::string dir_;
+  std::thread run_;
+  int code_ = -1;
+};
+
+// The text screen that a session leaves, as the window shows it at scale 2.
+std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
+  Session session(config);
+  session.Run();
+  return ScaleTextScreen(TextScreenImage(session.TextCells()), 2 * kPictureWidth, 2 * kPictureHeight);
+}
+
 // Bash steps that pause the window, and title, which waits until the window's
 // title holds a text (the window tells its pauses there), for at most half a
 // minute.
@@ -475,6 +552,105 @@ std::vector<uint8_t> Cut(const std::vector<uint8_t>& screen, int screen_width, i
 }
 
 }  // namespace
+
+namespace {
+
+// The hashes of a run's frames scaled to width x height, for frames 1 to last: a
+// picture on the screen is one of them or none.
+size_t Hash(const std::vector<uint8_t>& rgb) {
+  return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(rgb.data()), rgb.size()));
+}
+std::set<size_t> FrameHashes(int last, int width, int height) {
+  std::set<size_t> hashes;
+  SessionConfig config;
+  config.key_frame = last + 1;
+  Session session(config);
+  session.on_frame = [&](int, const pc::Frame& f) { hashes.insert(Hash(ScaleFrame(f, width, height))); };
+  session.Run();
+  return hashes;
+}
+
+}  // namespace
+
+// A lone Shift, Ctrl or Super is no key to the intro: frames of it go on after
+// them; a letter ends it, the credits stay in the window, and the next key closes
+// it with the intro's exit code.
+TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kLastFrame = 3000, kFramesAfter = 5;
+  std::string dir = testing::TempDir() + "/window_credits";
+  // F12 after the lone keys (again until there is a picture to save): its line in
+  // the output shows that they were handled.
+  SteppedRun run(dir, "--scale 2",
+                 "for k in shift ctrl super; do xdotool key $k; done; "
+                 "until grep -q screenshot out.txt; do xdotool key F12; sleep 0.2; done; "
+                 "await running; xdotool key a; await credits; xdotool key b");
+  const std::set<size_t> frames = FrameHashes(kLastFrame, kWidth, kHeight);
+  std::set<size_t> seen;
+  size_t saved = 0;
+  EXPECT_TRUE(run.ScreenShows("running", [&](const std::vector<uint8_t>& screen, int w, int h) {
+    int sw = 0, sh = 0;
+    std::vector<uint8_t> shot;
+    if (!saved && ReadPng(dir + "/dotwave-0001.png", sw, sh, shot) == "") saved = Hash(shot);
+    size_t now = Hash(SteppedRun::Region(screen, w, (w - kWidth) / 2, (h - kHeight) / 2, kWidth, kHeight));
+    if (saved && now != saved && frames.count(now)) seen.insert(now);
+    return seen.size() >= size_t(kFramesAfter);
+  })) << "the intro runs on after the lone keys";
+  EXPECT_EQ(frames.count(saved), 1u) << "F12 saved a frame of the intro";
+  SessionConfig config;
+  config.key_frame = 1;
+  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(config), kWidth, kHeight)))
+      << "the window shows the credits";
+  EXPECT_EQ(run.Code(), 0);
+  EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos)
+      << "the terminal still gets the text screen";
+}
+
+TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_machine";
+  SteppedRun run(dir, "--scale 2 --cpu 286-12", "await machine; xdotool key space");
+  SessionConfig config;
+  config.machine.cpu = &pc::kAt286;
+  EXPECT_TRUE(run.ScreenShows("machine", SteppedRun::Centred(ExpectedTextScreen(config), 2 * kPictureWidth,
+                                                              2 * kPictureHeight)))
+      << "the window shows the machine line";
+  EXPECT_EQ(run.Code(), MachineUnfitExitCode);
+}
+
+// Whole-number scaling: at scale 2 the picture is 640x400, each of the intro's
+// pixels 2x2 screen pixels, with black above and below; F10 brings 4:3 back.
+// The window is no smaller than the picture at scale 1.
+TEST(WindowTextScreen, WholeNumberScalingAndBack) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kWholeHeight = 2 * int(kScreenHeight);
+  constexpr int kLastFrame = 3000;
+  std::string dir = testing::TempDir() + "/window_whole";
+  SteppedRun run(dir, "--scale 2 --integer-scale",
+                 "await whole; xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; "
+                 "xdotool key F10; await scaled; xdotool key a; await credits; xdotool key b");
+  // Every frame of a run as long as the test can take, at both sizes.
+  const std::set<size_t> whole = FrameHashes(kLastFrame, kWidth, kWholeHeight);
+  const std::set<size_t> scaled = FrameHashes(kLastFrame, kWidth, kHeight);
+  auto shows_one_of = [](const std::set<size_t>& frames, int height, int black_rows) -> SteppedRun::Sight {
+    return [&frames, height, black_rows](const std::vector<uint8_t>& screen, int w, int h) {
+      for (int y : {(h - height) / 2 - black_rows, (h - height) / 2 + height})
+        if (!SteppedRun::Black(SteppedRun::Region(screen, w, (w - kWidth) / 2, y, kWidth, black_rows))) return false;
+      return frames.count(Hash(SteppedRun::Region(screen, w, (w - kWidth) / 2, (h - height) / 2, kWidth, height))) > 0;
+    };
+  };
+  EXPECT_TRUE(run.ScreenShows("whole", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
+      << "a frame at whole-number scale";
+  EXPECT_TRUE(run.ScreenShows("scaled", shows_one_of(scaled, kHeight, 0))) << "a frame at 4:3 again";
+  SessionConfig credits;
+  credits.key_frame = 1;
+  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(credits), kWidth, kHeight)));
+  EXPECT_EQ(run.Code(), 0);
+  std::string hints = RunCommand("cat " + dir + "/hints.txt").output;
+  EXPECT_NE(hints.find("minimum size: " + std::to_string(kPictureWidth) + " by " + std::to_string(kPictureHeight)),
+            std::string::npos)
+      << hints;
+}
 
 // Period pauses, P goes on and pauses again, on a frame that stays; period shows
 // the next one, comma steps the beam a line at a time; none of them reaches the

@@ -18,6 +18,7 @@ player_packages=(
   libavcodec-dev
   libavformat-dev
   libswscale-dev
+  console-setup-linux
 )
 # What the tests, the DOS build, the web page and the benchmarks need besides.
 test_packages=(

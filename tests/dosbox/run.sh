@@ -4,6 +4,7 @@
 #   run.sh DIR CAPTURES GAP  under a private Xvfb, taking CAPTURES frames with Ctrl+F5,
 #                            GAP seconds apart, once the intro has had time to start
 #   run.sh DIR 0 1 MACHINE   on another of DOSBox's machine types (default vgaonly)
+#   DOSBOX_CYCLES=N run.sh ...  at cycles=fixed N instead of the PC's own speed
 # DOSBox leaves when RUN.BAT is done; the caller's batch ends the intro with KEYAT.
 set -u
 dir=$1
@@ -19,6 +20,8 @@ output=surface
 [dosbox]
 ${machine:+machine=$machine}
 captures=$dir/cap
+[cpu]
+${DOSBOX_CYCLES:+cycles=fixed $DOSBOX_CYCLES}
 [render]
 frameskip=0
 [mixer]

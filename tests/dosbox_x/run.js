@@ -4,10 +4,13 @@
 // CAPTURES frames of the running intro, GAP seconds apart, go to DIR/cap as
 // dotwave_000.png and on, as DOSBox's own captures are named; the first is taken
 // a while after the program switched to the 640x400 picture of mode 13h.
+// DOSBOX_CYCLES=N runs it at cycles=fixed N instead of MACHINE_CONF's speed.
 // Now and then the WebAssembly build itself fails with a RuntimeError (a null
 // function), whatever the program does: about one run in ten, more often with
-// little memory left and on a busy machine. Such a run is made again, up to five
-// attempts, each in a process of its own.
+// little memory left and on a busy machine (DOTWAVE ending with 203 after LOADFIX,
+// beside 15 busy processors: two runs in three, so that five attempts were not
+// enough in two loaded test runs of three). Such a run is made again, up to twenty attempts, each
+// in a process of its own.
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -24,7 +27,10 @@ const kModeWidth = 640, kModeHeight = 400;
 
 // The batch's lines reach the console stream too; the marker line is the last
 // the autoexec writes, once RUN.BAT has returned.
-const conf = fs.readFileSync(machineConf, 'utf8') + `
+const speed = process.env.DOSBOX_CYCLES ? `
+[cpu]
+cycles=fixed ${process.env.DOSBOX_CYCLES}` : '';
+const conf = fs.readFileSync(machineConf, 'utf8') + speed + `
 [autoexec]
 mount c .
 c:
@@ -99,7 +105,7 @@ async function main() {
 }
 
 const kAttemptEnv = 'DOTWAVE_DOSBOX_X_ATTEMPT';
-const kAttempts = 5;
+const kAttempts = 20;
 
 function attempts() {
   for (let attempt = 1; attempt <= kAttempts; attempt++) {
