@@ -14,7 +14,10 @@ int RunHeadless(const Options& o) {
   // Every file is tried, whatever became of the others; each failure is one line.
   std::vector<std::string> errors;
   int last_shown = 0;
+  // A signal ends the run between frames, or before a file takes its name.
+  InterruptWatch watch;
   session.on_frame = [&](int number, const pc::Frame& frame) {
+    StopIfInterrupted();
     last_shown = number;
     for (const FrameFile& f : o.shots)
       if (f.frame == number) {
@@ -28,7 +31,13 @@ int RunHeadless(const Options& o) {
         if (!error.empty()) errors.push_back(error);
       }
   };
-  int code = session.Run();
+  int code = 0;
+  try {
+    code = session.Run();
+  } catch (const Interrupted&) {
+    fprintf(stderr, "dotwave: interrupted; the frames saved so far are kept\n");
+    InterruptWatch::Reraise();
+  }
   // What the program wrote to the standard output is on the text screen, as on a PC.
   PrintTextScreen(session.TextScreen());
   std::vector<int> missed;

@@ -22,6 +22,9 @@ constexpr int kNameAttempts = 100;
 constexpr const char* kFolderLock = ".dotwave-recording";
 constexpr int kWatchedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 volatile sig_atomic_t caught_signal = 0;
+// The exit status of a program ended by a signal, as shells report it: what is
+// left when the signal is held back from ending it.
+constexpr int kSignalStatusBase = 128;
 
 void Catch(int signal) { caught_signal = signal; }
 
@@ -106,6 +109,12 @@ std::string PendingFile::Finish() {
 std::string PendingFile::Named(const std::string& error) const {
   if (temporary_.empty() || error.compare(0, temporary_.size(), temporary_) != 0) return error;
   return path_ + error.substr(temporary_.size());
+}
+
+std::string TryTemporaryFile(const std::string& path) {
+  SignalsHeld held;
+  PendingFile probe(path);
+  return probe.Open();
 }
 
 std::string WriteThroughStream(PendingFile& file, const std::function<std::string(FILE* stream)>& write) {
@@ -200,6 +209,7 @@ void InterruptWatch::Reraise() {
   int s = caught_signal;
   signal(s, SIG_DFL);
   raise(s);
+  _exit(kSignalStatusBase + s);
 }
 
 void StopIfInterrupted() {

@@ -45,6 +45,11 @@ class PendingFile {
   bool finished_ = false;
 };
 
+// Makes the temporary file beside path and removes it again, with signals held
+// back in between so that none can leave it behind: whether the folder takes it.
+// An error text, or an empty string.
+std::string TryTemporaryFile(const std::string& path);
+
 // The temporary name PendingFile writes path under, with these characters for the
 // part that makes it unique: the name asked for (shortened if need be, so that it
 // fits the folder's longest name) and ".part".
@@ -102,7 +107,7 @@ class InterruptWatch {
   // The signal that came, or 0.
   static int Signal();
   // Ends the program as the signal would have.
-  static void Reraise();
+  [[noreturn]] static void Reraise();
 };
 
 // Throws Interrupted when a watched signal has come.

@@ -8,9 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <optional>
 
-#include "player/beam_view.h"
 #include "player/beam_view.h"
 #include "player/frame_images.h"
 #include "player/output_file.h"
@@ -18,8 +16,6 @@
 #include "player/session.h"
 
 namespace {
-// The exit status of a program ended by a signal, as shells report it.
-constexpr int kSignalStatusBase = 128;
 
 // Whether the intro's whole picture is on the screen: before its first composition
 // is flipped, video memory is black, and on a slow processor the beam can overtake
@@ -32,6 +28,9 @@ bool ShowsPicture(const pc::Frame& frame) {
       return false;
   return true;
 }
+
+// Thrown from a frame that could not be written, to leave the run.
+struct WriteFailed {};
 
 double PerSecond(int count, double seconds) { return count / std::max(seconds, 1e-9); }
 
@@ -118,6 +117,7 @@ int Record(const Options& o) {
     }
     if (!error.empty() || number < first || number > last) return;
     error = recording->Add(recorded, number, picture(frame));
+    if (!error.empty()) throw WriteFailed{};
     ++recorded;
     progress.Update(recorded, wanted);
     if (number == last && recording_ends_intro)
@@ -127,13 +127,14 @@ int Record(const Options& o) {
   try {
     code = session.Run();
     if (error.empty() && recorded == wanted) error = recording->Finish();
+  } catch (const WriteFailed&) {
+    // The error is told below.
   } catch (const Interrupted&) {
     std::string left = recording->Abandon();
     recording.reset();
     progress.Clear();
     fprintf(stderr, "dotwave: interrupted; %s\n", left.c_str());
     InterruptWatch::Reraise();
-    return kSignalStatusBase + InterruptWatch::Signal();
   } catch (const pc::MachineFault& fault) {
     recording->Abandon();
     progress.Clear();

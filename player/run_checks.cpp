@@ -189,9 +189,7 @@ std::string CheckOutputFile(const std::string& path) {
         st.st_uid != user && folder.st_uid != user)
       return "cannot replace " + path + ": it belongs to another user, in a folder where only owners replace files";
   }
-  // The temporary file beside it is made, and removed again.
-  PendingFile probe(path);
-  std::string error = probe.Open();
+  std::string error = TryTemporaryFile(path);
   return error.empty() ? "" : "cannot write " + error;
 }
 

@@ -3,6 +3,7 @@
 // recordings that meet, write failures, signals, and what is checked before a run.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "player/output_file.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
 
@@ -176,7 +178,7 @@ TEST(OutputFiles, TwoRecordingsToOneNameEachGiveAWholeFile) {
     const bool gif = HasExtension(name, ".gif");
     // The first is under way (its temporary file is there) when the second starts.
     CommandResult r = RunIn(dir, DotwaveCommand("--record " + std::string(name) + " --seconds 6") + " & P=$!; " +
-                                     WaitFor("ls " + std::string(name) + ".*.part >/dev/null 2>&1") +
+                                     WaitFor("ls " + std::string(name) + "*.part >/dev/null 2>&1") +
                                      DotwaveCommand("--record " + std::string(name) + " --seconds 2 --scale 1 --from 20") +
                                      "; echo second $?; wait $P; echo first $?");
     EXPECT_TRUE(Contains(r.output, "second 0") && Contains(r.output, "first 0")) << name << ": " << r.output;
@@ -250,28 +252,61 @@ TEST(OutputFiles, ASignalLateInARecordingEndsItAndTheMessageIsTrue) {
     std::string name;
     std::string args;
   };
-  // The signal comes once the temporary file holds data: the frame is being
-  // written, or the last frames are; whether the rename came first or not, the
-  // exit is the signal's and the message says what became of the file.
+  // The signal comes once the temporary file holds more than its header: the
+  // frame is being written, or the last frames are (a few large frames of a
+  // video reach the file only in the encoder's final flush). The recording is
+  // stopped first: when its temporary file is still there, the signal comes
+  // before the rename, and the exit must be the signal's with the old file kept.
+  // On a busy machine the recording may have taken its name by then, or ended:
+  // then the file is new, and the message says so.
   const Case cases[] = {
       {"x.png", "--scale 16"},
       {"x.mp4", "--seconds 0.5 --scale 4"},
+      {"x.mp4", "--seconds 0.1 --scale 16"},
       {"x.gif", "--seconds 1 --scale 4"},
   };
+  constexpr int kHeaderBytes = 1000;
   for (const Case& c : cases) {
     std::string dir = FreshFolder("late-signal");
     RunIn(dir, "echo old > " + c.name);
-    CommandResult r = RunIn(dir, "set -m; " + DotwaveCommand("--record " + c.name + " " + c.args) + " & P=$!; " +
-                                     WaitFor("{ [ -s \"$(ls " + c.name + ".*.part 2>/dev/null)\" ] || ! kill -0 $P; }") +
-                                     "kill -INT $P; wait $P; echo status $?");
-    EXPECT_TRUE(Contains(r.output, "status 130")) << c.name << ": " << r.output;
+    // SIGTERM, which a background job of a script hears without job control.
+    CommandResult r = RunIn(dir, DotwaveCommand("--record " + c.name + " " + c.args) + " & P=$!; " +
+                                     WaitFor("{ [ \"$(stat -c %s " + c.name + "*.part 2>/dev/null || echo 0)\" -gt " +
+                                             std::to_string(kHeaderBytes) + " ] || ! kill -0 $P; }") +
+                                     "kill -STOP $P; ls " + c.name + "*.part >/dev/null 2>&1 && echo before the rename; " +
+                                     "kill -TERM $P; kill -CONT $P; wait $P; echo status $?");
     const bool not_written = Contains(r.output, "interrupted; " + c.name + " not written");
     const bool written = Contains(r.output, "recorded ");
     EXPECT_NE(not_written, written) << c.name << ": one true message: " << r.output;
+    if (Contains(r.output, "before the rename")) {
+      EXPECT_TRUE(not_written) << c.name << ": " << r.output;
+      EXPECT_TRUE(Contains(r.output, "status 143")) << c.name << ": " << r.output;
+    } else {
+      EXPECT_TRUE(Contains(r.output, "status 143") || Contains(r.output, "status 0")) << c.name << ": " << r.output;
+    }
     if (not_written) EXPECT_EQ(Slurp(dir + "/" + c.name), "old\n") << c.name << ": the old file is kept";
     else EXPECT_NE(Slurp(dir + "/" + c.name), "old\n") << c.name << ": it was written";
     EXPECT_EQ(Listing(dir), c.name + "\n") << c.name << ": no temporary file left";
   }
+}
+
+TEST(OutputFiles, ASignalJustBeforeTheRenameKeepsTheOldFile) {
+  // The moment no run can aim at from outside: the file complete, the signal
+  // caught, the rename next.
+  std::string dir = FreshFolder("signal-before-rename");
+  const std::string path = dir + "/x.gif";
+  RunIn(dir, "echo old > x.gif");
+  {
+    InterruptWatch watch;
+    PendingFile file(path);
+    ASSERT_EQ(file.Open(), "");
+    ASSERT_EQ(write(file.fd(), "new\n", 4), 4);
+    raise(SIGTERM);
+    EXPECT_EQ(InterruptWatch::Signal(), SIGTERM);
+    EXPECT_THROW(file.Finish(), Interrupted);
+  }
+  EXPECT_EQ(Slurp(path), "old\n");
+  EXPECT_EQ(Listing(dir), "x.gif\n") << "the temporary file is gone";
 }
 
 TEST(OutputFiles, WhatCannotRecordAFrameIsRefusedAtOnce) {
@@ -364,6 +399,7 @@ TEST(OutputFiles, ANameAsLongAsTheFolderTakesIsRecorded) {
     } else {
       EXPECT_EQ(r.code, kPlayerFailure) << length << ": " << r.output;
       EXPECT_EQ(Lines(r.output).size(), 1u) << length << ": " << r.output;
+      EXPECT_TRUE(Contains(r.output, "cannot write")) << length << ": the check before the run: " << r.output;
       EXPECT_EQ(Listing(dir), "") << length;
     }
     RunIn(dir, "rm -f *");

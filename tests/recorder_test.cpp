@@ -187,12 +187,13 @@ TEST(Recorder, AFailedRecordingLeavesNoFileUnderItsName) {
 TEST(Recorder, AnInterruptedRecordingLeavesNoFileUnderItsName) {
   std::string dir = FreshFolder("interrupted");
   for (auto [signal, name] : {std::pair{"TERM", "out.gif"}, {"HUP", "out.gif"}, {"INT", "out.gif"}, {"INT", "out.mp4"}}) {
-    // The recording is stopped once its temporary file is there; a job that
+    // The recording is stopped once its temporary file holds the file's first
+    // bytes (the check before the run makes an empty one and removes it); a job that
     // ignores SIGINT (a background job of a script) is given a terminal's job
     // control so that it hears it.
     std::string part = std::string(name) + ".*.part";
     std::string script = "set -m; cd " + dir + "; " + DotwaveCommand("--record " + std::string(name) + " --seconds 100") +
-                         " & P=$!; for i in $(seq 1 200); do ls " + part + " >/dev/null 2>&1 && break; sleep 0.05; done; kill -" +
+                         " & P=$!; for i in $(seq 1 200); do [ -s \"$(ls " + part + " 2>/dev/null)\" ] && break; sleep 0.05; done; kill -" +
                          signal + " $P; wait $P; echo status $?";
     CommandResult r = RunCommand("bash -c '" + script + "'");
     EXPECT_NE(r.output.find("interrupted; " + std::string(name) + " not written"), std::string::npos)
@@ -205,7 +206,7 @@ TEST(Recorder, AnInterruptedRecordingLeavesNoFileUnderItsName) {
 TEST(Recorder, AnInterruptedFolderHoldsOnlyWholeFrames) {
   std::string dir = FreshFolder("interrupted-frames");
   std::string script = "cd " + dir + "; " + DotwaveCommand("--record frames/ --seconds 100") +
-                       " & P=$!; for i in $(seq 1 200); do [ -e frames/frame_00010.png ] && break; sleep 0.05; done; "
+                       " & P=$!; for i in $(seq 1 200); do [ $(ls frames | grep -c png$) -ge 10 ] && break; sleep 0.05; done; "
                        "kill -TERM $P; wait $P; echo status $?";
   CommandResult r = RunCommand("bash -c '" + script + "'");
   EXPECT_NE(r.output.find("interrupted; the frames so far are in frames/"), std::string::npos) << r.output;

@@ -111,10 +111,13 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
          << "kill -0 $P 2>/dev/null && press Escape\n"
          << "wait $P; echo $? > code.txt\n"
          << "xdotool getdisplaygeometry >/dev/null 2>&1 || echo 'the X server stopped answering' > lost.txt\n"
+         << "grep -q 'no display to open a window on' out.txt && echo 'dotwave could not reach the X server' >> lost.txt\n"
          << "kill $M $X 2>/dev/null; wait\n";
   script.close();
-  // A private server can still stop answering on a busy machine (once in about a
-  // hundred loaded runs, dotwave found no display); the run is then made again.
+  // On a busy machine a private server can still be lost, or dotwave fail to reach
+  // it though it answers the tools (once in about a hundred loaded runs, dotwave
+  // said it had no display); the run is then made again. (The test of the
+  // no-display line runs with no server at all.)
   constexpr int kServerTries = 3;
   for (int i = 0; i < kServerTries; ++i) {
     RunCommand("rm -f " + dir + "/lost.txt && bash " + dir + "/run.sh");

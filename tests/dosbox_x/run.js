@@ -7,8 +7,10 @@
 // DOSBOX_CYCLES=N runs it at cycles=fixed N instead of MACHINE_CONF's speed.
 // Now and then the WebAssembly build itself fails with a RuntimeError (a null
 // function), whatever the program does: about one run in ten, more often with
-// little memory left and on a busy machine. Such a run is made again, up to five
-// attempts, each in a process of its own.
+// little memory left and on a busy machine (DOTWAVE ending with 203 after LOADFIX,
+// beside 15 busy processors: two runs in three, so that five attempts were not
+// enough in two loaded test runs of three). Such a run is made again, up to twenty attempts, each
+// in a process of its own.
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -103,7 +105,7 @@ async function main() {
 }
 
 const kAttemptEnv = 'DOTWAVE_DOSBOX_X_ATTEMPT';
-const kAttempts = 5;
+const kAttempts = 20;
 
 function attempts() {
   for (let attempt = 1; attempt <= kAttempts; attempt++) {
