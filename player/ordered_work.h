@@ -16,7 +16,10 @@ class OrderedWork {
   // whatever each worker keeps of its own.
   using Job = std::function<Result(unsigned worker)>;
 
-  explicit OrderedWork(unsigned workers = std::max(1u, std::thread::hardware_concurrency())) {
+  // waiting: how many results may wait to be taken, those under way included (by
+  // default twice the workers).
+  explicit OrderedWork(unsigned workers = std::max(1u, std::thread::hardware_concurrency()), size_t waiting = 0)
+      : waiting_(waiting ? waiting : kWaitingPerWorker * workers) {
     for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this, i] { Work(i); });
   }
   ~OrderedWork() {
@@ -32,11 +35,11 @@ class OrderedWork {
   OrderedWork& operator=(const OrderedWork&) = delete;
 
   unsigned workers() const { return unsigned(workers_.size()); }
-  // True when as many jobs wait to be taken as keep every worker busy: take one
-  // before giving another, so that memory stays bounded.
+  // True when as many jobs wait to be taken as may: take one before giving
+  // another, so that memory stays bounded.
   bool Full() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return slots_.size() >= kWaitingPerWorker * workers_.size();
+    return slots_.size() >= waiting_;
   }
   bool Empty() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -88,6 +91,7 @@ class OrderedWork {
     }
   }
 
+  const size_t waiting_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Slot> slots_;

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "player/frame_images.h"
 #include "player/output_file.h"
+#include "player/text_screen.h"
 
 namespace {
 std::string NextScreenshotName() {
@@ -18,13 +20,23 @@ std::string NextScreenshotName() {
     if (lstat(name, &st) != 0) return name;
   }
 }
-}  // namespace
 
-void SaveScreenshot(const std::vector<uint8_t>& scanlines, int picture_width) {
+// Saves the picture that scaled makes at the screenshot's size.
+void Save(int picture_width, const std::function<std::vector<uint8_t>(int width, int height)>& scaled) {
   const int width = std::max(kScreenshotMinWidth, picture_width);
   const int height = width * kPictureHeight / kPictureWidth;
   const std::string name = NextScreenshotName();
-  std::string error = WritePngFile(name, width, height, ScaleScanlines(scanlines, width, height));
+  std::string error = WritePngFile(name, width, height, scaled(width, height));
   if (error.empty()) fprintf(stderr, "dotwave: screenshot %s (%dx%d)\n", name.c_str(), width, height);
   else fprintf(stderr, "dotwave: screenshot not saved: %s\n", error.c_str());
+}
+
+}  // namespace
+
+void SaveScreenshot(const std::vector<uint8_t>& scanlines, int picture_width) {
+  Save(picture_width, [&](int width, int height) { return ScaleScanlines(scanlines, width, height); });
+}
+
+void SaveTextScreenshot(const std::vector<uint8_t>& image, int picture_width) {
+  Save(picture_width, [&](int width, int height) { return ScaleTextScreen(image, width, height); });
 }

@@ -12,3 +12,5 @@ constexpr int kScreenshotMinWidth = 640;
 // width (no smaller than the minimum) under the next free dotwave-NNNN.png name,
 // and prints one line that names it.
 void SaveScreenshot(const std::vector<uint8_t>& scanlines, int picture_width);
+// The same for the text screen's pixels (TextScreenImage), as the window shows them.
+void SaveTextScreenshot(const std::vector<uint8_t>& image, int picture_width);

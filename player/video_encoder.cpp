@@ -57,8 +57,8 @@ constexpr int kOutputBuffer = 1 << 16;
 // Frames in a run: short enough that a ten-second recording keeps every worker
 // busy, long enough that the key frames at their starts add a few per cent.
 constexpr size_t kRunFrames = 64;
-// Each run's encoder has threads of its own, which it keeps busy better than one
-// encoder many.
+// Each run's encoder has threads of its own (more than the cores in all, which a
+// run's end and the encoders' waits leave idle otherwise).
 constexpr unsigned kThreadsPerEncoder = 2;
 
 std::string ErrorText(int code) {
@@ -227,7 +227,11 @@ std::string SegmentedEncoder::Open(int fd, const std::string& path, const std::s
   r = avformat_write_header(format_, &muxer_options);
   av_dict_free(&muxer_options);
   if (r < 0) return Error(r);
-  work_ = std::make_unique<OrderedWork<EncodedRun>>(std::max(1u, std::thread::hardware_concurrency() / kThreadsPerEncoder));
+  // A run for every core at once: a ten-second recording is a dozen runs, all
+  // encoded side by side; a run more waits, ready, and no more, for the memory
+  // its frames take.
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  work_ = std::make_unique<OrderedWork<EncodedRun>>(cores, cores + 1);
   return "";
 }
 

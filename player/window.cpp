@@ -28,13 +28,21 @@ namespace {
 
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
 
+// What the window shows, for a screenshot: the text screen when it is shown,
+// otherwise the intro's last picture, if any.
+struct Shown {
+  const pc::Frame* picture = nullptr;
+  const std::vector<uint8_t>* text = nullptr;
+};
+
 // Acts on one of the player's keys that stand on their own (fullscreen, screenshot,
 // scaling); false for any other key.
-bool HandlePlayerKey(const SDL_Keysym& key, Screen& screen, const pc::Frame* picture) {
+bool HandlePlayerKey(const SDL_Keysym& key, Screen& screen, const Shown& shown) {
   switch (PlayerActionFor(key.sym, key.mod)) {
     case PlayerAction::kFullscreen: screen.ToggleFullscreen(); return true;
     case PlayerAction::kScreenshot:
-      if (picture) SaveScreenshot(FrameRgb(*picture), screen.PictureWidth());
+      if (shown.text) SaveTextScreenshot(*shown.text, screen.PictureWidth());
+      else if (shown.picture) SaveScreenshot(FrameRgb(*shown.picture), screen.PictureWidth());
       return true;
     case PlayerAction::kWholeScale: screen.SetWholeScale(!screen.whole_scale()); return true;
     default: return false;
@@ -56,8 +64,8 @@ class WindowInput {
   // Whether the viewer closed the window.
   bool closed() const { return closed_; }
   Step TakeStep() { return std::exchange(step_, Step::kNone); }
-  // Handles every event waiting; picture is what a screenshot saves, if any.
-  void HandleEvents(const pc::Frame* picture) {
+  // Handles every event waiting; shown is what a screenshot saves.
+  void HandleEvents(const Shown& shown) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT && !closed_) {
@@ -75,7 +83,7 @@ class WindowInput {
           continue;
         } else if (action == PlayerAction::kPause) {
           paused_ = !paused_;
-        } else if (!HandlePlayerKey(e.key.keysym, screen_, picture) && !step) {
+        } else if (!HandlePlayerKey(e.key.keysym, screen_, shown) && !step) {
           if (auto code = BiosKeyFor(e.key.keysym.sym)) {
             machine_.keyboard.Press(machine_.now(), *code, true);
             paused_ = false;  // the intro has a key to see
@@ -97,15 +105,16 @@ class WindowInput {
 
 // The text screen stays in the window once the intro has ended, as on a PC, until
 // a key that a PC would take or the window's close; the player's keys still work.
-void ShowTextScreenUntilKey(Screen& screen, const std::vector<uint8_t>& image, const pc::Frame* picture) {
+void ShowTextScreenUntilKey(Screen& screen, const std::vector<uint8_t>& image) {
   // Keys pressed before the text screen was shown were meant for the intro.
   SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
   screen.PresentText(image);
   SDL_Event e;
   while (SDL_WaitEvent(&e)) {
     if (e.type == SDL_QUIT) return;
-    if (e.type == SDL_KEYDOWN && !e.key.repeat && !HandlePlayerKey(e.key.keysym, screen, picture) &&
-        PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod) == PlayerAction::kNone && BiosKeyFor(e.key.keysym.sym))
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && !HandlePlayerKey(e.key.keysym, screen, Shown{nullptr, &image}) &&
+        PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod) == PlayerAction::kNone &&
+        BiosKeyFor(e.key.keysym.sym))
       return;
     if (e.type == SDL_KEYDOWN || e.type == SDL_WINDOWEVENT) screen.PresentText(image);
   }
@@ -254,8 +263,10 @@ int RunWindow(const Options& o) {
     Session session(config);
     WindowInput input(session.machine(), *screen);
     WindowPacer pacer(pacing, SteadyHostClock());
-    // The last picture of the intro is what a screenshot saves while text mode is shown.
+    // The intro's last picture, and the text screen while it is shown instead.
     std::optional<pc::Frame> picture;
+    std::optional<std::vector<uint8_t>> text;
+    auto shown_now = [&] { return Shown{picture ? &*picture : nullptr, text ? &*text : nullptr}; };
     std::optional<BeamWatch> beam;
     BeamFrame activity;
     if (o.beam_view) beam.emplace(session.machine());
@@ -264,15 +275,20 @@ int RunWindow(const Options& o) {
       else screen->Present(frame);
     };
     session.on_display = [&](const pc::Frame& frame) {
-      input.HandleEvents(picture ? &*picture : nullptr);
+      input.HandleEvents(shown_now());
       BeamFrame taken = beam ? beam->Take(frame) : BeamFrame{};
       if (frame.graphics) {
         picture = frame;
         activity = std::move(taken);
       }
       if (!pacer.WaitForFrame(frame.start + pc::kFrameTime)) return;
-      if (frame.graphics) present(&*picture, activity);
-      else screen->PresentText(TextScreenImage(session.TextCells()));
+      if (frame.graphics) {
+        text.reset();
+        present(&*picture, activity);
+      } else {
+        text = TextScreenImage(session.TextCells());
+        screen->PresentText(*text);
+      }
     };
     // Paused, the window shows what show draws and waits for the viewer's keys; a
     // step lets the run go on to the next frame or scanline, and pauses again there.
@@ -285,7 +301,7 @@ int RunWindow(const Options& o) {
       SDL_SetWindowTitle(window, ("dotwave: paused " + where).c_str());
       for (show(); input.paused(); show()) {
         SDL_WaitEventTimeout(nullptr, kPauseWaitMilliseconds);
-        input.HandleEvents(picture ? &*picture : nullptr);
+        input.HandleEvents(shown_now());
         WindowInput::Step step = input.TakeStep();
         if (step == WindowInput::Step::kFrame) break;
         if (step == WindowInput::Step::kLine) {
@@ -318,7 +334,7 @@ int RunWindow(const Options& o) {
     code = session.Run();
     text_screen = session.TextScreen();
     if (viewer_ends && !input.closed())
-      ShowTextScreenUntilKey(*screen, TextScreenImage(session.TextCells()), picture ? &*picture : nullptr);
+      ShowTextScreenUntilKey(*screen, TextScreenImage(session.TextCells()));
   }
   screen.reset();
   SDL_DestroyWindow(window);

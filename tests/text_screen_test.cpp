@@ -61,7 +61,9 @@ TEST(ConsoleFont, TheEmbeddedFontDrawsTheNordicLettersAsTheirOwn) {
   const int letters[] = {0x9B, 0x9D, 0x91, 0x92, 0x86, 0x8F, 'o', 'O', 'a', 'A'};
   for (int a : letters)
     for (int b : letters) {
-      if (a != b) EXPECT_NE(kConsoleFont[a], kConsoleFont[b]) << std::hex << a << " and " << b;
+      if (a != b) {
+        EXPECT_NE(kConsoleFont[a], kConsoleFont[b]) << std::hex << a << " and " << b;
+      }
     }
 }
 

@@ -570,19 +570,20 @@ std::set<size_t> FrameHashes(int last, int width, int height) {
 }  // namespace
 
 // A lone Shift, Ctrl or Super is no key to the intro: frames of it go on after
-// them; a letter ends it, the credits stay in the window, and the next key closes
-// it with the intro's exit code.
+// them; a letter ends it, the credits stay in the window (F12 saves them), and the
+// next key closes it with the intro's exit code.
 TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kLastFrame = 3000, kFramesAfter = 5;
   std::string dir = testing::TempDir() + "/window_credits";
-  // F12 after the lone keys (again until there is a picture to save): its line in
-  // the output shows that they were handled.
-  SteppedRun run(dir, "--scale 2",
-                 "for k in shift ctrl super; do xdotool key $k; done; "
-                 "until grep -q screenshot out.txt; do xdotool key F12; sleep 0.2; done; "
-                 "await running; xdotool key a; await credits; xdotool key b");
+  // The frames are known before the run starts, so that its first 40 seconds are among them.
   const std::set<size_t> frames = FrameHashes(kLastFrame, kWidth, kHeight);
+  // F12 after the lone keys (again until there is a picture to save, for a minute
+  // at most): its line in the output shows that they were handled.
+  SteppedRun run(dir, "--scale 2",
+                 "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; xdotool key F12; sleep 0.2; done; }; "
+                 "for k in shift ctrl super; do xdotool key $k; done; shots dotwave-0001; "
+                 "await running; xdotool key a; await credits; shots dotwave-0002; xdotool key b");
   std::set<size_t> seen;
   size_t saved = 0;
   EXPECT_TRUE(run.ScreenShows("running", [&](const std::vector<uint8_t>& screen, int w, int h) {
@@ -601,6 +602,10 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   EXPECT_EQ(run.Code(), 0);
   EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos)
       << "the terminal still gets the text screen";
+  int w = 0, h = 0;
+  std::vector<uint8_t> shot;
+  ASSERT_EQ(ReadPng(dir + "/dotwave-0002.png", w, h, shot), "");
+  EXPECT_TRUE(w == kWidth && h == kHeight && shot == ExpectedTextScreen(config)) << "F12 saves the credits as shown";
 }
 
 TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {
@@ -623,12 +628,13 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kWholeHeight = 2 * int(kScreenHeight);
   constexpr int kLastFrame = 3000;
   std::string dir = testing::TempDir() + "/window_whole";
+  // Every frame of a run as long as the test can take, at both sizes, known before
+  // the run starts so that its first 40 seconds are among them.
+  const std::set<size_t> whole = FrameHashes(kLastFrame, kWidth, kWholeHeight);
+  const std::set<size_t> scaled = FrameHashes(kLastFrame, kWidth, kHeight);
   SteppedRun run(dir, "--scale 2 --integer-scale",
                  "await whole; xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; "
                  "xdotool key F10; await scaled; xdotool key a; await credits; xdotool key b");
-  // Every frame of a run as long as the test can take, at both sizes.
-  const std::set<size_t> whole = FrameHashes(kLastFrame, kWidth, kWholeHeight);
-  const std::set<size_t> scaled = FrameHashes(kLastFrame, kWidth, kHeight);
   auto shows_one_of = [](const std::set<size_t>& frames, int height, int black_rows) -> SteppedRun::Sight {
     return [&frames, height, black_rows](const std::vector<uint8_t>& screen, int w, int h) {
       for (int y : {(h - height) / 2 - black_rows, (h - height) / 2 + height})
