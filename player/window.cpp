@@ -300,7 +300,9 @@ int RunWindow(const Options& o) {
       auto began = std::chrono::steady_clock::now();
       SDL_SetWindowTitle(window, ("dotwave: paused " + where).c_str());
       for (show(); input.paused(); show()) {
-        SDL_WaitEventTimeout(nullptr, kPauseWaitMilliseconds);
+        // A sleep, not SDL_WaitEventTimeout: SDL's X11 wakeup for that wait can be
+        // sent later to the window already destroyed, an X error that ends the program.
+        SDL_Delay(kPauseWaitMilliseconds);
         input.HandleEvents(shown_now());
         WindowInput::Step step = input.TakeStep();
         if (step == WindowInput::Step::kFrame) break;

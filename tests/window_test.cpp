@@ -524,6 +524,9 @@ constexpr char kPauseFirst[] =
     "title_is() { xdotool getwindowname $W | grep -q \"$1\"; }\n"
     "press period; await title_is 'paused at frame'\n";
 
+// Where the paused runs' key comes: long after the frames they pause on.
+constexpr int kPausedRunFrames = 400;
+
 int TitleFrame(const std::string& path) {
   std::string title = RunCommand("cat " + path).output;
   size_t at = title.find("at frame ");
@@ -657,7 +660,7 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
 
 // Period pauses, P goes on and pauses again, on a frame that stays; period shows
 // the next one, comma steps the beam a line at a time; none of them reaches the
-// intro, which Esc then ends.
+// intro, which ends at its key with the credits.
 TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_pause";
@@ -671,8 +674,9 @@ TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
                       " geometry geometry\n"
                       "for i in 1 2 3; do press comma; await title_is \"at line $i,\"; done\n"
                       "xdotool getwindowname $W > line.txt\n"
-                      "press p; press Escape";
-  ASSERT_EQ(RunOnXvfb(dir, false, "--scale 1", steps), 0);
+                      "press p";
+  // The key at a frame, not the viewer's: the run then ends with no text screen to wait on.
+  ASSERT_EQ(RunOnXvfb(dir, false, "--scale 1 --frames " + std::to_string(kPausedRunFrames), steps), 0);
   EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);
   int held = TitleFrame(dir + "/held.txt"), next = TitleFrame(dir + "/next.txt");
   ASSERT_GT(held, 3);
@@ -700,8 +704,8 @@ TEST(Window, TheBeamViewPausedIsTheViewOfTheFrame) {
                       "for i in 1 2; do N=$(xdotool getwindowname $W | sed 's/.*frame //');"
                       " press period; await title_is \"at frame $((N + 1))$\"; done\n"
                       "xdotool getwindowname $W > held.txt; shot held; geometry geometry\n"
-                      "press Escape";
-  ASSERT_EQ(RunOnXvfb(dir, false, "--beam-view", steps), 0);
+                      "press p";
+  ASSERT_EQ(RunOnXvfb(dir, false, "--beam-view --frames " + std::to_string(kPausedRunFrames), steps), 0);
   int held = TitleFrame(dir + "/held.txt");
   ASSERT_GT(held, 2);
   auto geometry = Geometry(dir + "/geometry.txt");
