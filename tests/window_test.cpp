@@ -119,7 +119,10 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
   // said it had no display); the run is then made again. (The test of the
   // no-display line runs with no server at all.)
   constexpr int kServerTries = 3;
+  // A try after a lost one starts without the screenshots the lost one saved, which
+  // would otherwise take the names the next try's F12 is to be given.
   for (int i = 0; i < kServerTries; ++i) {
+    if (i > 0) RunCommand("rm -f " + dir + "/dotwave-*.png");
     RunCommand("rm -f " + dir + "/lost.txt && bash " + dir + "/run.sh");
     if (RunCommand("test -e " + dir + "/lost.txt").code != 0) break;
   }
