@@ -21,7 +21,6 @@ static_assert(pc::kDotsShown == kLinesPerRow * pc::Frame::kWidth);
 // The legend's text is drawn at this many view pixels a font pixel.
 constexpr int kTextScale = 2;
 constexpr int kLineGap = 4 * kTextScale;
-constexpr int kLegendX = kActivityStripX + kStripWidth + 8;
 constexpr int kSwatchSize = kGlyphHeight * kTextScale;
 constexpr int kSwatchGap = 4;
 constexpr int kFiguresY = pc::kLinesPerFrame + 3;

@@ -18,15 +18,20 @@
 // The view's size, and where in it the 640x400 picture stands: beam line L, dot D
 // is view pixel (D, L), so picture pixel (x, y) of a frame's scanline y is dots
 // 2x and 2x + 1 of line y.
-constexpr int kBeamViewWidth = 1128;
-constexpr int kBeamViewHeight = 464;
 constexpr int kBeamPictureX = 0;
 constexpr int kBeamPictureY = 0;
-// The strips: each as wide as this, the time of a line running left to right.
+// The strips stand right of the beam's lines: each as wide as this, the time of a
+// line running left to right, a gap before each and before the legend.
 constexpr int kStripWidth = 24;
-constexpr int kColourStripX = 808;
-constexpr int kMarkStripX = 840;
-constexpr int kActivityStripX = 872;
+constexpr int kStripGap = 8;
+constexpr int kColourStripX = pc::kDotsPerLine + kStripGap;
+constexpr int kMarkStripX = kColourStripX + kStripWidth + kStripGap;
+constexpr int kActivityStripX = kMarkStripX + kStripWidth + kStripGap;
+constexpr int kLegendX = kActivityStripX + kStripWidth + kStripGap;
+constexpr int kLegendWidth = 224;   // the legend's longest line, and a margin
+constexpr int kFiguresHeight = 15;  // the line of figures under the beam's lines
+constexpr int kBeamViewWidth = kLegendX + kLegendWidth;
+constexpr int kBeamViewHeight = pc::kLinesPerFrame + kFiguresHeight;
 
 // What the processor did, as the processor strip shows it.
 enum class BeamActivity : uint8_t {
