@@ -6,7 +6,9 @@
 #include <limits.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "png/png_file.h"
@@ -27,6 +29,9 @@ volatile sig_atomic_t caught_signal = 0;
 constexpr int kSignalStatusBase = 128;
 
 void Catch(int signal) { caught_signal = signal; }
+
+// The lock, or a lock being made under its own name for a moment.
+bool IsFolderLock(const char* name) { return strncmp(name, kFolderLock, strlen(kFolderLock)) == 0; }
 
 std::string UniquePart() {
   unsigned char bytes[kUniqueLength];
@@ -159,7 +164,7 @@ bool FolderHoldsFiles(const std::string& path, std::string& error) {
   }
   bool holds = false;
   while (const dirent* entry = readdir(dir))
-    if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0 && strcmp(entry->d_name, kFolderLock) != 0)
+    if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0 && !IsFolderLock(entry->d_name))
       holds = true;
   closedir(dir);
   return holds;
@@ -169,23 +174,66 @@ ClaimedFolder::ClaimedFolder(std::string path) : path_(std::move(path)), lock_(p
 
 ClaimedFolder::~ClaimedFolder() { Release(); }
 
+// The lock is a file locked with flock while its recording lives, so that the
+// lock of a recording that was killed or lost its machine is known for what it is
+// and taken over. It is made and locked under a name of its own and only then
+// linked in as the lock: a lock file that is there is always locked from the start.
+std::string ClaimedFolder::TakeLock() {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    int fd = open(lock_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+      std::string fresh = lock_ + "." + UniquePart();
+      fd = open(fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+      if (fd < 0 && errno == EEXIST) continue;
+      if (fd >= 0) {
+        flock(fd, LOCK_EX);
+        const bool linked = link(fresh.c_str(), lock_.c_str()) == 0;
+        const int link_error = errno;
+        unlink(fresh.c_str());
+        if (linked) {
+          lock_fd_ = fd;
+          return "";
+        }
+        close(fd);
+        if (link_error == EEXIST) continue;
+        errno = link_error;
+        fd = -1;
+      }
+    }
+    if (fd < 0) return path_ + ": cannot record into the folder: " + strerror(errno);
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      close(fd);
+      return "another recording is writing into " + path_ + " (its lock: " + lock_ + ")";
+    }
+    // A lock left behind; it is ours if it is still the one under the name.
+    struct stat held, named;
+    if (fstat(fd, &held) == 0 && lstat(lock_.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev) {
+      lock_fd_ = fd;
+      return "";
+    }
+    close(fd);
+  }
+  return path_ + ": cannot record into the folder: its lock keeps changing";
+}
+
 std::string ClaimedFolder::Claim() {
   if (mkdir(path_.c_str(), kNewFolderMode) == 0) made_ = true;
   else if (errno != EEXIST) return path_ + ": cannot create the folder: " + strerror(errno);
-  int fd = open(lock_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-  if (fd < 0)
-    return errno == EEXIST ? "another recording is writing into " + path_ + " (its lock: " + lock_ + ")"
-                           : path_ + ": cannot record into the folder: " + strerror(errno);
-  close(fd);
-  locked_ = true;
-  std::string error;
-  if (FolderHoldsFiles(path_, error)) error = "the folder " + path_ + " already holds files; record into a new or empty folder";
+  std::string error = TakeLock();
+  if (error.empty() && FolderHoldsFiles(path_, error))
+    error = "the folder " + path_ + " already holds files; record into a new or empty folder";
   return error;
 }
 
 void ClaimedFolder::Release() {
-  if (locked_) unlink(lock_.c_str());
-  locked_ = false;
+  // Unlinked while still locked: a recording that opens it meanwhile finds it
+  // locked, and one that comes later makes a new one.
+  if (lock_fd_ >= 0) {
+    unlink(lock_.c_str());
+    close(lock_fd_);
+  }
+  lock_fd_ = -1;
   if (made_) rmdir(path_.c_str());  // only while empty
   made_ = false;
 }

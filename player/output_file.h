@@ -73,9 +73,10 @@ constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH 
 constexpr mode_t kNewFolderMode = S_IRWXU | S_IRWXG | S_IRWXO;
 
 // A folder of frames that one recording holds: made (one level, as mkdir makes
-// it) unless it exists, and claimed by a lock file made exclusively in it, so that
-// a second recording into the same folder is refused. The lock goes when the
-// recording ends; a folder it made and left empty goes too.
+// it) unless it exists, and claimed by a lock file in it, so that a second
+// recording into the same folder is refused. The lock goes when the recording
+// ends, and one left by a recording that was killed is taken over; a folder it
+// made and left empty goes too.
 class ClaimedFolder {
  public:
   explicit ClaimedFolder(std::string path);
@@ -88,8 +89,10 @@ class ClaimedFolder {
   void Release();
 
  private:
+  std::string TakeLock();
   std::string path_, lock_;
-  bool made_ = false, locked_ = false;
+  bool made_ = false;
+  int lock_fd_ = -1;
 };
 
 // Whether the folder holds anything but the lock of a recording's claim.

@@ -32,6 +32,12 @@ bool ShowsPicture(const pc::Frame& frame) {
 // Thrown from a frame that could not be written, to leave the run.
 struct WriteFailed {};
 
+// Thrown when the picture first shows after the --to asked for: the recording
+// holds no frame, which only the run could tell.
+struct PictureAfterTheEnd {
+  int frame;
+};
+
 double PerSecond(int count, double seconds) { return count / std::max(seconds, 1e-9); }
 
 // "1 frame", "2 frames".
@@ -113,6 +119,7 @@ int Record(const Options& o) {
       if (!ShowsPicture(frame)) return;
       first = number;
       if (o.to) wanted = std::max(0, FrameAt(*o.to) - first);
+      if (wanted == 0) throw PictureAfterTheEnd{first};
       last = first + wanted - 1;
     }
     if (!error.empty() || number < first || number > last) return;
@@ -129,6 +136,12 @@ int Record(const Options& o) {
     if (error.empty() && recorded == wanted) error = recording->Finish();
   } catch (const WriteFailed&) {
     // The error is told below.
+  } catch (const PictureAfterTheEnd& late) {
+    recording->Abandon();
+    progress.Clear();
+    fprintf(stderr, "dotwave: the recording to %g s holds no frame: the intro's picture first shows at %g s (frame %d)\n",
+            *o.to, SecondsAt(late.frame), late.frame);
+    return kUsageError;
   } catch (const Interrupted&) {
     std::string left = recording->Abandon();
     recording.reset();

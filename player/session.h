@@ -65,3 +65,5 @@ void PrintTextScreen(const std::vector<std::string>& rows);
 constexpr double kFramesPerSecond = double(pc::kUnitsPerSecond) / double(pc::kFrameTime);
 // The frame shown at a moment, in seconds after power-on (frame 1 at the start).
 inline int FrameAt(double seconds) { return std::max(1, int(lround(seconds * kFramesPerSecond)) + 1); }
+// The moment, in seconds after power-on, at which frame number frame starts.
+inline double SecondsAt(int frame) { return (frame - 1) / kFramesPerSecond; }

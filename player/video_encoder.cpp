@@ -41,17 +41,22 @@ struct Encoding {
 // this picture, and keeps ten times real time on the cores of a desktop (medium at
 // 18 gives the like picture in a smaller file at twice the work); VP9's scale
 // differs, and 28 gives it the like quality. libvpx's good-quality modes encode
-// slower than real time here: it runs in its real-time mode, on row threads. x264
+// slower than real time here: it runs in its real-time mode, on row threads, with
+// no frames held back to look ahead at (they cost memory, and time when lossless,
+// and real-time mode makes no alternate reference frames from them). x264
 // at qp 0 is lossless, and its faster presets keep it faster than real time.
 const Encoding kEncodings[] = {
     {kMp4, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
     {kMatroska, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
-    {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}}},
+    {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}},
     {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}},
     {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}},
-    {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}}},
+    {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}},
 };
 
+// DrawFrame's 32-bit pixels (its default layout, red in bits 16-23) as libav
+// names them on this machine.
+constexpr AVPixelFormat kDrawnPixels = AV_PIX_FMT_0RGB32;
 // The bytes the container gathers before each write to the file.
 constexpr int kOutputBuffer = 1 << 16;
 // Frames in a run: short enough that a ten-second recording keeps every worker
@@ -246,20 +251,29 @@ EncodedRun SegmentedEncoder::EncodeRun(const std::vector<Source>& sources, int64
     return run;
   }
   std::unique_ptr<AVFrame, FreeFrame> picture(av_frame_alloc());
-  std::unique_ptr<SwsContext, FreeConversion> convert(sws_getContext(
+  // The simulated PC's frames are drawn as 32-bit pixels (straight into the
+  // picture when the encoder takes those), the pictures given come as RGB; each
+  // has its conversion to the encoder's pixels.
+  const bool draws_into_picture = encoding_->pixels == kDrawnPixels;
+  std::unique_ptr<SwsContext, FreeConversion> from_drawn(sws_getContext(
+      width_, height_, kDrawnPixels, width_, height_, encoding_->pixels, SWS_POINT, nullptr, nullptr, nullptr));
+  std::unique_ptr<SwsContext, FreeConversion> from_rgb(sws_getContext(
       width_, height_, AV_PIX_FMT_RGB24, width_, height_, encoding_->pixels, SWS_POINT, nullptr, nullptr, nullptr));
-  if (!picture || !convert) {
+  if (!picture || !from_drawn || !from_rgb) {
     run.error = path_ + ": no conversion from RGB for the " + encoding_->encoder + " encoder";
     return run;
   }
   // The same size in and out: a conversion of colours only, no filtering.
   const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
   constexpr int kUnity = 1 << 16;  // brightness 0, contrast and saturation 1, in 16.16
-  sws_setColorspaceDetails(convert.get(), bt709, 1, bt709, codec->color_range == AVCOL_RANGE_JPEG, 0, kUnity, kUnity);
+  for (SwsContext* convert : {from_drawn.get(), from_rgb.get()})
+    sws_setColorspaceDetails(convert, bt709, 1, bt709, codec->color_range == AVCOL_RANGE_JPEG, 0, kUnity, kUnity);
   picture->format = encoding_->pixels;
   picture->width = width_;
   picture->height = height_;
   int r = av_frame_get_buffer(picture.get(), 0);
+  // A frame drawn, before its conversion: one buffer for the run.
+  std::vector<uint32_t> drawn(draws_into_picture ? 0 : size_t(width_) * height_);
   auto send = [&](AVFrame* frame) {
     r = avcodec_send_frame(codec.get(), frame);
     while (r >= 0) {
@@ -275,10 +289,19 @@ EncodedRun SegmentedEncoder::EncodeRun(const std::vector<Source>& sources, int64
     r = av_frame_make_writable(picture.get());
     if (r < 0) break;
     const Source& s = sources[i];
-    std::vector<uint8_t> rgb = s.frame ? ScaleFrame(*s.frame, width_, height_) : s.rgb;
-    const uint8_t* in[1] = {rgb.data()};
-    const int in_stride[1] = {width_ * kRgbBytes};
-    sws_scale(convert.get(), in, in_stride, 0, height_, picture->data, picture->linesize);
+    if (s.frame && draws_into_picture) {
+      DrawFrame(*s.frame, PixelLayout{}, reinterpret_cast<uint32_t*>(picture->data[0]),
+                picture->linesize[0] / int(sizeof(uint32_t)), width_, height_);
+    } else if (s.frame) {
+      DrawFrame(*s.frame, PixelLayout{}, drawn.data(), width_, width_, height_);
+      const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(drawn.data())};
+      const int in_stride[1] = {width_ * int(sizeof(uint32_t))};
+      sws_scale(from_drawn.get(), in, in_stride, 0, height_, picture->data, picture->linesize);
+    } else {
+      const uint8_t* in[1] = {s.rgb.data()};
+      const int in_stride[1] = {width_ * kRgbBytes};
+      sws_scale(from_rgb.get(), in, in_stride, 0, height_, picture->data, picture->linesize);
+    }
     picture->pts = first_pts + int64_t(i);
     r = send(picture.get());
   }

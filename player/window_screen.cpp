@@ -58,6 +58,16 @@ bool DirectLayout(const SDL_PixelFormat* f, PixelLayout& layout) {
   return true;
 }
 
+// Makes a texture again when it is missing or not of the size asked for.
+void FitTexture(SDL_Renderer* renderer, SDL_Texture*& texture, Uint32 format, SDL_TextureAccess access, int width,
+                int height, SDL_ScaleMode scale_mode) {
+  int w = 0, h = 0;
+  if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return;
+  if (texture) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer, format, access, width, height);
+  if (texture) SDL_SetTextureScaleMode(texture, scale_mode);
+}
+
 }  // namespace
 
 Screen::Screen(SDL_Window* window, bool vsync) : window_(window) {
@@ -137,11 +147,8 @@ void Screen::Show(const Source& source) {
 // The card's texture for pictures of the source's size, made when first needed.
 SDL_Texture* Screen::StreamingTexture(const Source& source) {
   SDL_Texture*& texture = source.width == kTextImageWidth ? text_ : frame_;
-  if (!texture) {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, source.width,
-                                source.height);
-    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  }
+  FitTexture(renderer_, texture, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, source.width, source.height,
+             SDL_ScaleModeNearest);
   return texture;
 }
 
@@ -171,13 +178,8 @@ void Screen::PresentWithCard(const Source& source) {
   int sx = std::max(1, (out.w + source.width - 1) / source.width);
   int sy = std::max(1, (out.h + source.height - 1) / source.height);
   int sharp_w = source.width * sx, sharp_h = source.height * sy;
-  if (!sharp_ || sharp_w != sharp_w_ || sharp_h != sharp_h_) {
-    if (sharp_) SDL_DestroyTexture(sharp_);
-    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, sharp_w, sharp_h);
-    SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
-    sharp_w_ = sharp_w;
-    sharp_h_ = sharp_h;
-  }
+  FitTexture(renderer_, sharp_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, sharp_w, sharp_h,
+             SDL_ScaleModeLinear);
   SDL_SetRenderTarget(renderer_, sharp_);
   if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
   else SDL_RenderClear(renderer_);
@@ -240,13 +242,8 @@ void Screen::PresentPicture(const std::vector<uint8_t>& rgb, int width, int heig
   out.x = (w - out.w) / 2;
   out.y = (h - out.h) / 2;
   if (renderer_) {
-    if (!picture_ || picture_w_ != width || picture_h_ != height) {
-      if (picture_) SDL_DestroyTexture(picture_);
-      picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height);
-      SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-      picture_w_ = width;
-      picture_h_ = height;
-    }
+    FitTexture(renderer_, picture_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height,
+               SDL_ScaleModeNearest);
     SDL_UpdateTexture(picture_, nullptr, rgb.data(), width * kRgbBytes);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);

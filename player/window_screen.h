@@ -60,9 +60,7 @@ class Screen {
   SDL_Texture* frame_ = nullptr;  // the frame's scanlines
   SDL_Texture* text_ = nullptr;   // the text screen
   SDL_Texture* sharp_ = nullptr;
-  int sharp_w_ = 0, sharp_h_ = 0;
   SDL_Texture* picture_ = nullptr;  // PresentPicture's, at the picture's size
-  int picture_w_ = 0, picture_h_ = 0;
   bool vsync_ = false;
   bool whole_scale_ = false;
   // The software path: the surface last drawn on, and a 32-bit picture for

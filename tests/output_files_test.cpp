@@ -218,6 +218,17 @@ TEST(OutputFiles, ASecondRecordingIntoAFolderInUseIsRefused) {
   }
 }
 
+// Its frames cleared away by hand (rm fr/* leaves the hidden lock), the folder of
+// a recording that was killed takes a new one.
+TEST(OutputFiles, TheLockOfAKilledRecordingIsTakenOver) {
+  std::string dir = FreshFolder("stale-lock");
+  CommandResult r = RunIn(dir, DotwaveCommand("--record fr/ --seconds 100 --scale 1") + " & P=$!; " +
+                                   WaitFor("[ -e fr/.dotwave-recording ]") + "kill -KILL $P; wait $P; rm -f fr/*; " +
+                                   DotwaveCommand("--record fr/ --seconds 0.1 --scale 1") + "; echo again $?");
+  EXPECT_TRUE(Contains(r.output, "again 0")) << r.output;
+  EXPECT_EQ(Lines(Listing(dir + "/fr")).size(), 7u) << "seven whole frames, and no lock left";
+}
+
 TEST(OutputFiles, AFailedWriteKeepsTheFileThatWasThere) {
   struct Case {
     const char* what;
@@ -319,6 +330,8 @@ TEST(OutputFiles, WhatCannotRecordAFrameIsRefusedAtOnce) {
       {"--record fr/ --seconds 0.00001", "holds no frame"},
       {"--record x.gif --seconds 0.007", "holds no frame"},
       {"--record x.gif --from 1 --to 1.001", "holds no frame"},
+      {"--record x.gif --to 0.01", "picture first shows"},
+      {"--record fr/ --to 0.01", "picture first shows"},
       {"--record x.gif --key-at 0.5 --from 1", "before the recording starts"},
       {"--record x.gif --key-at 1 --from 1", "before the recording starts"},
       {"--record a.gif --record b.gif", "--record is given twice"},
