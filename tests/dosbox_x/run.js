@@ -6,11 +6,15 @@
 // a while after the program switched to the 640x400 picture of mode 13h.
 // DOSBOX_CYCLES=N runs it at cycles=fixed N instead of MACHINE_CONF's speed.
 // Now and then the WebAssembly build itself fails with a RuntimeError (a null
-// function), whatever the program does: about one run in ten, more often with
-// little memory left and on a busy machine (DOTWAVE ending with 203 after LOADFIX,
-// beside 15 busy processors: two runs in three, so that five attempts were not
-// enough in two loaded test runs of three). Such a run is made again, up to twenty attempts, each
-// in a process of its own.
+// function): in its DOS_CloseFile, as DOS_Terminate closes the files of a program
+// that ends after writing a file in many small writes, as DOTWAVE writes its
+// "Runtime error 203" line to the redirected standard output, a character at a
+// time. A 30-byte program that writes a line a byte at a time and ends fails the
+// same way, with or without LOADFIX; one that writes the whole line at once never
+// did (0 of 52). How often depends on the machine's load, not on the program: none
+// in 15 runs at one time, 8 in 15 at another, beside 15 busy processors. Such a
+// run is made again, in a process of its own, up to twenty attempts; a run that
+// ends any other way is never made again.
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
