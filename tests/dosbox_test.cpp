@@ -185,8 +185,9 @@ void ExpectCp865Letters(const std::string& capture, const std::vector<std::strin
 
 // The captures of the running intro (those of other screens left out by their
 // size) must be frames of the simulated PC, in order, each with the raster bars on
-// its letters: more than one colour where the scroller's colour 1 is. The
-// simulated intro runs to KEY_FRAME.
+// its letters: more than one colour where the scroller's colour 1 is. The first
+// letters scroll in a few frames after the picture appears, so the first capture
+// alone may be of a frame that has none. The simulated intro runs to KEY_FRAME.
 void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*shown)(Rgb dac), int key_frame) {
   struct Capture {
     int width = 0, height = 0;
@@ -246,7 +247,10 @@ void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*s
     EXPECT_GT(captures[i].matched_frame, previous) << "capture " << i << " matches no later simulated frame";
     previous = std::max(previous, captures[i].matched_frame);
     offsets += captures[i].bar_offset != 0;
-    if (captures[i].matched_frame) {
+    if (!captures[i].matched_frame) continue;
+    if (captures[i].bar_colours == 0) {
+      EXPECT_EQ(i, 0u) << "capture " << i << " is of a frame with no letters";
+    } else {
       EXPECT_GT(captures[i].bar_colours, 1) << "capture " << i << ": no raster bars on the letters";
     }
   }
