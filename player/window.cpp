@@ -148,16 +148,24 @@ constexpr int kPauseWaitMilliseconds = 50;
 // that shows nothing is no display.
 constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy"};
 
-bool OpenDisplay() {
+// Opens SDL's video on the desktop; otherwise says why not.
+bool OpenDisplay(std::string& why) {
   if (!getenv("SDL_VIDEODRIVER")) {
     if (getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
     else if (getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    else return false;
+    else {
+      why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+      return false;
+    }
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
   for (const char* invisible : kInvisibleDrivers)
     if (!driver || strcmp(driver, invisible) == 0) {
+      why = std::string("SDL's video driver ") + (driver ? driver : "(none)") + " shows nothing";
       SDL_Quit();
       return false;
     }
@@ -186,8 +194,10 @@ std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh) {
 }
 
 int RunWindow(const Options& o) {
-  if (!OpenDisplay()) {
-    fprintf(stderr, "dotwave: no display to open a window on; record the intro instead: dotwave --record dotwave.gif\n");
+  std::string why;
+  if (!OpenDisplay(why)) {
+    fprintf(stderr, "dotwave: no display to open a window on (%s); record the intro instead: dotwave --record dotwave.gif\n",
+            why.c_str());
     return kPlayerFailure;
   }
   // The window opens centred on the first display, and must fit in what its panels

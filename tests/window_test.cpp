@@ -83,7 +83,11 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
          << "P=\"\"\n"
          << "await() { for i in $(seq 1 1200); do [ -z \"$P\" ] || kill -0 $P 2>/dev/null || return 1; \"$@\" && return 0; "
             "sleep 0.1; done; return 1; }\n"
-         << "Xvfb -displayfd 3 -screen 0 " << kXvfbWidth << "x" << kXvfbHeight << "x24 3>display >server.log 2>&1 & X=$!\n"
+         // An X server resets when its last client leaves, and closes any client that
+         // connects meanwhile: without -noreset, dotwave connecting just as a probe of
+         // the steps has left was hung up on (on a busy machine the reset takes long).
+         << "Xvfb -noreset -displayfd 3 -screen 0 " << kXvfbWidth << "x" << kXvfbHeight
+         << "x24 3>display >server.log 2>&1 & X=$!\n"
          << "await test -s display\n"
          << "export DISPLAY=:$(tr -dc 0-9 < display) SDL_VIDEODRIVER=x11\n"
          << "export XDG_CACHE_HOME=$PWD/cache\n"  // Mesa's shader cache, say: not in the user's home
@@ -114,18 +118,11 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
          << "grep -q 'no display to open a window on' out.txt && echo 'dotwave could not reach the X server' >> lost.txt\n"
          << "kill $M $X 2>/dev/null; wait\n";
   script.close();
-  // On a busy machine a private server can still be lost, or dotwave fail to reach
-  // it though it answers the tools (once in about a hundred loaded runs, dotwave
-  // said it had no display); the run is then made again. (The test of the
-  // no-display line runs with no server at all.)
-  constexpr int kServerTries = 3;
-  // A try after a lost one starts without the screenshots the lost one saved, which
-  // would otherwise take the names the next try's F12 is to be given.
-  for (int i = 0; i < kServerTries; ++i) {
-    if (i > 0) RunCommand("rm -f " + dir + "/dotwave-*.png");
-    RunCommand("rm -f " + dir + "/lost.txt && bash " + dir + "/run.sh");
-    if (RunCommand("test -e " + dir + "/lost.txt").code != 0) break;
-  }
+  RunCommand("bash " + dir + "/run.sh");
+  // A run that lost its server says so, beside what failed because of it. (The
+  // test of the no-display line runs with no server at all.)
+  if (RunCommand("test -e " + dir + "/lost.txt").code == 0)
+    ADD_FAILURE() << RunCommand("cat " + dir + "/lost.txt " + dir + "/out.txt " + dir + "/server.log").output;
   return atoi(RunCommand("cat " + dir + "/code.txt").output.c_str());
 }
 

@@ -7,8 +7,14 @@
 # Takes CAPTURES frames (Ctrl+F5) of the running intro, GAP seconds apart, ends it
 # with a key, takes two of the screen once the intro has returned to DOS (the
 # first may be of a frame begun before CP865 had run), and closes DOSBox with a
-# second key. Each step waits for the state that DOSBox's title and the captures'
-# folder show.
+# second key. Each step waits for the state that DOSBox's title, its window and
+# the captures' folder show.
+# DOSBox resizes its window when the video mode changes, and a Ctrl+F5 whose keys
+# straddle that resize loses its Ctrl: F5 then reaches the PC as a key, which
+# ends the intro early or the PAUSE after it (DOSBox closes), or the capture is
+# lost. So each capture waits until the window has the size of the mode wanted:
+# DOTWAVE.CONF's aspect=true gives the intro's picture a 4:3 window, and the text
+# screen's is wider.
 set -u
 release=$1
 work=$2
@@ -33,9 +39,16 @@ cd "$release"
 open_window "$work" dosbox -conf DOTWAVE.CONF -conf "$work/capture.conf"
 # DOSBox's title ends with the name of the program it runs; the shell's is DOSBOX.
 program() { DISPLAY=":$display" xdotool getwindowname "$window" 2>/dev/null | sed -n 's/.*Program: *//p'; }
-wait_for_program() {
-  while [ "$(program)" != "$1" ]; do
-    kill -0 $dosbox 2>/dev/null || { echo "DOSBox ended before $1 ran" >&2; exit 1; }
+# The window's shape: "picture" when 4:3, "text" otherwise.
+shape() {
+  local size
+  size=($(DISPLAY=":$display" xdotool getwindowgeometry --shell "$window" 2>/dev/null | sed -n 's/^\(WIDTH\|HEIGHT\)=//p'))
+  if [ ${#size[@]} -eq 2 ] && [ $((size[0] * 3)) -eq $((size[1] * 4)) ]; then echo picture; else echo text; fi
+}
+# wait_for PROGRAM SHAPE: until the title names PROGRAM and the window has SHAPE.
+wait_for() {
+  until [ "$(program) $(shape)" = "$1 $2" ]; do
+    kill -0 $dosbox 2>/dev/null || { echo "DOSBox ended before $1 showed its $2" >&2; exit 1; }
     sleep 0.1
   done
 }
@@ -49,13 +62,13 @@ capture() {
     sleep 0.05
   done
 }
-wait_for_program DOTWAVE
+wait_for DOTWAVE picture
 for _ in $(seq 1 "$captures"); do
   capture
   sleep "$gap"
 done
 key space
-wait_for_program DOSBOX
+wait_for DOSBOX text
 capture
 capture
 key space
