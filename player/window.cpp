@@ -103,14 +103,28 @@ class WindowInput {
   Step step_ = Step::kNone;
 };
 
+// How long a window that waits for the viewer (paused, or showing the text screen
+// after the intro) sleeps between looks at its events. A sleep, not SDL's wait:
+// SDL wakes its wait with an event sent to the window on a second connection to
+// the X server, which can reach the server after the window is destroyed, an X
+// error that ends the program.
+constexpr int kViewerWaitMilliseconds = 50;
+
+// The next event, looked for every kViewerWaitMilliseconds.
+SDL_Event NextEvent() {
+  SDL_Event e;
+  while (!SDL_PollEvent(&e)) SDL_Delay(kViewerWaitMilliseconds);
+  return e;
+}
+
 // The text screen stays in the window once the intro has ended, as on a PC, until
 // a key that a PC would take or the window's close; the player's keys still work.
 void ShowTextScreenUntilKey(Screen& screen, const std::vector<uint8_t>& image) {
   // Keys pressed before the text screen was shown were meant for the intro.
   SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
   screen.PresentText(image);
-  SDL_Event e;
-  while (SDL_WaitEvent(&e)) {
+  for (;;) {
+    SDL_Event e = NextEvent();
     if (e.type == SDL_QUIT) return;
     if (e.type == SDL_KEYDOWN && !e.key.repeat && !HandlePlayerKey(e.key.keysym, screen, Shown{nullptr, &image}) &&
         PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod) == PlayerAction::kNone &&
@@ -139,9 +153,6 @@ WindowSize FitBeamView(int usable_width, int usable_height) {
   size.height = size.width * kBeamViewHeight / kBeamViewWidth;
   return size;
 }
-
-// How long a paused window sleeps between looks at its events.
-constexpr int kPauseWaitMilliseconds = 50;
 
 // SDL falls back to a framebuffer or to drivers that draw nowhere: it is held to
 // the desktop that the environment names (unless a driver is asked for), and one
@@ -310,9 +321,7 @@ int RunWindow(const Options& o) {
       auto began = std::chrono::steady_clock::now();
       SDL_SetWindowTitle(window, ("dotwave: paused " + where).c_str());
       for (show(); input.paused(); show()) {
-        // A sleep, not SDL_WaitEventTimeout: SDL's X11 wakeup for that wait can be
-        // sent later to the window already destroyed, an X error that ends the program.
-        SDL_Delay(kPauseWaitMilliseconds);
+        SDL_Delay(kViewerWaitMilliseconds);
         input.HandleEvents(shown_now());
         WindowInput::Step step = input.TakeStep();
         if (step == WindowInput::Step::kFrame) break;

@@ -63,9 +63,11 @@ capture() {
   done
 }
 wait_for DOTWAVE picture
+# The first capture comes a gap after the picture, as the others do: the
+# letters scroll in from the right a moment after the mode change.
 for _ in $(seq 1 "$captures"); do
-  capture
   sleep "$gap"
+  capture
 done
 key space
 wait_for DOSBOX text
