@@ -11,7 +11,7 @@
 // "Runtime error 203" line to the redirected standard output, a character at a
 // time. A 30-byte program that writes a line a byte at a time and ends fails the
 // same way, with or without LOADFIX; one that writes the whole line at once never
-// did (0 of 52). How often depends on the machine's load, not on the program: none
+// did (0 of 55). How often depends on the machine's load, not on the program: none
 // in 15 runs at one time, 8 in 15 at another, beside 15 busy processors. Such a
 // run is made again, in a process of its own, up to twenty attempts; a run that
 // ends any other way is never made again.
