@@ -77,6 +77,9 @@ class DosBoxRun {
     CommandResult r = RunCommand(speed + runner_ + " " + dir_ + " " + std::to_string(captures) + " " +
                                  std::to_string(gap) + " " + machine);
     ASSERT_EQ(r.code, 0) << r.output;
+    // What a runner says of a run that passed (DOSBox-X's own failed attempts,
+    // made again) goes with the test's output, not hidden by the pass.
+    std::cout << r.output;
   }
   std::string File(const std::string& name) const { return Slurp(dir_ + "/" + name); }
   std::string ExitCode() const {
