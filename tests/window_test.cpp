@@ -19,10 +19,24 @@
 #include "png/png_file.h"
 #include "tests/player_support.h"
 
-TEST(Window, WithNoDisplayItSaysHowToRecord) {
-  CommandResult r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + DotwaveCommand(""));
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.output.find("--record"), std::string::npos) << r.output;
+// It says why it found no display: nothing named, a display that does not answer
+// (SDL's reason names the driver it tried), or a driver that shows nothing.
+TEST(Window, WithNoDisplayItSaysWhyAndHowToRecord) {
+  struct Case {
+    const char *env, *why;
+  };
+  const Case cases[] = {
+      {"", "(neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {"DISPLAY=:987", "(x11"},
+      {"SDL_VIDEODRIVER=dummy", "(SDL's video driver dummy shows nothing)"},
+  };
+  for (const Case& c : cases) {
+    CommandResult r =
+        RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(c.env) + " " + DotwaveCommand(""));
+    EXPECT_EQ(r.code, 1) << c.env;
+    EXPECT_NE(r.output.find(std::string("no display to open a window on ") + c.why), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--record"), std::string::npos) << r.output;
+  }
 }
 
 namespace {
