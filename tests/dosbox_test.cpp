@@ -72,9 +72,10 @@ class DosBoxRun {
                                         ":after\r\n"
                                      << after;
   }
-  void Run(int captures = 0, double gap = 1, const std::string& machine = "", int cycles = 0) {
+  void Run(int captures = 0, double gap = 1, const std::string& machine = "", int cycles = 0,
+           const std::string& environment = "") {
     std::string speed = cycles ? "DOSBOX_CYCLES=" + std::to_string(cycles) + " " : "";
-    CommandResult r = RunCommand(speed + runner_ + " " + dir_ + " " + std::to_string(captures) + " " +
+    CommandResult r = RunCommand(environment + speed + runner_ + " " + dir_ + " " + std::to_string(captures) + " " +
                                  std::to_string(gap) + " " + machine);
     ASSERT_EQ(r.code, 0) << r.output;
     // What a runner says of a run that passed (DOSBox-X's own failed attempts,
@@ -393,9 +394,23 @@ TEST(DosBox, TheReleasesOwnConfigurationShowsTheIntroAsMeant) {
   CommandResult r = RunCommand(kSourceDir + "/tests/dosbox/release.sh " + release + " " + work + " 10 0.7");
   ASSERT_EQ(r.code, 0) << r.output;
   ExpectFramesOfTheSimulatedPc(CapturesIn(work, "dotwave"), ThroughSurface565, FrameAt(kRunnerTimeLimitSeconds));
-  std::vector<std::string> screen = CapturesIn(work, "dosbox");
+  // The credits' captures come while WAITKEY waits for the key that closes DOSBox.
+  std::vector<std::string> screen = CapturesIn(work, "waitkey");
   ASSERT_EQ(screen.size(), 2u);
   ExpectCp865Letters(screen.back(), SimulatedCredits());
+}
+
+// DOSBox-X alone, which repeats a key held for half a second: the release's
+// WAITKEY, after the intro, takes only a key pressed after the one that ended it
+// was let go, so a key held longer leaves the credits up (PAUSE took its repeat).
+TEST(DosBoxX, AKeyHeldToEndTheIntroLeavesTheCreditsForANewKey) {
+  const Emulator& dosbox_x = kEmulators[1];
+  if (RunCommand(dosbox_x.needs).code != 0) GTEST_SKIP() << dosbox_x.missing;
+  constexpr int kHeldLongerThanTheRepeatDelayMs = 1500;
+  DosBoxRun run(dosbox_x.runner, std::string(dosbox_x.name) + "_held_key", "", "WAITKEY\r\n");
+  run.Run(0, 1, "", 0, "DOSBOX_HELD_KEY_MS=" + std::to_string(kHeldLongerThanTheRepeatDelayMs) + " ");
+  EXPECT_EQ(run.ExitCode(), "0");
+  EXPECT_EQ(run.File("ENDED.TXT"), "after the new key");
 }
 
 TEST_P(DosEmulator, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {

@@ -90,9 +90,9 @@ TEST_F(Release, HoldsTheProgramsTheTextsTheDosBoxConfigurationAndTheLicence) {
   std::istringstream names(listing.output);
   std::set<std::string> got;
   for (std::string name; std::getline(names, name);) got.insert(name);
-  EXPECT_EQ(got, (std::set<std::string>{"DOTWAVE.EXE", "CP865.EXE", "FILE_ID.DIZ", "README.TXT", "DOTWAVE.CONF",
-                                        "LICENSE.TXT"}));
-  for (const char* program : {"DOTWAVE.EXE", "CP865.EXE"})
+  EXPECT_EQ(got, (std::set<std::string>{"DOTWAVE.EXE", "CP865.EXE", "WAITKEY.EXE", "FILE_ID.DIZ", "README.TXT",
+                                        "DOTWAVE.CONF", "LICENSE.TXT"}));
+  for (const char* program : {"DOTWAVE.EXE", "CP865.EXE", "WAITKEY.EXE"})
     EXPECT_EQ(Member(program), Slurp(std::string(DOS_BUILD_DIR) + "/" + program)) << program;
 }
 

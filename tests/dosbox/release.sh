@@ -5,9 +5,8 @@
 # frame drawn, no sound) and the logs.
 #   release.sh RELEASE WORK CAPTURES GAP
 # Takes CAPTURES frames (Ctrl+F5) of the running intro, GAP seconds apart, ends it
-# with a key, takes two of the screen once the intro has returned to DOS (the
-# first may be of a frame begun before CP865 had run), and closes DOSBox with a
-# second key. Each step waits for the state that DOSBox's title, its window and
+# with a key, takes two of the screen once the credits are up and WAITKEY (after
+# CP865) waits for the key that closes DOSBox, and closes it with a second key. Each step waits for the state that DOSBox's title, its window and
 # the captures' folder show.
 # DOSBox resizes its window when the video mode changes, and a Ctrl+F5 whose keys
 # straddle that resize loses its Ctrl: F5 then reaches the PC as a key, which
@@ -37,7 +36,7 @@ CONF
 . "$(dirname "$0")/window.sh"
 cd "$release"
 open_window "$work" dosbox -conf DOTWAVE.CONF -conf "$work/capture.conf"
-# DOSBox's title ends with the name of the program it runs; the shell's is DOSBOX.
+# DOSBox's title ends with the name of the program it runs.
 program() { DISPLAY=":$display" xdotool getwindowname "$window" 2>/dev/null | sed -n 's/.*Program: *//p'; }
 # The window's shape: "picture" when 4:3, "text" otherwise.
 shape() {
@@ -70,7 +69,7 @@ for _ in $(seq 1 "$captures"); do
   capture
 done
 key space
-wait_for DOSBOX text
+wait_for WAITKEY text
 capture
 capture
 key space

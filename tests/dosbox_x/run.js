@@ -5,6 +5,9 @@
 // dotwave_000.png and on, as DOSBox's own captures are named; the first is taken
 // a while after the program switched to the 640x400 picture of mode 13h.
 // DOSBOX_CYCLES=N runs it at cycles=fixed N instead of MACHINE_CONF's speed.
+// DOSBOX_HELD_KEY_MS=N holds Space for N ms, as long after the picture as the first
+// capture, lets it go, and after a user's pause presses A; DIR/ENDED.TXT then
+// says whether RUN.BAT ended before or after that new key.
 // Now and then the WebAssembly build itself fails with a RuntimeError (a null
 // function): in its DOS_CloseFile, as DOS_Terminate closes the files of a program
 // that ends after writing a file in many small writes, as DOTWAVE writes its
@@ -28,6 +31,11 @@ const kTimeLimitMs = 120000;
 const kFirstCaptureAfterMs = 3000;
 const kDoneLine = 'end of RUN.BAT';
 const kModeWidth = 640, kModeHeight = 400;
+const heldKeyMs = Number(process.env.DOSBOX_HELD_KEY_MS || 0);
+const kPauseBeforeTheNewKeyMs = 1000;
+const kNewKeyHeldMs = 100;
+// js-dos's key codes (those of GLFW: for these two, their ASCII codes).
+const kKeySpace = 32, kKeyA = 65;
 
 // The batch's lines reach the console stream too; the marker line is the last
 // the autoexec writes, once RUN.BAT has returned.
@@ -89,7 +97,20 @@ async function main() {
     height = h;
     modeSince = w === kModeWidth && h === kModeHeight ? Date.now() : 0;
   });
+  let newKeySent = false, heldSince = 0;
   ci.events().onFrame(rgb => {
+    if (heldKeyMs && modeSince && !heldSince && Date.now() >= modeSince + kFirstCaptureAfterMs) {
+      heldSince = Date.now();
+      ci.sendKeyEvent(kKeySpace, true);
+      setTimeout(() => {
+        ci.sendKeyEvent(kKeySpace, false);
+        setTimeout(() => {
+          newKeySent = true;
+          ci.sendKeyEvent(kKeyA, true);
+          setTimeout(() => ci.sendKeyEvent(kKeyA, false), kNewKeyHeldMs);
+        }, kPauseBeforeTheNewKeyMs);
+      }, heldKeyMs);
+    }
     if (!rgb || !modeSince || taken >= captures) return;
     if (Date.now() < modeSince + kFirstCaptureAfterMs + taken * gapMs) return;
     const name = `dotwave_${String(taken).padStart(3, '0')}.png`;
@@ -99,6 +120,7 @@ async function main() {
   const done = new Promise(resolve => ci.events().onStdout(line => { if (line.includes(kDoneLine)) resolve(true); }));
   const late = new Promise(resolve => setTimeout(() => resolve(false), kTimeLimitMs));
   if (!(await Promise.race([done, late]))) fail(`RUN.BAT did not end within ${kTimeLimitMs / 1000} s`);
+  if (heldKeyMs) fs.writeFileSync(path.join(dir, 'ENDED.TXT'), newKeySent ? 'after the new key' : 'before the new key');
   const tree = await ci.fsTree();
   for (const node of tree.nodes) {
     if (node.nodes !== null || given.includes(node.name)) continue;
