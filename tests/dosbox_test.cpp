@@ -403,7 +403,7 @@ TEST(DosBox, TheReleasesOwnConfigurationShowsTheIntroAsMeant) {
 // DOSBox-X alone, which repeats a key held for half a second: the release's
 // WAITKEY, after the intro, takes only a key pressed after the one that ended it
 // was let go, so a key held longer leaves the credits up (PAUSE took its repeat).
-TEST(DosBoxX, AKeyHeldToEndTheIntroLeavesTheCreditsForANewKey) {
+TEST(DosBox, InDosBoxXAKeyHeldToEndTheIntroLeavesTheCreditsForANewKey) {
   const Emulator& dosbox_x = kEmulators[1];
   if (RunCommand(dosbox_x.needs).code != 0) GTEST_SKIP() << dosbox_x.missing;
   constexpr int kHeldLongerThanTheRepeatDelayMs = 1500;
