@@ -3,15 +3,11 @@
 # AddressSanitizer and UBSan in build-sanitize/ (the DOS programs, their DOSBox
 # runs and the web page are left to the first build).
 set -euo pipefail
-# A test that fails is run again, up to twice: a few of the X and emulator tests
-# still fail now and then on a loaded machine (see the README); a test that fails
-# every time still fails the run.
-retry="--repeat until-pass:3"
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh"
-cd "$root/build" && ctest --output-on-failure $retry -j"$(nproc)"
+cd "$root/build" && ctest --output-on-failure -j"$(nproc)"
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTWAVE_SANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize" -j"$(nproc)" >/dev/null
 cd "$root/build-sanitize" &&
   LSAN_OPTIONS=suppressions=$root/tools/sanitizer/leaks.supp UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure $retry -j"$(nproc)" -E '^(DosBox|DosExecutable)\.|DosEmulator'
+  ctest --output-on-failure -j"$(nproc)" -E '^(DosBox|DosExecutable)\.|DosEmulator'

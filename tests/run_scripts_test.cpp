@@ -20,7 +20,7 @@ TEST(RunDos, WindowIsTheLargestFourByThreeThatLeavesRoomOnTheDisplay) {
     const std::string dir = testing::TempDir() + "/run_dos_window_" + c.display;
     // Xvfb writes its display's number once it accepts clients.
     CommandResult r = RunCommand("rm -rf " + dir + " && mkdir -p " + dir + " && cd " + dir +
-                                 " && { Xvfb -displayfd 3 -screen 0 " + c.display +
+                                 " && { Xvfb -noreset -displayfd 3 -screen 0 " + c.display +
                                  "x24 3>display >/dev/null 2>&1 & X=$!; }"
                                  " && for i in $(seq 1 120); do [ -s display ] && break; sleep 0.25; done"
                                  " && export DISPLAY=:$(tr -dc 0-9 < display) && " + kSourceDir +

@@ -11,7 +11,9 @@ start_window() {
   local log=$1
   shift
   : > "$log/display"
-  Xvfb -displayfd 3 -screen 0 800x600x24 3>"$log/display" >>"$log/xvfb.log" 2>&1 &
+  # Without -noreset the server resets when its last client leaves, and hangs up
+  # on one that connects meanwhile: DOSBox, just after a probe for its window.
+  Xvfb -noreset -displayfd 3 -screen 0 800x600x24 3>"$log/display" >>"$log/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 1 120); do
     [ -s "$log/display" ] && break
