@@ -44,6 +44,12 @@ constexpr uint8_t kPicReadRequests = 0x0A;   // OCW3: port 20h reads the request
 constexpr uint8_t kPicReadInService = 0x0B;  // OCW3: port 20h reads the in-service register
 constexpr uint8_t kTimerIrqBit = 0x01;       // IRQ 0
 
+// 8042 keyboard controller: its data port keeps the last scan code it sent, the
+// top bit set for a key let go.
+constexpr uint16_t kKeyboardDataPort = 0x60;
+constexpr uint8_t kScanCodeLetGo = 0x80;
+constexpr uint8_t kNoScanCodeYet = 0x00;  // no key since the PC started
+
 // Real-time clock (CMOS): a register's index, then its value
 constexpr uint16_t kRtcIndexPort = 0x70;
 constexpr uint16_t kRtcDataPort = 0x71;

@@ -5,15 +5,9 @@
 #include "dos/tools/tool_support.h"
 
 namespace {
-// The keyboard controller's data port keeps the last scan code it sent; the top
-// bit marks a key let go. Zero: no key since the PC started.
-constexpr uint16_t kKeyboardData = 0x60;
-constexpr uint8_t kKeyLetGo = 0x80;
-constexpr uint8_t kNoScanCodeYet = 0;
-
 bool KeyHeld() {
-  uint8_t code = PortIn(kKeyboardData);
-  return code != kNoScanCodeYet && !(code & kKeyLetGo);
+  uint8_t code = PortIn(kKeyboardDataPort);
+  return code != kNoScanCodeYet && !(code & kScanCodeLetGo);
 }
 }  // namespace
 
