@@ -532,10 +532,13 @@ std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
 }
 
 // Bash steps that pause the window; title_is tells whether the window's title
-// holds a text (the window tells its pauses there), for await.
+// holds a text (the window tells its pauses there), for await; step_frame presses
+// period and awaits the title of the next frame.
 constexpr char kPauseFirst[] =
     "W=$(xdotool search --name dotwave | head -1)\n"
     "title_is() { xdotool getwindowname $W | grep -q \"$1\"; }\n"
+    "step_frame() { local n=$(xdotool getwindowname $W | sed 's/.*frame //');"
+    " press period; await title_is \"at frame $((n + 1))$\"; }\n"
     "press period; await title_is 'paused at frame'\n";
 
 // Where the paused runs' key comes: long after the frames they pause on.
@@ -680,12 +683,9 @@ TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
   std::string dir = testing::TempDir() + "/window_pause";
   std::string steps = std::string(kPauseFirst) +
                       "press p; await title_is '^dotwave$'; press p; await title_is 'paused at frame'\n"
-                      "for i in 1 2 3; do N=$(xdotool getwindowname $W | sed 's/.*frame //');"
-                      " press period; await title_is \"at frame $((N + 1))$\"; done\n"
+                      "for i in 1 2 3; do step_frame; done\n"
                       "xdotool getwindowname $W > held.txt; shot held; sleep 0.5; shot still\n"
-                      "N=$(xdotool getwindowname $W | sed 's/.*frame //'); press period;"
-                      " await title_is \"at frame $((N + 1))$\"; xdotool getwindowname $W > next.txt; shot next;"
-                      " geometry geometry\n"
+                      "step_frame; xdotool getwindowname $W > next.txt; shot next; geometry geometry\n"
                       "for i in 1 2 3; do press comma; await title_is \"at line $i,\"; done\n"
                       "xdotool getwindowname $W > line.txt\n"
                       "press p";
@@ -715,8 +715,7 @@ TEST(Window, TheBeamViewPausedIsTheViewOfTheFrame) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_beam";
   std::string steps = std::string(kPauseFirst) +
-                      "for i in 1 2; do N=$(xdotool getwindowname $W | sed 's/.*frame //');"
-                      " press period; await title_is \"at frame $((N + 1))$\"; done\n"
+                      "for i in 1 2; do step_frame; done\n"
                       "xdotool getwindowname $W > held.txt; shot held; geometry geometry\n"
                       "press p";
   ASSERT_EQ(RunOnXvfb(dir, false, "--beam-view --frames " + std::to_string(kPausedRunFrames), steps), 0);
