@@ -23,6 +23,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"engine", {"machine", "assets", "colour", "effects"}},
     {"pc", {"machine"}},
     {"dos", {"machine", "assets", "colour", "effects", "engine"}},
+    {"maker", {"machine", "assets", "png"}},
 };
 
 TEST(Layers, EachFolderIncludesOnlyTheLayersBelowIt) {
