@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 using Folders = std::set<std::string>;
 const Folders kIntro = {"machine", "assets", "colour", "effects", "engine"};
-const Folders kPlayerBase = {"machine", "assets", "colour", "effects", "engine", "pc", "png"};
+const Folders kPlayerBase = {"machine", "assets", "colour", "effects", "engine", "pc", "png", "maker"};
 
 Folders With(Folders folders, const Folders& more) {
   folders.insert(more.begin(), more.end());
@@ -35,6 +35,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"engine", {"machine", "assets", "colour", "effects"}},
     {"pc", {"machine"}},
     {"dos", kIntro},
+    {"maker", {"machine", "assets", "png"}},
     {"player/picture", {"machine", "pc"}},
     {"player/text", {"machine", "pc", "player/picture"}},
     {"player/session", With(kPlayerBase, {"player/picture", "player/text"})},
@@ -61,7 +62,8 @@ std::string FolderOf(const std::string& path) {
 TEST(Layers, EachFolderIncludesOnlyTheLayersBelowIt) {
   const std::regex include_line(R"(^\s*#\s*include\s*"([A-Za-z_/]+)/[A-Za-z_0-9.]+")");
   std::set<std::string> folders_read;
-  for (const std::string top : {"machine", "png", "assets", "colour", "effects", "engine", "pc", "dos", "player", "web"}) {
+  for (const auto& [top, allowed] : kMayInclude) {
+    if (top.find('/') != std::string::npos) continue;  // a room, read with its folder
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / top)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".h" && ext != ".cpp" && ext != ".S") continue;

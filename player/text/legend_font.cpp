@@ -1,4 +1,4 @@
-#include "player/legend_font.h"
+#include "player/text/legend_font.h"
 
 #include <ctype.h>
 #include <string.h>
