@@ -4,7 +4,7 @@
 
 #include "player/picture/colour_table.h"
 #include "player/picture/frame_images.h"
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 
 namespace {
 // Frames waiting per worker: enough to keep each busy, few enough to bound memory.

@@ -10,9 +10,9 @@ SessionConfig SessionFor(const Options& o) {
   config.machine.cpu = o.cpu;
   config.machine.free_memory = o.free_memory;
   config.machine.video_card = o.video_card;
-  config.key_frame = o.key_frame;
+  config.frames = o.frames;
   if (o.key_at) {
-    config.key_frame.reset();
+    config.frames.reset();
     config.key_time = pc::Milliseconds(int64_t(*o.key_at * 1000));
   }
   config.key_code = o.key_code;
@@ -37,14 +37,14 @@ Session::Session(SessionConfig config) : config_(config), machine_(config.machin
     }
     phases_at_frame_start_ = frame_phases_;
     // The frame that begins now gets the next number: press the key at its start.
-    if (config_.key_frame && frame_phases_ > last_numbered_ && frame_phases_ == *config_.key_frame)
+    if (config_.frames && frame_phases_ > last_numbered_ && frame_phases_ == *config_.frames)
       machine_.keyboard.Press(machine_.now(), config_.key_code, config_.hold);
   });
 }
 
 int Session::Run() {
   machine_.on_power_on = [this] {
-    if (config_.key_frame && *config_.key_frame <= 0) machine_.keyboard.Press(0, config_.key_code, config_.hold);
+    if (config_.frames && *config_.frames <= 0) machine_.keyboard.Press(0, config_.key_code, config_.hold);
     if (config_.key_time) machine_.keyboard.Press(*config_.key_time, config_.key_code, config_.hold);
   };
   return machine_.Run(&IntroMain, config_.image);
