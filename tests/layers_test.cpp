@@ -38,7 +38,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"maker", {"machine", "assets", "png"}},
     {"player/files", {"png"}},
     {"player/picture", {"machine", "pc"}},
-    {"player/text", {"machine", "pc", "player/picture"}},
+    {"player/text", {"machine", "assets", "pc", "player/picture"}},
     {"player/session", With(kPlayerBase, {"player/picture", "player/text"})},
     {"player/record", With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session"})},
     {"player/window",

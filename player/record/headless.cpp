@@ -3,9 +3,10 @@
 #include <stdio.h>
 
 #include "machine/hardware.h"
-#include "player/picture/frame_images.h"
 #include "player/files/output_file.h"
+#include "player/picture/frame_images.h"
 #include "player/session/session.h"
+#include "player/text/text_screen.h"
 
 int RunHeadless(const Options& o) {
   SessionConfig config = SessionFor(o);

@@ -9,12 +9,13 @@
 #include <memory>
 #include <optional>
 
-#include "player/session/beam_view.h"
-#include "player/picture/frame_images.h"
 #include "player/files/output_file.h"
+#include "player/picture/frame_images.h"
 #include "player/record/recording.h"
+#include "player/session/beam_view.h"
 #include "player/session/frame_timing.h"
 #include "player/session/session.h"
+#include "player/text/text_screen.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 
 #include "assets/icon.h"
 #include "machine/hardware.h"
-#include "player/session/beam_view.h"
 #include "player/picture/frame_images.h"
-#include "player/window/keys.h"
-#include "player/window/screenshot.h"
+#include "player/session/beam_view.h"
 #include "player/session/frame_timing.h"
 #include "player/session/session.h"
 #include "player/text/text_screen.h"
+#include "player/window/keys.h"
+#include "player/window/screenshot.h"
 #include "player/window/window_pacer.h"
 #include "player/window/window_screen.h"
 
