@@ -23,6 +23,12 @@ constexpr unsigned kFontBytes = kPicturePixelsAt + kFontStripWidth * kGlyphHeigh
 constexpr unsigned kScrollTextBytes = 31984;
 constexpr uint8_t ScrambleOffset = 0x3D;
 
+// The credits, printed on the 80x25 text screen after the intro: at most as many
+// lines as leave the last two rows free (the blank line and the prompt that DOS
+// writes after the program), each one column less than a row, so that none wraps.
+constexpr unsigned kCreditsMaxLines = 23;
+constexpr unsigned kCreditsMaxColumns = 79;
+
 // The character each font cell shows, cell 1 first; a code found in none of the
 // first 55 shows as cell 56, which is blank.
 constexpr uint8_t kCharOrderLength = 56;

@@ -7,8 +7,8 @@
 #include "engine/intro.h"
 #include "machine/machine_services.h"
 #include "pc/machine.h"
-#include "player/frame_images.h"
-#include "player/session.h"
+#include "player/picture/frame_images.h"
+#include "player/session/session.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <exception>
 
 #include "pc/machine.h"
-#include "player/headless.h"
-#include "player/options.h"
-#include "player/recorder.h"
-#include "player/run_checks.h"
-#include "player/trace_passes.h"
-#include "player/window.h"
+#include "player/record/headless.h"
+#include "player/cli/command_line.h"
+#include "player/record/recorder.h"
+#include "player/cli/run_checks.h"
+#include "player/session/trace_passes.h"
+#include "player/window/window.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/intro.h"
-#include "player/beam_view.h"
-#include "player/frame_images.h"
-#include "player/session.h"
+#include "player/session/beam_view.h"
+#include "player/picture/frame_images.h"
+#include "player/session/session.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "machine/hardware.h"
-#include "player/frame_images.h"
-#include "player/screenshot.h"
+#include "player/picture/frame_images.h"
+#include "player/window/screenshot.h"
 #include "png/png_file.h"
 #include "tests/test_support.h"
 

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "player/beam_view.h"
-#include "player/session.h"
+#include "player/session/beam_view.h"
+#include "player/session/session.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "player/keys.h"
-#include "player/options.h"
-#include "player/run_checks.h"
+#include "player/window/keys.h"
+#include "player/cli/command_line.h"
+#include "player/cli/run_checks.h"
 #include "tests/player_support.h"
 
 namespace {

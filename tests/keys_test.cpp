@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "machine/hardware.h"
-#include "player/keys.h"
+#include "player/window/keys.h"
 
 namespace {
 

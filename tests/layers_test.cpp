@@ -1,6 +1,7 @@
-// The folders stand in layers (the README's Layout): each includes only the folders
-// below it. Read from the sources' own #include lines, so that a new include that
-// runs up, or across between the two machines, fails here.
+// The folders stand in layers (docs/developers.md): each includes only the folders
+// below it, and the player's rooms likewise. Read from the sources' own #include
+// lines, so that a new include that runs up, across between the two machines, or
+// round in a circle, fails here.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,39 +15,76 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The project folders each folder's sources may include, besides its own.
-const std::map<std::string, std::set<std::string>> kMayInclude = {
+using Folders = std::set<std::string>;
+const Folders kIntro = {"machine", "assets", "colour", "effects", "engine"};
+const Folders kPlayerBase = {"machine", "assets", "colour", "effects", "engine", "pc", "png", "maker"};
+
+Folders With(Folders folders, const Folders& more) {
+  folders.insert(more.begin(), more.end());
+  return folders;
+}
+
+// The project folders each folder's sources may include, besides its own. A room
+// of the player is a folder of its own here.
+const std::map<std::string, Folders> kMayInclude = {
     {"machine", {}},
+    {"png", {}},
     {"assets", {"machine", "png"}},
     {"colour", {"machine", "assets"}},
     {"effects", {"machine", "assets"}},
     {"engine", {"machine", "assets", "colour", "effects"}},
     {"pc", {"machine"}},
-    {"dos", {"machine", "assets", "colour", "effects", "engine"}},
+    {"dos", kIntro},
+    {"maker", {"machine", "assets", "png"}},
+    {"player/picture", {"machine", "pc"}},
+    {"player/text", {"machine", "pc", "player/picture"}},
+    {"player/session", With(kPlayerBase, {"player/picture", "player/text"})},
+    {"player/record", With(kPlayerBase, {"player/picture", "player/text", "player/session"})},
+    {"player/window", With(kPlayerBase, {"player/picture", "player/text", "player/session", "player/record"})},
+    {"player/cli",
+     With(kPlayerBase, {"player/picture", "player/text", "player/session", "player/record", "player/window"})},
+    {"player",
+     With(kPlayerBase,
+          {"player/picture", "player/text", "player/session", "player/record", "player/window", "player/cli"})},
+    {"web", With(kPlayerBase, {"player/picture", "player/text", "player/session"})},
 };
 
+// The folder of kMayInclude that a path stands in: the longest one it begins with.
+std::string FolderOf(const std::string& path) {
+  std::string best;
+  for (const auto& entry : kMayInclude) {
+    const std::string& folder = entry.first;
+    if (path.compare(0, folder.size() + 1, folder + "/") == 0 && folder.size() > best.size()) best = folder;
+  }
+  return best;
+}
+
 TEST(Layers, EachFolderIncludesOnlyTheLayersBelowIt) {
-  const std::regex include_line(R"(^\s*#\s*include\s*"([A-Za-z_]+)/)");
-  int files_read = 0;
-  for (const auto& [folder, allowed] : kMayInclude) {
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / folder)) {
+  const std::regex include_line(R"(^\s*#\s*include\s*"([A-Za-z_/]+)/[A-Za-z_0-9.]+")");
+  std::set<std::string> folders_read;
+  for (const auto& [top, allowed] : kMayInclude) {
+    if (top.find('/') != std::string::npos) continue;  // a room, read with its folder
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / top)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".h" && ext != ".cpp" && ext != ".S") continue;
-      ++files_read;
+      const std::string file = fs::relative(entry.path(), SOURCE_DIR).string();
+      const std::string folder = FolderOf(file);
+      ASSERT_FALSE(folder.empty()) << file << " stands in no folder of the layers";
+      folders_read.insert(folder);
       std::ifstream in(entry.path());
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
         std::smatch m;
         if (!std::regex_search(line, m, include_line)) continue;
-        const std::string used = m[1];
+        const std::string used = FolderOf(std::string(m[1]) + "/x");
         if (used == folder) continue;
-        EXPECT_TRUE(allowed.count(used))
-            << fs::relative(entry.path(), SOURCE_DIR).string() << ":" << number << " includes " << used
-            << "/, which does not stand below " << folder << "/";
+        EXPECT_TRUE(kMayInclude.at(folder).count(used))
+            << file << ":" << number << " includes " << m[1] << "/, which does not stand below " << folder << "/";
       }
     }
   }
-  EXPECT_GT(files_read, 30);
+  // Every folder of the table was read, the rooms of the player included.
+  EXPECT_EQ(folders_read.size(), kMayInclude.size());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/keyboard.h"
-#include "player/options.h"
+#include "player/cli/command_line.h"
 #include "tests/player_support.h"
 
 TEST(Options, BadArgumentsAreRejectedWithOneLine) {

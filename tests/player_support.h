@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "player/beam_view.h"
-#include "player/frame_images.h"
-#include "player/session.h"
+#include "player/session/beam_view.h"
+#include "player/picture/frame_images.h"
+#include "player/session/session.h"
 #include "tests/test_support.h"
 
 // The dotwave program's command line with these arguments, and its run.

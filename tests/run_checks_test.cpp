@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "png/png_file.h"
-#include "player/run_checks.h"
+#include "player/cli/run_checks.h"
 #include "tests/player_support.h"
 
 namespace {

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "pc/keyboard.h"
-#include "player/session.h"
+#include "player/cli/command_line.h"
+#include "player/session/session.h"
 
 TEST(Session, SessionForCarriesTheOptionsToTheMachineAndTheKey) {
   struct Case {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "pc/vga.h"
-#include "player/console_font.h"
-#include "player/psf_font.h"
-#include "player/text_screen.h"
+#include "player/text/console_font.h"
+#include "player/text/psf_font.h"
+#include "player/text/text_screen.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "pc/vga.h"
-#include "player/session.h"
-#include "player/window_pacer.h"
+#include "player/session/session.h"
+#include "player/window/window_pacer.h"
 
 namespace {
 

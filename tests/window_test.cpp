@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "assets/icon.h"
-#include "player/text_screen.h"
-#include "player/window.h"
+#include "player/text/text_screen.h"
+#include "player/window/window.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
 

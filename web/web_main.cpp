@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "player/beam_view.h"
-#include "player/frame_images.h"
-#include "player/session.h"
+#include "player/session/beam_view.h"
+#include "player/picture/frame_images.h"
+#include "player/session/session.h"
 #include "web/browser_keys.h"
 #include "web/frame_pacer.h"
 

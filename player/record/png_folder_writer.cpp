@@ -1,0 +1,115 @@
+#include "player/record/png_folder_writer.h"
+
+#include <stdio.h>
+
+#include "player/picture/colour_table.h"
+#include "player/picture/frame_images.h"
+#include "player/record/output_file.h"
+
+namespace {
+// Frames waiting per worker: enough to keep each busy, few enough to bound memory.
+constexpr size_t kQueuedPerWorker = 2;
+constexpr int kByteBits = 8;
+
+// A picture of at most 256 colours (as the intro's frames are) as an indexed PNG,
+// a third of the bytes to compress; any other in RGB. Both hold it exactly.
+std::string WriteFramePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
+  ColourTable table;
+  std::vector<uint8_t> indices(size_t(width) * height);
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const uint8_t* p = &rgb[i * kRgbBytes];
+    int index = table.IndexOf(uint32_t(p[0]) << 2 * kByteBits | uint32_t(p[1]) << kByteBits | p[2]);
+    if (index < 0) return WritePngFile(path, width, height, rgb);
+    indices[i] = uint8_t(index);
+  }
+  std::vector<uint8_t> palette(ColourTable::kLargest * kRgbBytes);
+  for (size_t i = 0; i < table.size(); ++i)
+    for (int c = 0; c < kRgbBytes; ++c) palette[i * kRgbBytes + c] = uint8_t(table.colours()[i] >> (2 - c) * kByteBits);
+  return WriteIndexedPngFile(path, width, height, indices, palette);
+}
+}  // namespace
+
+std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int width, int height) {
+  return std::make_unique<PngFolderWriter>(options.record, width, height);
+}
+
+PngFolderWriter::PngFolderWriter(std::string folder, int width, int height)
+    : claim_(folder), folder_(std::move(folder)), width_(width), height_(height) {
+  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+PngFolderWriter::~PngFolderWriter() { Stop(); }
+
+std::string PngFolderWriter::Open() { return claim_.Claim(); }
+
+void PngFolderWriter::Work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+    if (queue_.empty()) return;
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    ++busy_;
+    changed_.notify_all();
+    lock.unlock();
+    char name[32];
+    snprintf(name, sizeof name, "frame_%05d.png", job.number);
+    std::string error;
+    bool interrupted = false;
+    try {
+      error = WriteFramePng(folder_ + name, width_, height_,
+                            job.scale ? ScaleScanlines(job.rgb, width_, height_) : job.rgb);
+    } catch (const Interrupted&) {
+      // A signal came: this frame and those queued are dropped, and the
+      // recorder stops at its next frame.
+      interrupted = true;
+    }
+    lock.lock();
+    if (interrupted) queue_.clear();
+    --busy_;
+    written_ += error.empty() && !interrupted;
+    if (error_.empty()) error_ = error;
+    if (!error_.empty()) queue_.clear();
+    changed_.notify_all();
+  }
+}
+
+std::string PngFolderWriter::Add(int, int number, const Picture& picture) {
+  // A frame is scaled on the worker, from its scanlines.
+  Job job = picture.frame ? Job{number, FrameRgb(*picture.frame), true} : Job{number, picture.rgb, false};
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return !error_.empty() || queue_.size() < kQueuedPerWorker * workers_.size(); });
+  if (error_.empty()) queue_.push_back(std::move(job));
+  changed_.notify_all();
+  return error_;
+}
+
+std::string PngFolderWriter::Finish() {
+  std::string error;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    error = error_;
+  }
+  StopIfInterrupted();
+  if (error.empty()) claim_.Release();
+  return error;
+}
+
+std::string PngFolderWriter::Abandon() {
+  Stop();
+  claim_.Release();
+  return written_ ? "the frames so far are in " + folder_ : folder_ + " not written";
+}
+
+void PngFolderWriter::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.clear();
+    closing_ = true;
+    changed_.notify_all();
+  }
+  for (std::thread& t : workers_)
+    if (t.joinable()) t.join();
+}

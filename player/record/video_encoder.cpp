@@ -1,0 +1,376 @@
+// The video module. The frames are cut into runs of a few dozen, each run encoded
+// from a key frame by an encoder of its own on a worker thread, and the runs'
+// packets are written in order: one stream, as one encoder would have made it with
+// a key frame at the start of each run.
+#include "player/record/video_encoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+#include "player/picture/frame_images.h"
+#include "player/record/ordered_work.h"
+
+namespace {
+
+struct EncoderOption {
+  const char* name;
+  const char* value;
+};
+
+// The encoder for a container, for the default and the lossless form.
+struct Encoding {
+  const char* extension;
+  bool lossless;
+  const char* encoder;
+  AVPixelFormat pixels;
+  std::vector<EncoderOption> options;
+};
+
+// x264's constant quality 16.5 at its faster preset is close to transparent for
+// this picture, and keeps ten times real time on the cores of a desktop (medium at
+// 18 gives the like picture in a smaller file at twice the work); VP9's scale
+// differs, and 28 gives it the like quality. libvpx's good-quality modes encode
+// slower than real time here: it runs in its real-time mode, on row threads, with
+// no frames held back to look ahead at (they cost memory, and time when lossless,
+// and real-time mode makes no alternate reference frames from them). x264
+// at qp 0 is lossless, and its faster presets keep it faster than real time.
+const Encoding kEncodings[] = {
+    {kMp4, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
+    {kMatroska, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
+    {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}},
+    {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}},
+    {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}},
+    {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}},
+};
+
+// DrawFrame's 32-bit pixels (its default layout, red in bits 16-23) as libav
+// names them on this machine.
+constexpr AVPixelFormat kDrawnPixels = AV_PIX_FMT_0RGB32;
+// The bytes the container gathers before each write to the file.
+constexpr int kOutputBuffer = 1 << 16;
+// Frames in a run: short enough that a ten-second recording keeps every worker
+// busy, long enough that the key frames at their starts add a few per cent.
+constexpr size_t kRunFrames = 64;
+// Each run's encoder has threads of its own (more than the cores in all, which a
+// run's end and the encoders' waits leave idle otherwise).
+constexpr unsigned kThreadsPerEncoder = 2;
+
+std::string ErrorText(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE];
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+struct FreePacket {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FreeCodec {
+  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FreeFrame {
+  void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct FreeConversion {
+  void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+using Packet = std::unique_ptr<AVPacket, FreePacket>;
+using Codec = std::unique_ptr<AVCodecContext, FreeCodec>;
+
+// A run's packets, or what went wrong.
+struct EncodedRun {
+  std::vector<Packet> packets;
+  std::string error;
+};
+
+class SegmentedEncoder : public VideoEncoder {
+ public:
+  ~SegmentedEncoder() override { Free(); }
+  std::string Open(int fd, const std::string& path, const std::string& container, int width, int height,
+                   int64_t frame_time, int64_t time_unit, bool lossless) override;
+  std::string AddFrame(const pc::Frame& frame) override;
+  std::string AddPicture(const std::vector<uint8_t>& rgb) override;
+  std::string Close() override;
+
+ private:
+  std::string OpenCodec(Codec& codec) const;
+  // A frame of the simulated PC, or a picture already at the video's size.
+  struct Source {
+    std::shared_ptr<const pc::Frame> frame;
+    std::vector<uint8_t> rgb;
+  };
+  EncodedRun EncodeRun(const std::vector<Source>& sources, int64_t first_pts) const;
+  std::string Add(Source source);
+  void GiveRun();
+  std::string WriteDone(bool wait);
+  std::string Error(int code) const { return path_ + ": " + ErrorText(code); }
+  void Free();
+  // The container's output, written through the file's descriptor.
+  static int WriteBytes(void* self, uint8_t* bytes, int length);
+  static int64_t Seek(void* self, int64_t offset, int whence);
+
+  const Encoding* encoding_ = nullptr;
+  int fd_ = -1;
+  AVIOContext* output_ = nullptr;
+  AVFormatContext* format_ = nullptr;
+  AVStream* stream_ = nullptr;
+  AVRational duration_{};
+  bool global_header_ = false;
+  std::vector<uint8_t> header_;  // the encoders' headers, as the file holds them
+  int width_ = 0, height_ = 0;
+  int64_t next_pts_ = 0;
+  std::string path_;
+  std::string error_;
+  std::vector<Source> run_;
+  std::unique_ptr<OrderedWork<EncodedRun>> work_;
+};
+
+std::string SegmentedEncoder::OpenCodec(Codec& codec) const {
+  const AVCodec* found = avcodec_find_encoder_by_name(encoding_->encoder);
+  if (!found) return path_ + ": this libavcodec has no " + encoding_->encoder + " encoder";
+  codec.reset(avcodec_alloc_context3(found));
+  if (!codec) return Error(AVERROR(ENOMEM));
+  AVCodecContext* c = codec.get();
+  c->width = width_;
+  c->height = height_;
+  c->time_base = duration_;
+  c->framerate = av_inv_q(duration_);
+  c->pix_fmt = encoding_->pixels;
+  c->sample_aspect_ratio = AVRational{1, 1};
+  // The intro's colours are sRGB: BT.709 primaries and the sRGB transfer; the
+  // YUV form has BT.709 coefficients at video range, the RGB forms are full range.
+  const bool rgb = encoding_->pixels != AV_PIX_FMT_YUV420P;
+  c->color_primaries = AVCOL_PRI_BT709;
+  c->color_trc = AVCOL_TRC_IEC61966_2_1;
+  c->colorspace = rgb ? AVCOL_SPC_RGB : AVCOL_SPC_BT709;
+  c->color_range = rgb ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
+  c->thread_count = int(kThreadsPerEncoder);
+  if (global_header_) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  AVDictionary* options = nullptr;
+  for (const EncoderOption& o : encoding_->options) av_dict_set(&options, o.name, o.value, 0);
+  int r = avcodec_open2(c, found, &options);
+  const bool all_taken = av_dict_count(options) == 0;
+  av_dict_free(&options);
+  if (r < 0) return Error(r);
+  if (!all_taken) return path_ + ": the " + encoding_->encoder + " encoder does not take its options";
+  return "";
+}
+
+int SegmentedEncoder::WriteBytes(void* self, uint8_t* bytes, int length) {
+  const int fd = static_cast<SegmentedEncoder*>(self)->fd_;
+  for (int done = 0; done < length;) {
+    ssize_t n = write(fd, bytes + done, size_t(length - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return AVERROR(n < 0 ? errno : ENOSPC);
+    done += int(n);
+  }
+  return length;
+}
+
+int64_t SegmentedEncoder::Seek(void* self, int64_t offset, int whence) {
+  const int fd = static_cast<SegmentedEncoder*>(self)->fd_;
+  if (whence == AVSEEK_SIZE) {
+    struct stat st;
+    return fstat(fd, &st) == 0 ? int64_t(st.st_size) : AVERROR(errno);
+  }
+  off_t at = lseek(fd, off_t(offset), whence & ~AVSEEK_FORCE);
+  return at < 0 ? AVERROR(errno) : int64_t(at);
+}
+
+std::string SegmentedEncoder::Open(int fd, const std::string& path, const std::string& container, int width,
+                                   int height, int64_t frame_time, int64_t time_unit, bool lossless) {
+  // The encoders' reports of their settings and statistics are not for the user.
+  av_log_set_level(AV_LOG_ERROR);
+  fd_ = fd;
+  path_ = path;
+  width_ = width;
+  height_ = height;
+  for (const Encoding& e : kEncodings)
+    if (e.lossless == lossless && container == e.extension) encoding_ = &e;
+  if (!encoding_) return path + ": no encoder for " + container;
+  int r = avformat_alloc_output_context2(&format_, nullptr, nullptr, ("out" + container).c_str());
+  if (r < 0) return Error(r);
+  stream_ = avformat_new_stream(format_, nullptr);
+  if (!stream_) return Error(AVERROR(ENOMEM));
+  av_reduce(&duration_.num, &duration_.den, frame_time, time_unit, INT32_MAX);
+  global_header_ = format_->oformat->flags & AVFMT_GLOBALHEADER;
+  // The stream's parameters and headers are those every run's encoder has.
+  Codec first;
+  std::string error = OpenCodec(first);
+  if (!error.empty()) return error;
+  r = avcodec_parameters_from_context(stream_->codecpar, first.get());
+  if (r < 0) return Error(r);
+  header_.assign(first->extradata, first->extradata + first->extradata_size);
+  stream_->time_base = duration_;
+  stream_->avg_frame_rate = first->framerate;
+  stream_->r_frame_rate = first->framerate;
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kOutputBuffer));
+  output_ = buffer ? avio_alloc_context(buffer, kOutputBuffer, 1, this, nullptr, WriteBytes, Seek) : nullptr;
+  if (!output_) {
+    av_free(buffer);
+    return Error(AVERROR(ENOMEM));
+  }
+  format_->pb = output_;
+  format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+  // An MP4's index goes first, so that it plays while it downloads: the muxer
+  // reads the file back for that, by this name ("file:" keeps a name with a colon
+  // in it from being taken for a protocol).
+  av_free(format_->url);
+  format_->url = av_strdup(("file:" + path).c_str());
+  AVDictionary* muxer_options = nullptr;
+  if (container == kMp4) av_dict_set(&muxer_options, "movflags", "+faststart", 0);
+  r = avformat_write_header(format_, &muxer_options);
+  av_dict_free(&muxer_options);
+  if (r < 0) return Error(r);
+  // A run for every core at once: a ten-second recording is a dozen runs, all
+  // encoded side by side; a run more waits, ready, and no more, for the memory
+  // its frames take.
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  work_ = std::make_unique<OrderedWork<EncodedRun>>(cores, cores + 1);
+  return "";
+}
+
+EncodedRun SegmentedEncoder::EncodeRun(const std::vector<Source>& sources, int64_t first_pts) const {
+  EncodedRun run;
+  Codec codec;
+  run.error = OpenCodec(codec);
+  if (!run.error.empty()) return run;
+  // Each run's stream must be the one the file's header describes.
+  if (header_ != std::vector<uint8_t>(codec->extradata, codec->extradata + codec->extradata_size)) {
+    run.error = path_ + ": the encoder's headers differ from run to run";
+    return run;
+  }
+  std::unique_ptr<AVFrame, FreeFrame> picture(av_frame_alloc());
+  // The simulated PC's frames are drawn as 32-bit pixels (straight into the
+  // picture when the encoder takes those), the pictures given come as RGB; each
+  // has its conversion to the encoder's pixels.
+  const bool draws_into_picture = encoding_->pixels == kDrawnPixels;
+  std::unique_ptr<SwsContext, FreeConversion> from_drawn(sws_getContext(
+      width_, height_, kDrawnPixels, width_, height_, encoding_->pixels, SWS_POINT, nullptr, nullptr, nullptr));
+  std::unique_ptr<SwsContext, FreeConversion> from_rgb(sws_getContext(
+      width_, height_, AV_PIX_FMT_RGB24, width_, height_, encoding_->pixels, SWS_POINT, nullptr, nullptr, nullptr));
+  if (!picture || !from_drawn || !from_rgb) {
+    run.error = path_ + ": no conversion from RGB for the " + encoding_->encoder + " encoder";
+    return run;
+  }
+  // The same size in and out: a conversion of colours only, no filtering.
+  const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+  constexpr int kUnity = 1 << 16;  // brightness 0, contrast and saturation 1, in 16.16
+  for (SwsContext* convert : {from_drawn.get(), from_rgb.get()})
+    sws_setColorspaceDetails(convert, bt709, 1, bt709, codec->color_range == AVCOL_RANGE_JPEG, 0, kUnity, kUnity);
+  picture->format = encoding_->pixels;
+  picture->width = width_;
+  picture->height = height_;
+  int r = av_frame_get_buffer(picture.get(), 0);
+  // A frame drawn, before its conversion: one buffer for the run.
+  std::vector<uint32_t> drawn(draws_into_picture ? 0 : size_t(width_) * height_);
+  auto send = [&](AVFrame* frame) {
+    r = avcodec_send_frame(codec.get(), frame);
+    while (r >= 0) {
+      Packet packet(av_packet_alloc());
+      if (!packet) return AVERROR(ENOMEM);
+      r = avcodec_receive_packet(codec.get(), packet.get());
+      if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return 0;
+      if (r >= 0) run.packets.push_back(std::move(packet));
+    }
+    return r;
+  };
+  for (size_t i = 0; r >= 0 && i < sources.size(); ++i) {
+    r = av_frame_make_writable(picture.get());
+    if (r < 0) break;
+    const Source& s = sources[i];
+    if (s.frame && draws_into_picture) {
+      DrawFrame(*s.frame, PixelLayout{}, reinterpret_cast<uint32_t*>(picture->data[0]),
+                picture->linesize[0] / int(sizeof(uint32_t)), width_, height_);
+    } else if (s.frame) {
+      DrawFrame(*s.frame, PixelLayout{}, drawn.data(), width_, width_, height_);
+      const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(drawn.data())};
+      const int in_stride[1] = {width_ * int(sizeof(uint32_t))};
+      sws_scale(from_drawn.get(), in, in_stride, 0, height_, picture->data, picture->linesize);
+    } else {
+      const uint8_t* in[1] = {s.rgb.data()};
+      const int in_stride[1] = {width_ * kRgbBytes};
+      sws_scale(from_rgb.get(), in, in_stride, 0, height_, picture->data, picture->linesize);
+    }
+    picture->pts = first_pts + int64_t(i);
+    r = send(picture.get());
+  }
+  if (r >= 0) r = send(nullptr);
+  if (r < 0) run.error = Error(r);
+  return run;
+}
+
+void SegmentedEncoder::GiveRun() {
+  const int64_t first = next_pts_ - int64_t(run_.size());
+  work_->Give([this, sources = std::move(run_), first](unsigned) { return EncodeRun(sources, first); });
+  run_.clear();
+}
+
+std::string SegmentedEncoder::WriteDone(bool wait) {
+  for (std::optional<EncodedRun> done = work_->Take(wait); done; done = work_->Take(false)) {
+    if (error_.empty()) error_ = done->error;
+    for (Packet& p : done->packets) {
+      if (!error_.empty()) break;
+      av_packet_rescale_ts(p.get(), duration_, stream_->time_base);
+      p->stream_index = stream_->index;
+      int r = av_interleaved_write_frame(format_, p.get());
+      if (r < 0) error_ = Error(r);
+    }
+  }
+  return error_;
+}
+
+std::string SegmentedEncoder::AddFrame(const pc::Frame& frame) {
+  return Add(Source{std::make_shared<const pc::Frame>(frame), {}});
+}
+
+std::string SegmentedEncoder::AddPicture(const std::vector<uint8_t>& rgb) { return Add(Source{nullptr, rgb}); }
+
+std::string SegmentedEncoder::Add(Source source) {
+  if (!error_.empty()) return error_;
+  run_.push_back(std::move(source));
+  ++next_pts_;
+  if (run_.size() < kRunFrames) return "";
+  while (work_->Full()) WriteDone(true);
+  GiveRun();
+  return WriteDone(false);
+}
+
+std::string SegmentedEncoder::Close() {
+  if (!format_ || !work_) return "";
+  if (!run_.empty()) GiveRun();
+  while (!work_->Empty()) WriteDone(true);
+  std::string error = error_;
+  if (error.empty()) {
+    int r = av_write_trailer(format_);
+    if (r < 0) error = Error(r);
+  }
+  if (output_) avio_flush(output_);
+  if (error.empty() && output_ && output_->error < 0) error = Error(output_->error);
+  Free();
+  return error;
+}
+
+void SegmentedEncoder::Free() {
+  work_.reset();
+  if (output_) av_freep(&output_->buffer);
+  avio_context_free(&output_);
+  if (format_) format_->pb = nullptr;
+  avformat_free_context(format_);
+  format_ = nullptr;
+  stream_ = nullptr;
+}
+
+}  // namespace
+
+extern "C" VideoEncoder* MakeVideoEncoder() { return new SegmentedEncoder; }

@@ -1,0 +1,316 @@
+#include "player/session/beam_view.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/intro.h"
+#include "machine/hardware.h"
+#include "player/text/legend_font.h"
+
+namespace {
+
+// The DAC entry whose colour the raster bars write, which the first strip shows.
+constexpr int kColourOne = 1;
+constexpr int kComponents = 3;
+constexpr int kLinesPerRow = pc::Frame::kHeight / int(kScreenHeight);
+static_assert(pc::kDotsShown == kLinesPerRow * pc::Frame::kWidth);
+
+// The legend's text is drawn at this many view pixels a font pixel.
+constexpr int kTextScale = 2;
+constexpr int kLineGap = 4 * kTextScale;
+constexpr int kSwatchSize = kGlyphHeight * kTextScale;
+constexpr int kSwatchGap = 4;
+constexpr int kFiguresY = pc::kLinesPerFrame + 3;
+constexpr int kMarkWidth = 2;
+
+constexpr Rgb kBackground{0, 0, 0};
+constexpr Rgb kText{210, 210, 210};
+constexpr Rgb kBorder{24, 24, 24};
+constexpr Rgb kBlanking{44, 44, 60};
+constexpr Rgb kRetrace{96, 40, 40};
+constexpr Rgb kNotYetScanned{8, 8, 8};
+constexpr Rgb kBeam{255, 255, 255};
+constexpr Rgb kStripGround{16, 16, 16};
+constexpr int kBeamArm = 4;
+
+const char* const kActivityNames[kBeamActivities] = {
+    "outside the frame loop", "waiting in the frame loop", "flip: copy to screen", "flip: copy background",
+    "scroller",               "dot curve",                 "wave motion *",        "frame phase",
+    "raster phase",           "other interrupt",
+};
+constexpr Rgb kActivityColours[kBeamActivities] = {
+    {40, 40, 40},   {40, 110, 40},  {230, 70, 60},   {240, 150, 50},  {230, 220, 70},
+    {70, 150, 240}, {200, 90, 230}, {255, 255, 255}, {110, 230, 230}, {150, 150, 150},
+};
+const char* const kMarkNames[] = {"frame phase enters", "raster phase enters", "status wait ends"};
+constexpr Rgb kMarkColours[] = {{255, 255, 255}, {110, 230, 230}, {255, 110, 190}};
+
+Rgb Wide(const uint8_t* dac) { return {pc::DacTo8Bits(dac[0]), pc::DacTo8Bits(dac[1]), pc::DacTo8Bits(dac[2])}; }
+
+pc::Time LineStart(const BeamFrame& f, int line) { return f.start + line * pc::kLineTime; }
+// When the beam ends a line's visible dots: where the simulated VGA draws the line.
+pc::Time LineDrawn(const BeamFrame& f, int line) { return LineStart(f, line) + pc::kDotsShown * pc::kVgaDot; }
+bool Reached(const BeamFrame& f, pc::Time t) { return !f.beam_at || t <= *f.beam_at; }
+
+// What the beam shows where it shows no picture, by the status the VGA reports.
+Rgb OutsidePicture(int line, int dot) {
+  uint8_t status = pc::Vga::StatusAt(line * pc::kLineTime + dot * pc::kVgaDot);
+  if (status & kStatusVerticalRetrace) return kRetrace;
+  if (status & kStatusDisplayDisabled) return kBlanking;
+  return kBorder;
+}
+
+void DrawBeam(RgbCanvas canvas, const pc::Frame& frame, const BeamFrame& a) {
+  std::vector<Rgb> wide(frame.palettes.size() * 256);
+  for (size_t p = 0; p < frame.palettes.size(); ++p)
+    for (size_t i = 0; i < 256; ++i) wide[p * 256 + i] = Wide(&frame.palettes[p][kComponents * i]);
+  for (int line = 0; line < pc::kLinesPerFrame; ++line) {
+    uint8_t* out = &canvas.rgb[(size_t(kBeamPictureY + line) * canvas.width + kBeamPictureX) * kComponents];
+    bool drawn = Reached(a, LineDrawn(a, line));
+    for (int dot = 0; dot < pc::kDotsPerLine; ++dot, out += kComponents) {
+      Rgb colour;
+      if (!Reached(a, LineStart(a, line) + dot * pc::kVgaDot)) colour = kNotYetScanned;
+      else if (line >= pc::kLinesShown || dot >= pc::kDotsShown) colour = OutsidePicture(line, dot);
+      else if (!drawn) colour = kNotYetScanned;
+      else colour = wide[size_t(frame.line_palette[line]) * 256 + frame.Index(dot / kLinesPerRow, line)];
+      memcpy(out, colour.data(), kComponents);
+    }
+  }
+  if (a.beam_at) {
+    pc::Time into = *a.beam_at - a.start;
+    int line = int(into / pc::kLineTime), dot = int(into % pc::kLineTime / pc::kVgaDot);
+    canvas.Fill(kBeamPictureX + dot - kBeamArm, kBeamPictureY + line, 2 * kBeamArm + 1, 1, kBeam);
+    canvas.Fill(kBeamPictureX + dot, kBeamPictureY + line - kBeamArm, 1, 2 * kBeamArm + 1, kBeam);
+  }
+}
+
+// Where in a strip's row a moment falls: the line's time runs across the strip.
+int StripColumn(const BeamFrame& a, int line, pc::Time t) {
+  return int((t - LineStart(a, line)) * kStripWidth / pc::kLineTime);
+}
+
+void DrawStrips(RgbCanvas canvas, const BeamFrame& a) {
+  size_t span = 0;
+  for (int line = 0; line < pc::kLinesPerFrame; ++line) {
+    if (Reached(a, LineDrawn(a, line)))
+      canvas.Fill(kColourStripX, line, kStripWidth, 1, Wide(a.colour_one[line].data()));
+    canvas.Fill(kMarkStripX, line, kStripWidth, 1, kStripGround);
+    for (int column = 0; column < kStripWidth; ++column) {
+      // The moment under the column's centre.
+      pc::Time t = LineStart(a, line) + (2 * column + 1) * pc::kLineTime / (2 * kStripWidth);
+      if (!Reached(a, t)) break;
+      while (span + 1 < a.spans.size() && a.spans[span + 1].first <= t) ++span;
+      canvas.Fill(kActivityStripX + column, line, 1, 1, kActivityColours[int(a.spans[span].second)]);
+    }
+  }
+  for (const BeamMark& m : a.marks) {
+    int line = int((m.time - a.start) / pc::kLineTime);
+    int column = std::min(StripColumn(a, line, m.time), kStripWidth - kMarkWidth);
+    canvas.Fill(kMarkStripX + column, line, kMarkWidth, 1, kMarkColours[m.kind]);
+  }
+}
+
+int LegendLine(RgbCanvas canvas, int y, const char* text, const Rgb* swatch) {
+  int x = kLegendX;
+  if (swatch) {
+    canvas.Fill(x, y, kSwatchSize, kSwatchSize, *swatch);
+    x += kSwatchSize + kSwatchGap;
+  }
+  DrawText(canvas, x, y, text, kText, kTextScale);
+  return y + kSwatchSize + kLineGap;
+}
+
+void DrawLegend(RgbCanvas canvas) {
+  int y = kLineGap;
+  y = LegendLine(canvas, y, "A: colour 1 on the line", nullptr);
+  y = LegendLine(canvas, y + kLineGap, "B: marks", nullptr);
+  for (int k = 0; k <= BeamMark::kWaitEnds; ++k) y = LegendLine(canvas, y, kMarkNames[k], &kMarkColours[k]);
+  y = LegendLine(canvas, y + kLineGap, "C: the processor", nullptr);
+  for (int k = 0; k < kBeamActivities; ++k) y = LegendLine(canvas, y, kActivityNames[k], &kActivityColours[k]);
+  y = LegendLine(canvas, y + kLineGap, "the beam", nullptr);
+  y = LegendLine(canvas, y, "border", &kBorder);
+  y = LegendLine(canvas, y, "blanking", &kBlanking);
+  y = LegendLine(canvas, y, "retrace", &kRetrace);
+  y = LegendLine(canvas, y + kLineGap, "* the model charges time", nullptr);
+  y = LegendLine(canvas, y, "  only to primitives: none", nullptr);
+  LegendLine(canvas, y, "  in the wave motion", nullptr);
+  const char* const letters[] = {"A", "B", "C"};
+  const int strips[] = {kColourStripX, kMarkStripX, kActivityStripX};
+  for (int s = 0; s < 3; ++s)
+    DrawText(canvas, strips[s] + (kStripWidth - TextWidth(letters[s], kTextScale)) / 2, kFiguresY, letters[s], kText,
+             kTextScale);
+}
+
+void DrawFigures(RgbCanvas canvas, const BeamFrame& a) {
+  char text[96];
+  char pass[24] = "-";
+  if (a.pass_lines) snprintf(pass, sizeof pass, "%.1f lines", *a.pass_lines);
+  int n = snprintf(text, sizeof text, "busy %.1f%%   pass %s   frames skipped %d", 100 * a.busy_share, pass,
+                   a.frames_skipped);
+  if (a.beam_at) {
+    pc::Time into = *a.beam_at - a.start;
+    snprintf(text + n, sizeof text - size_t(n), "   beam at line %d dot %d", int(into / pc::kLineTime),
+             int(into % pc::kLineTime / pc::kVgaDot));
+  }
+  DrawText(canvas, kBeamPictureX + 4, kFiguresY, text, kText, kTextScale);
+}
+
+}  // namespace
+
+std::array<uint8_t, 3> ActivityColour(BeamActivity activity) { return kActivityColours[int(activity)]; }
+std::array<uint8_t, 3> MarkColour(BeamMark::Kind kind) { return kMarkColours[kind]; }
+
+BeamActivity BeamFrame::ActivityAt(pc::Time t) const {
+  auto after = std::upper_bound(spans.begin(), spans.end(), t,
+                                [](pc::Time time, const auto& span) { return time < span.first; });
+  return after == spans.begin() ? BeamActivity::kOutsideLoop : std::prev(after)->second;
+}
+
+BeamWatch::BeamWatch(pc::Machine& machine) : machine_(machine) { machine_.AttachActivity(&record_); }
+BeamWatch::~BeamWatch() { machine_.AttachActivity(nullptr); }
+
+BeamActivity BeamWatch::State::Current() const {
+  if (!handlers.empty()) return handlers.back();
+  if (!step) return BeamActivity::kOutsideLoop;
+  switch (LoopStep(*step)) {
+    case kStepWaitForFrame: return BeamActivity::kWaiting;
+    case kStepCopyToScreen: return BeamActivity::kCopyToScreen;
+    case kStepCopyBackground: return BeamActivity::kCopyBackground;
+    case kStepScroller: return BeamActivity::kScroller;
+    case kStepDotCurve: return BeamActivity::kDotCurve;
+    case kStepWaveMotion: return BeamActivity::kWaveMotion;
+    case kStepShutDown: break;
+  }
+  return BeamActivity::kOutsideLoop;
+}
+
+BeamActivity BeamWatch::HandlerActivity(const pc::ActivityEvent& entry) const {
+  InterruptBody body = machine_.BodyAt(entry.handler);
+  if (entry.value == kTimerVector && body == &FramePhaseHandler) return BeamActivity::kFramePhase;
+  if (entry.value == kTimerVector && body == &RasterPhaseHandler) return BeamActivity::kRasterPhase;
+  return BeamActivity::kOtherInterrupt;
+}
+
+BeamFrame BeamWatch::Read(const pc::Frame& frame, pc::Time end, State& s) const {
+  BeamFrame a;
+  a.start = frame.start;
+  a.spans.emplace_back(a.start, s.Current());
+  auto note = [&](pc::Time t) {
+    BeamActivity now = s.Current();
+    // A step that took no modelled time leaves no span.
+    if (t <= a.spans.back().first) a.spans.back().second = now;
+    else if (now != a.spans.back().second) a.spans.emplace_back(t, now);
+    if (a.spans.size() > 1 && a.spans.back().second == a.spans[a.spans.size() - 2].second) a.spans.pop_back();
+  };
+  // Colour 1 on the lines below the picture follows from the last line's DAC and
+  // the writes after the beam drew it. A frame under way has its lines up to the
+  // beam.
+  int lines_drawn = 0;
+  while (lines_drawn < pc::kLinesPerFrame && LineDrawn(a, lines_drawn) <= end) ++lines_drawn;
+  std::array<uint8_t, 3> colour_one{};
+  if (lines_drawn >= pc::kLinesShown)
+    memcpy(colour_one.data(), &frame.PaletteOf(pc::kLinesShown - 1)[kComponents * kColourOne], kComponents);
+  std::vector<std::pair<pc::Time, std::array<uint8_t, 3>>> later_colours;
+  for (const pc::ActivityEvent& e : record_.events()) {
+    if (e.time >= end) break;
+    bool inside = e.time >= a.start;
+    switch (e.kind) {
+      case pc::ActivityEvent::kStepBegins:
+        if (e.value == kStepCopyToScreen) {
+          s.pass_start = e.time;
+          s.pass_since_phase = true;
+        } else if ((e.value == kStepWaitForFrame || e.value == kStepShutDown) && s.pass_start) {
+          s.pass_lines = double(e.time - *s.pass_start) / double(pc::kLineTime);
+          s.pass_start.reset();
+        }
+        s.step = e.value;
+        break;
+      case pc::ActivityEvent::kInterruptEnters: {
+        BeamActivity handler = HandlerActivity(e);
+        if (handler == BeamActivity::kFramePhase) {
+          if (s.phase_seen && !s.pass_since_phase) ++s.frames_skipped;
+          s.phase_seen = true;
+          s.pass_since_phase = false;
+        }
+        if (inside && handler != BeamActivity::kOtherInterrupt)
+          a.marks.push_back(BeamMark{handler == BeamActivity::kFramePhase ? BeamMark::kFramePhase : BeamMark::kRasterPhase,
+                                     e.time});
+        s.handlers.push_back(handler);
+        break;
+      }
+      case pc::ActivityEvent::kInterruptLeaves:
+        if (!s.handlers.empty()) s.handlers.pop_back();
+        break;
+      case pc::ActivityEvent::kStatusWaitEnds:
+        if (inside) a.marks.push_back(BeamMark{BeamMark::kWaitEnds, e.time});
+        break;
+      case pc::ActivityEvent::kDacEntry:
+        if (e.value == kColourOne && e.time >= LineDrawn(a, pc::kLinesShown - 1)) later_colours.emplace_back(e.time, e.colour);
+        break;
+    }
+    note(e.time);
+  }
+  for (int line = 0; line < lines_drawn; ++line) {
+    if (line < pc::kLinesShown) {
+      memcpy(a.colour_one[line].data(), &frame.PaletteOf(line)[kComponents * kColourOne], kComponents);
+      continue;
+    }
+    for (const auto& [t, colour] : later_colours)
+      if (t < LineDrawn(a, line)) colour_one = colour;
+    a.colour_one[line] = colour_one;
+  }
+  pc::Time busy = 0;
+  for (size_t i = 0; i < a.spans.size(); ++i) {
+    pc::Time until = i + 1 < a.spans.size() ? a.spans[i + 1].first : end;
+    BeamActivity what = a.spans[i].second;
+    if (what != BeamActivity::kOutsideLoop && what != BeamActivity::kWaiting) busy += until - a.spans[i].first;
+  }
+  a.busy_share = double(busy) / double(std::max<pc::Time>(end - a.start, 1));
+  a.pass_lines = s.pass_lines;
+  a.frames_skipped = s.frames_skipped;
+  return a;
+}
+
+BeamFrame BeamWatch::Take(const pc::Frame& frame) {
+  pc::Time end = frame.start + pc::kFrameTime;
+  BeamFrame a = Read(frame, end, state_);
+  record_.Forget(end);
+  return a;
+}
+
+BeamFrame BeamWatch::Peek(const pc::Frame& frame_so_far, pc::Time now) const {
+  State copy = state_;
+  BeamFrame a = Read(frame_so_far, now, copy);
+  a.beam_at = now;
+  return a;
+}
+
+pc::Time NextLineStart(const pc::Machine& machine, std::optional<pc::Time> last_stop) {
+  // From where the last step meant to stop, so that steps keep to the lines'
+  // starts however the primitives cut the time.
+  pc::Time start = machine.vga.frame_so_far().start;
+  pc::Time from = last_stop ? *last_stop : machine.now();
+  return start + ((from - start) / pc::kLineTime + 1) * pc::kLineTime;
+}
+
+std::string BeamPlace(const pc::Machine& machine, int frame_number) {
+  pc::Time into = machine.now() - machine.vga.frame_so_far().start;
+  char where[80];
+  snprintf(where, sizeof where, "in frame %d at line %d, dot %d", frame_number, int(into / pc::kLineTime),
+           int(into % pc::kLineTime / pc::kVgaDot));
+  return where;
+}
+
+std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activity) {
+  std::vector<uint8_t> rgb(size_t(kBeamViewWidth) * kBeamViewHeight * kComponents);
+  RgbCanvas canvas{rgb, kBeamViewWidth, kBeamViewHeight};
+  canvas.Fill(0, 0, kBeamViewWidth, kBeamViewHeight, kBackground);
+  DrawBeam(canvas, frame, activity);
+  DrawStrips(canvas, activity);
+  DrawLegend(canvas);
+  DrawFigures(canvas, activity);
+  return rgb;
+}

@@ -1,0 +1,18 @@
+#include "player/session/options.h"
+
+#include <ctype.h>
+
+RunMode ModeOf(const Options& o) {
+  if (o.trace_passes) return kTraceRun;
+  if (!o.record.empty()) return kRecordRun;
+  if (o.headless) return kHeadlessRun;
+  return kWindowRun;
+}
+
+bool HasExtension(std::string_view path, std::string_view extension) {
+  if (path.size() < extension.size()) return false;
+  const std::string_view end = path.substr(path.size() - extension.size());
+  for (size_t i = 0; i < end.size(); ++i)
+    if (tolower(static_cast<unsigned char>(end[i])) != tolower(static_cast<unsigned char>(extension[i]))) return false;
+  return true;
+}

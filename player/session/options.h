@@ -1,0 +1,62 @@
+// What one run of the player is asked to do: the values of the command line, as
+// every run mode reads them. The command line itself (its table, parser, help and
+// manual page) is player/cli/command_line.h.
+#pragma once
+#include <stdint.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "machine/hardware.h"
+#include "pc/bios.h"
+#include "pc/cpu.h"
+
+// The player's own exit codes, beside the intro's, which it passes on.
+constexpr int kPlayerFailure = 1;  // no window, a file not written, the simulated PC stopped
+constexpr int kUsageError = 2;     // a bad command line
+
+struct FrameFile {
+  int frame;
+  std::string path;
+};
+
+enum class Pacing { kExact, kSmooth };
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<int> key_frame;      // --frames
+  std::optional<double> key_at;      // --key-at, seconds after power-on
+  uint16_t key_code = kEscKey;
+  bool hold = false;
+  std::vector<FrameFile> shots;
+  std::vector<FrameFile> raws;
+  std::optional<uint32_t> free_memory;
+  const pc::CpuModel* cpu = &pc::kFast486;
+  const pc::VideoCard* video_card = &pc::kVgaCard;
+  std::optional<uint64_t> trace_passes;
+  // The window
+  int scale = 2;
+  bool fullscreen = false;
+  bool whole_scale = false;  // --integer-scale
+  Pacing pacing = Pacing::kExact;
+  bool beam_view = false;  // the frame as the beam scans it, with its strips
+  // Recording
+  std::string record;
+  std::optional<double> from;  // default: 0, or for one PNG the first frame with the picture
+  std::optional<double> to;
+  double seconds = 10;
+  bool lossless = false;  // a video that keeps every pixel exactly
+  // The options as given, by their long names, for the checks of what goes together.
+  std::vector<std::string> given;
+};
+
+// How dotwave runs, chosen by the options: each option belongs to some of these.
+enum RunMode : unsigned { kWindowRun = 1, kRecordRun = 2, kHeadlessRun = 4, kTraceRun = 8 };
+RunMode ModeOf(const Options& options);
+
+// Whether a path ends in this extension (".gif"), in any case.
+bool HasExtension(std::string_view path, std::string_view extension);

@@ -1,0 +1,69 @@
+// One run of the intro on the simulated PC, as the player and the tests see it:
+// frames numbered from the intro's frame phases, a key pressed at the start of a
+// chosen frame, and the text screen afterwards.
+#pragma once
+#include <stdint.h>
+
+#include <math.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "machine/hardware.h"
+#include "pc/machine.h"
+#include "player/session/options.h"
+
+// Displayed frames count from 1: frame k is the picture the beam draws after the
+// k-th frame phase.
+struct SessionConfig {
+  pc::MachineConfig machine;
+  std::optional<int> key_frame = 350;  // the key enters at the start of this frame; 0: before start
+  std::optional<pc::Time> key_time;    // or at this time after power-on
+  uint16_t key_code = kEscKey;
+  bool hold = false;
+  pc::ProgramImage image;    // default: the embedded assets
+};
+
+class Session {
+ public:
+  explicit Session(SessionConfig config);
+  // Every numbered frame, when the beam has finished it.
+  std::function<void(int number, const pc::Frame& frame)> on_frame;
+  // Every frame the beam draws, numbered or not (text mode, start-up), as it ends.
+  std::function<void(const pc::Frame& frame)> on_display;
+  // Runs the intro to its end; returns its exit code.
+  int Run();
+
+  pc::Machine& machine() { return machine_; }
+  int frame_phases() const { return frame_phases_; }
+  // The 80x25 text screen, rows with trailing blanks removed, trailing empty rows
+  // left out.
+  std::vector<std::string> TextScreen() const;
+  // The text screen's cells as video memory holds them: character and attribute.
+  const uint8_t* TextCells() const { return machine_.memory.At(kTextSegment); }
+
+ private:
+  SessionConfig config_;
+  pc::Machine machine_;
+  int frame_phases_ = 0;
+  int phases_at_frame_start_ = 0;
+  int last_numbered_ = 0;
+};
+
+// The session the player runs for these options: processor, memory, the key.
+SessionConfig SessionFor(const Options& options);
+
+pc::ProgramImage EmbeddedProgramImage();
+// Code page 865 text for a UTF-8 terminal.
+std::string Cp865ToUtf8(const std::string& text);
+// Prints text screen rows to standard output, after what the program wrote there,
+// for a UTF-8 terminal.
+void PrintTextScreen(const std::vector<std::string>& rows);
+constexpr double kFramesPerSecond = double(pc::kUnitsPerSecond) / double(pc::kFrameTime);
+// The frame shown at a moment, in seconds after power-on (frame 1 at the start).
+inline int FrameAt(double seconds) { return std::max(1, int(lround(seconds * kFramesPerSecond)) + 1); }
+// The moment, in seconds after power-on, at which frame number frame starts.
+inline double SecondsAt(int frame) { return (frame - 1) / kFramesPerSecond; }

@@ -1,0 +1,26 @@
+#include "player/session/trace_passes.h"
+
+#include <stdio.h>
+
+#include "effects/effects.h"
+#include "engine/intro.h"
+
+namespace {
+
+double AngleValue(Real48 angle) {
+  Fixed128 f = Real48ToFixed(angle);
+  return double(f.hi) * 0x1p-60 + double(f.lo) * 0x1p-124;
+}
+
+}  // namespace
+
+void TracePasses(uint64_t passes) {
+  // The wave motion on its own: it touches nothing but its own values.
+  char line[96];
+  for (uint64_t pass = 1; pass <= passes; ++pass) {
+    StepWaveMotion();
+    int n = snprintf(line, sizeof line, "%llu %u %u %.7f\n", (unsigned long long)pass,
+                     unsigned(RasterStartCount), unsigned(ScrollerRowOffset), AngleValue(WaveAngle));
+    fwrite(line, 1, size_t(n), stdout);
+  }
+}

@@ -1,0 +1,29 @@
+// The simulated PC's 80x25 text screen as a VGA shows it: each cell's character in
+// the console font, in the foreground and background colours of its attribute.
+#pragma once
+#include <stdint.h>
+
+#include <vector>
+
+#include "machine/hardware.h"
+#include "player/picture/frame_images.h"
+#include "player/text/psf_font.h"
+
+constexpr int kCellWidth = 8;
+constexpr int kTextImageWidth = int(kTextColumns) * kCellWidth;
+constexpr int kTextImageHeight = int(kTextRows) * kGlyphHeight;
+// Bytes of one cell in video memory: the character, then its attribute.
+constexpr int kCellBytes = 2;
+constexpr int kTextScreenBytes = int(kTextColumns * kTextRows) * kCellBytes;
+constexpr int kTextColours = 16;
+
+// The text screen's pixels, 640x400, each one of the 16 text colours.
+std::vector<uint8_t> TextScreenImage(const uint8_t* cells);
+// The 16 text colours, as the DAC holds them after a mode set, as ready pixels.
+std::vector<uint32_t> TextColourPixels(PixelLayout layout);
+// Draws the text screen's pixels, each output pixel the one under its centre, into
+// width x height 32-bit pixels laid out as given.
+void DrawTextScreen(const std::vector<uint8_t>& image, PixelLayout layout, uint32_t* pixels, int pitch, int width,
+                    int height);
+// The text screen as 8-bit RGB at width x height, as DrawTextScreen draws it.
+std::vector<uint8_t> ScaleTextScreen(const std::vector<uint8_t>& image, int width, int height);

@@ -1,0 +1,25 @@
+// The intro in a desktop window, in real time.
+#pragma once
+#include <string>
+
+#include "pc/clock.h"
+#include "player/session/options.h"
+
+// A window runs as long as its viewer likes, up to a week.
+constexpr pc::Time kWindowRunLimit = pc::Seconds(7 * 24 * 3600);
+
+// Runs the intro in a window until it ends; returns its exit code, or kPlayerFailure with a
+// message when there is no display to open a window on.
+int RunWindow(const Options& options);
+
+// The window's size for a scale: the picture's times the scale, or the largest
+// 4:3 size that fits the display's usable area when that is too small.
+struct WindowSize {
+  int width, height;
+  bool clamped;
+};
+WindowSize FitWindow(int scale, int usable_width, int usable_height);
+
+// Why smooth pacing cannot be had (one line), or an empty string when it can: a
+// display refresh near the intro's rate, and a screen that waits for it.
+std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh);

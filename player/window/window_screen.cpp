@@ -1,0 +1,304 @@
+#include "player/window/window_screen.h"
+
+#include <dirent.h>
+#include <limits.h>
+#include <unistd.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "player/window/desktop.h"
+#include "player/picture/frame_images.h"
+#include "player/text/text_screen.h"
+
+namespace {
+
+constexpr int kAspectWidth = 4, kAspectHeight = 3;
+// At whole-number scale each of mode 13h's pixels is square.
+constexpr int kWholeWidth = int(kScreenWidth), kWholeHeight = int(kScreenHeight);
+// The texture and the staging surface hold pixels as 0x00RRGGBB.
+constexpr PixelLayout kXrgbLayout{};
+constexpr int kBytesPerPixel = 4;
+
+// glGetString's name for the renderer's description.
+constexpr unsigned kGlRenderer = 0x1F01;
+
+// An OpenGL renderer that the processor emulates (Mesa's llvmpipe, softpipe and
+// swrast, and the like) costs far more processor time than the player drawing the
+// picture itself.
+bool EmulatedCard(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
+  if (!strstr(info.name, "opengl") || !SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = get_string ? reinterpret_cast<const char*>(get_string(kGlRenderer)) : nullptr;
+  return name && (strstr(name, "llvmpipe") || strstr(name, "softpipe") || strstr(name, "Software"));
+}
+
+// Whether the machine has a graphics card for OpenGL: Mesa and the card makers'
+// drivers render through a DRI render node (or NVIDIA's own device); with none,
+// OpenGL could only be a rasterizer that the processor runs, and making a renderer
+// to find that out costs a tenth of a second at start.
+bool HasGraphicsCard() {
+  constexpr char kDri[] = "/dev/dri", kRenderNode[] = "renderD", kNvidiaDevice[] = "/dev/nvidiactl";
+  if (access(kNvidiaDevice, F_OK) == 0) return true;
+  DIR* dri = opendir(kDri);
+  if (!dri) return false;
+  bool found = false;
+  while (const dirent* e = readdir(dri)) found = found || strncmp(e->d_name, kRenderNode, strlen(kRenderNode)) == 0;
+  closedir(dri);
+  return found;
+}
+
+// The layout of a surface's 32-bit pixels, when the player can write them directly.
+bool DirectLayout(const SDL_PixelFormat* f, PixelLayout& layout) {
+  if (f->BytesPerPixel != kBytesPerPixel || f->Rloss || f->Gloss || f->Bloss) return false;
+  layout = PixelLayout{f->Rshift, f->Gshift, f->Bshift};
+  return true;
+}
+
+// Makes a texture again when it is missing or not of the size asked for.
+void FitTexture(SDL_Renderer* renderer, SDL_Texture*& texture, Uint32 format, SDL_TextureAccess access, int width,
+                int height, SDL_ScaleMode scale_mode) {
+  int w = 0, h = 0;
+  if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return;
+  if (texture) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer, format, access, width, height);
+  if (texture) SDL_SetTextureScaleMode(texture, scale_mode);
+}
+
+}  // namespace
+
+Screen::Screen(SDL_Window* window, bool vsync) : window_(window) {
+  // A renderer that the user names (SDL_RENDER_DRIVER) is kept, unless it is SDL's
+  // own software one, which the player's drawing does better. Otherwise one is
+  // made only where there is a graphics card to render on, and kept only if the
+  // card is not emulated after all.
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool named = chosen && *chosen && strcmp(chosen, "software") != 0;
+  if (named || HasGraphicsCard()) renderer_ = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (renderer_ && !named && EmulatedCard(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  if (!renderer_) {
+    // The window's own surface, shared with the display server, not one more
+    // texture behind an emulated card.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return;
+  }
+  vsync_ = vsync;
+}
+
+Screen::~Screen() {
+  if (picture_) SDL_DestroyTexture(picture_);
+  if (staging_) SDL_FreeSurface(staging_);
+  if (sharp_) SDL_DestroyTexture(sharp_);
+  if (text_) SDL_DestroyTexture(text_);
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+SDL_Rect Screen::PictureRect(int w, int h) const {
+  SDL_Rect out{0, 0, w, h};
+  if (whole_scale_) {
+    int n = std::max(1, std::min(w / kWholeWidth, h / kWholeHeight));
+    out.w = kWholeWidth * n;
+    out.h = kWholeHeight * n;
+  } else if (w * kAspectHeight > h * kAspectWidth) {
+    out.w = h * kAspectWidth / kAspectHeight;
+  } else {
+    out.h = w * kAspectHeight / kAspectWidth;
+  }
+  out.x = (w - out.w) / 2;
+  out.y = (h - out.h) / 2;
+  return out;
+}
+
+int Screen::PictureWidth() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  else SDL_GetWindowSizeInPixels(window_, &w, &h);
+  return PictureRect(w, h).w;
+}
+
+void Screen::Present(const pc::Frame* frame) {
+  Source source{pc::Frame::kWidth, pc::Frame::kHeight, nullptr};
+  if (frame)
+    source.draw = [frame](PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
+      DrawFrame(*frame, layout, pixels, pitch, width, height);
+    };
+  Show(source);
+}
+
+void Screen::PresentText(const std::vector<uint8_t>& image) {
+  Show(Source{kTextImageWidth, kTextImageHeight,
+              [&image](PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
+                DrawTextScreen(image, layout, pixels, pitch, width, height);
+              }});
+}
+
+void Screen::Show(const Source& source) {
+  if (renderer_) PresentWithCard(source);
+  else PresentInSoftware(source);
+}
+
+// The card's texture for pictures of the source's size, made when first needed.
+SDL_Texture* Screen::StreamingTexture(const Source& source) {
+  SDL_Texture*& texture = source.width == kTextImageWidth ? text_ : frame_;
+  FitTexture(renderer_, texture, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, source.width, source.height,
+             SDL_ScaleModeNearest);
+  return texture;
+}
+
+// The picture is first scaled by whole numbers with no filtering, then filtered
+// down to the window, so that pixels stay sharp at any size; at whole-number
+// scale it is copied straight, with no filtering.
+void Screen::PresentWithCard(const Source& source) {
+  SDL_Texture* texture = StreamingTexture(source);
+  if (source.draw && texture) {
+    void* pixels;
+    int pitch;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+      source.draw(kXrgbLayout, static_cast<uint32_t*>(pixels), pitch / kBytesPerPixel, source.width, source.height);
+      SDL_UnlockTexture(texture);
+    }
+  }
+  int w, h;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Rect out = PictureRect(w, h);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  if (whole_scale_) {
+    SDL_RenderClear(renderer_);
+    if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, &out);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  int sx = std::max(1, (out.w + source.width - 1) / source.width);
+  int sy = std::max(1, (out.h + source.height - 1) / source.height);
+  int sharp_w = source.width * sx, sharp_h = source.height * sy;
+  FitTexture(renderer_, sharp_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, sharp_w, sharp_h,
+             SDL_ScaleModeLinear);
+  SDL_SetRenderTarget(renderer_, sharp_);
+  if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  else SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, sharp_, nullptr, &out);
+  SDL_RenderPresent(renderer_);
+}
+
+// Each output pixel is the source pixel under its centre, written straight into
+// the window's surface; only the picture goes to the display, the black bars
+// beside it only when the window's size or the picture's place changes.
+void Screen::PresentInSoftware(const Source& source) {
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) return;
+  SDL_Rect out = PictureRect(s->w, s->h);
+  bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_) ||
+               !source.draw;
+  if (whole) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    surface_ = s;
+    surface_w_ = s->w;
+    surface_h_ = s->h;
+    surface_picture_ = out;
+  }
+  if (source.draw) {
+    PixelLayout layout;
+    if (DirectLayout(s->format, layout)) {
+      if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+      uint8_t* at = static_cast<uint8_t*>(s->pixels) + out.y * s->pitch + out.x * kBytesPerPixel;
+      source.draw(layout, reinterpret_cast<uint32_t*>(at), s->pitch / kBytesPerPixel, out.w, out.h);
+      if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    } else {
+      if (!staging_ || staging_->w != out.w || staging_->h != out.h) {
+        if (staging_) SDL_FreeSurface(staging_);
+        staging_ = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, kBytesPerPixel * CHAR_BIT, SDL_PIXELFORMAT_XRGB8888);
+      }
+      if (!staging_) return;
+      source.draw(kXrgbLayout, static_cast<uint32_t*>(staging_->pixels), staging_->pitch / kBytesPerPixel, out.w,
+                  out.h);
+      SDL_BlitSurface(staging_, nullptr, s, &out);
+    }
+  }
+  if (whole) SDL_UpdateWindowSurface(window_);
+  else SDL_UpdateWindowSurfaceRects(window_, &out, 1);
+}
+
+void Screen::PresentPicture(const std::vector<uint8_t>& rgb, int width, int height) {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = renderer_ ? nullptr : SDL_GetWindowSurface(window_);
+  if (s) {
+    w = s->w;
+    h = s->h;
+  }
+  if (w <= 0 || h <= 0 || (!renderer_ && !s)) return;
+  SDL_Rect out{0, 0, w, h};
+  if (int64_t(w) * height > int64_t(h) * width) out.w = int(int64_t(h) * width / height);
+  else out.h = int(int64_t(w) * height / width);
+  out.x = (w - out.w) / 2;
+  out.y = (h - out.h) / 2;
+  if (renderer_) {
+    FitTexture(renderer_, picture_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height,
+               SDL_ScaleModeNearest);
+    SDL_UpdateTexture(picture_, nullptr, rgb.data(), width * kRgbBytes);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, picture_, nullptr, &out);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // Drawn by the player: the window's black bars, then each pixel through the
+  // surface's own format.
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  std::vector<int> column(size_t(out.w));
+  for (int x = 0; x < out.w; ++x) column[size_t(x)] = (2 * x + 1) * width / (2 * out.w);
+  const int bytes = s->format->BytesPerPixel;
+  for (int y = 0; y < out.h; ++y) {
+    const uint8_t* in = &rgb[size_t((2 * y + 1) * height / (2 * out.h)) * width * kRgbBytes];
+    uint8_t* row = static_cast<uint8_t*>(s->pixels) + (out.y + y) * s->pitch + out.x * bytes;
+    for (int x = 0; x < out.w; ++x, row += bytes) {
+      const uint8_t* p = in + column[size_t(x)] * kRgbBytes;
+      uint32_t pixel = SDL_MapRGB(s->format, p[0], p[1], p[2]);
+      memcpy(row, &pixel, size_t(bytes));
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  // The frame's own path draws into the same surface: it must fill it again.
+  surface_ = nullptr;
+  SDL_UpdateWindowSurface(window_);
+}
+
+void Screen::ToggleFullscreen() {
+  if (!fullscreen_) {
+    placed_ = !WindowManagerDoesFullscreen(window_);
+    if (placed_) {
+      // Over the whole display, as a window manager would place it.
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      SDL_Rect display;
+      if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+      SDL_RaiseWindow(window_);
+    } else {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+  } else {
+    if (placed_) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+  }
+  fullscreen_ = !fullscreen_;
+}

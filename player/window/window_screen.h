@@ -1,0 +1,76 @@
+// What the window shows: the intro's picture at 4:3, as large as the window
+// allows, drawn by the graphics card where there is one and by the player itself
+// where there is none; fullscreen and back, with or without a window manager.
+#pragma once
+#include <SDL.h>
+#include <stdint.h>
+
+#include <vector>
+
+#include <functional>
+#include <vector>
+
+#include "pc/vga.h"
+#include "player/picture/frame_images.h"
+
+class Screen {
+ public:
+  // vsync: each present waits for the display's refresh, where the card can.
+  Screen(SDL_Window* window, bool vsync);
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  // False when the window can be drawn neither way.
+  bool usable() const { return renderer_ || SDL_GetWindowSurface(window_); }
+  // Drawn by the player itself: no graphics card, or one emulated in software.
+  bool software() const { return !renderer_; }
+  bool waits_for_refresh() const { return vsync_; }
+
+  // Shows the frame (or black, with none yet).
+  void Present(const pc::Frame* frame);
+  // Shows the text screen's pixels (TextScreenImage) in the picture's place.
+  void PresentText(const std::vector<uint8_t>& image);
+  // Shows a picture of its own size (8-bit RGB, such as the beam view), as large
+  // as the window allows at its own shape, each pixel the picture's under its centre.
+  void PresentPicture(const std::vector<uint8_t>& rgb, int width, int height);
+  void ToggleFullscreen();
+  // Whole-number scaling: each pixel of the intro the same whole number of screen
+  // pixels wide and high, square, as large as fits (the picture at 16:10 then).
+  void SetWholeScale(bool whole) { whole_scale_ = whole; }
+  bool whole_scale() const { return whole_scale_; }
+  // How wide the picture is drawn in the window now.
+  int PictureWidth() const;
+
+ private:
+  // A picture to show: its size, and how to draw it scaled into 32-bit pixels
+  // (none: black).
+  struct Source {
+    int width, height;
+    std::function<void(PixelLayout layout, uint32_t* pixels, int pitch, int width, int height)> draw;
+  };
+  SDL_Rect PictureRect(int width, int height) const;
+  void Show(const Source& source);
+  void PresentWithCard(const Source& source);
+  void PresentInSoftware(const Source& source);
+  SDL_Texture* StreamingTexture(const Source& source);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;  // the frame's scanlines
+  SDL_Texture* text_ = nullptr;   // the text screen
+  SDL_Texture* sharp_ = nullptr;
+  SDL_Texture* picture_ = nullptr;  // PresentPicture's, at the picture's size
+  bool vsync_ = false;
+  bool whole_scale_ = false;
+  // The software path: the surface last drawn on, and a 32-bit picture for
+  // surfaces of other pixel formats.
+  SDL_Surface* surface_ = nullptr;
+  int surface_w_ = 0, surface_h_ = 0;
+  SDL_Rect surface_picture_{};
+  SDL_Surface* staging_ = nullptr;
+  // Fullscreen placed by the player: where the window was before.
+  bool fullscreen_ = false;
+  bool placed_ = false;
+  SDL_Rect windowed_{};
+};
