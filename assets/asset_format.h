@@ -28,6 +28,12 @@ constexpr uint8_t ScrambleOffset = 0x3D;
 // writes after the program), each one column less than a row, so that none wraps.
 constexpr unsigned kCreditsMaxLines = 23;
 constexpr unsigned kCreditsMaxColumns = 79;
+// The credits block: each line's characters, then kCreditsLineEnd; kCreditsEnd
+// after the last line, and in every byte after it. Neither code is a character
+// that a line may hold.
+constexpr uint8_t kCreditsLineEnd = '\n';
+constexpr uint8_t kCreditsEnd = 0x00;
+constexpr unsigned kCreditsBytes = kCreditsMaxLines * (kCreditsMaxColumns + 1) + 1;
 
 // The character each font cell shows, cell 1 first; a code found in none of the
 // first 55 shows as cell 56, which is blank.

@@ -1,11 +1,13 @@
-// Makes the three embedded blocks from their sources and checks them:
+// Makes the four embedded blocks from their sources and checks them:
 //   the font strip from font.txt (block glyphs described by the cuts made in them),
 //   the background picture from the procedural scene below,
 //   the scroll text from scroll_text.txt (an apostrophe is stored as the
-//   underscore, whose cell holds its shape).
-// Writes embedded_assets.cpp for the host build, SCROLL.BIN, BACKGRND.BIN and
-// FONT.BIN for the DOS build, and a preview PNG of each picture. Any rule a source
-// breaks stops the build with the file, the line and the glyph or pixel named.
+//   underscore, whose cell holds its shape),
+//   the credits from the settings in credits.h.
+// Writes embedded_assets.cpp for the host build, SCROLL.BIN, BACKGRND.BIN,
+// FONT.BIN and CREDITS.BIN for the DOS build, and a preview PNG of each picture. Any
+// rule a source breaks stops the build with the file, the line and the glyph or
+// pixel named.
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -18,11 +20,13 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "assets/asset_format.h"
 #include "assets/credits.h"
+#include "assets/credits_block.h"
 #include "assets/icon.h"
 #include "machine/hardware.h"
 #include "png/png_file.h"
@@ -411,8 +415,9 @@ Bytes MakeScrollText(const std::string& path) {
 
 // The sources every block is made from.
 constexpr const char* kMadeFrom =
-    "// Made by make_assets from assets/font.txt, assets/scroll_text.txt and the\n"
-    "// background scene in assets/make_assets.cpp. Do not edit.\n";
+    "// Made by make_assets from assets/font.txt, assets/scroll_text.txt, the\n"
+    "// background scene in assets/make_assets.cpp and the credits' settings in\n"
+    "// assets/credits.h. Do not edit.\n";
 
 void WriteEmbeddedSource(const std::string& path, const std::string& header,
                          const std::vector<std::pair<std::string, const Bytes*>>& blocks) {
@@ -525,9 +530,17 @@ int main(int argc, char** argv) {
   WriteFile(out + "/SCROLL.BIN", text);
   WriteFile(out + "/BACKGRND.BIN", background);
   WriteFile(out + "/FONT.BIN", font);
+  Bytes credits;
+  try {
+    credits = MakeCreditsBlock(ShippedCreditsLines());
+  } catch (const std::invalid_argument& e) {
+    Fail(std::string("assets/credits.h: ") + e.what());
+  }
+  WriteFile(out + "/CREDITS.BIN", credits);
   WriteEmbeddedSource(out + "/embedded_assets.cpp", "assets/embedded_assets.h", {{"kEmbeddedScrollText", &text},
                                                       {"kEmbeddedBackground", &background},
-                                                      {"kEmbeddedFont", &font}});
+                                                      {"kEmbeddedFont", &font},
+                                                      {"kEmbeddedCredits", &credits}});
   WriteBackgroundPreview(out + "/background_preview.png", background_pixels);
   Bytes icon = MakeIcon(background_pixels, by_cell, kIconSize);
   WriteEmbeddedSource(out + "/icon.cpp", "assets/icon.h", {{"kIconPixels", &icon}});

@@ -21,7 +21,7 @@ SessionConfig SessionFor(const Options& o) {
 }
 
 pc::ProgramImage EmbeddedProgramImage() {
-  return pc::ProgramImage{kEmbeddedScrollText, kEmbeddedBackground, kEmbeddedFont};
+  return pc::ProgramImage{kEmbeddedScrollText, kEmbeddedBackground, kEmbeddedFont, kEmbeddedCredits};
 }
 
 Session::Session(SessionConfig config) : config_(config), machine_(config.machine) {
