@@ -102,14 +102,17 @@ Screen::~Screen() {
 
 SDL_Rect Screen::PictureRect(int w, int h) const {
   SDL_Rect out{0, 0, w, h};
-  if (whole_scale_) {
-    int n = std::max(1, std::min(w / kWholeWidth, h / kWholeHeight));
-    out.w = kWholeWidth * n;
-    out.h = kWholeHeight * n;
-  } else if (w * kAspectHeight > h * kAspectWidth) {
-    out.w = h * kAspectWidth / kAspectHeight;
+  // A window smaller than the picture at whole-number scale 1 (a window manager
+  // may allow it, and with none nothing stops it) shows it smaller, at 16:10.
+  const int whole = std::min(w / kWholeWidth, h / kWholeHeight);
+  const int aspect_w = whole_scale_ ? kWholeWidth : kAspectWidth, aspect_h = whole_scale_ ? kWholeHeight : kAspectHeight;
+  if (whole_scale_ && whole >= 1) {
+    out.w = kWholeWidth * whole;
+    out.h = kWholeHeight * whole;
+  } else if (w * aspect_h > h * aspect_w) {
+    out.w = h * aspect_w / aspect_h;
   } else {
-    out.h = w * kAspectHeight / kAspectWidth;
+    out.h = w * aspect_h / aspect_w;
   }
   out.x = (w - out.w) / 2;
   out.y = (h - out.h) / 2;
