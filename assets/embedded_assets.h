@@ -1,4 +1,4 @@
-// The three blocks that make_assets builds into the program.
+// The four blocks that make_assets builds into the program.
 #pragma once
 #include <stdint.h>
 
@@ -7,3 +7,4 @@
 extern const uint8_t kEmbeddedScrollText[kScrollTextBytes];
 extern const uint8_t kEmbeddedBackground[kPicturePixelsAt + kBackgroundWidth * kBackgroundHeight];
 extern const uint8_t kEmbeddedFont[kPicturePixelsAt + kFontStripWidth * kGlyphHeight];
+extern const uint8_t kEmbeddedCredits[kCreditsBytes];

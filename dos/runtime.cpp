@@ -3,7 +3,7 @@
 // routines the compiler may call.
 #include <stddef.h>
 
-#include "assets/asset_format.h"
+#include "dos/exe_layout.h"
 #include "engine/intro.h"
 #include "machine/hardware.h"
 #include "machine/primitives.h"
@@ -15,11 +15,7 @@ InterruptBody InterruptBodies[2];
 }
 
 namespace {
-constexpr uint16_t kScrollTextParagraphs = uint16_t(ParagraphsFor(kScrollTextBytes));
-constexpr uint16_t kBackgroundParagraphs = uint16_t(ParagraphsFor(kBackgroundBytes));
-constexpr uint16_t kFontParagraphs = uint16_t(ParagraphsFor(kFontBytes));
-// The EXE lays the three blocks out in this order in front of the program segment.
-constexpr uint16_t kAssetParagraphs = kScrollTextParagraphs + kBackgroundParagraphs + kFontParagraphs;
+static_assert(kExeBlockCount == kEmbeddedBlocks);
 
 // The measuring build enters each body through a counter.
 InterruptBody MeasuredBodies[2];
@@ -89,12 +85,7 @@ FarAddress InterruptEntry(InterruptBody body) {
 }
 
 uint16_t EmbeddedBlockSegment(EmbeddedBlock block) {
-  uint16_t first = uint16_t(CodeSegment() - kAssetParagraphs);
-  switch (block) {
-    case kScrollTextBlock: return first;
-    case kBackgroundBlock: return uint16_t(first + kScrollTextParagraphs);
-    default: return uint16_t(first + kScrollTextParagraphs + kBackgroundParagraphs);
-  }
+  return uint16_t(CodeSegment() - ExeBlockParagraph(kExeBlockCount) + ExeBlockParagraph(block));
 }
 
 extern "C" {

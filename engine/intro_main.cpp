@@ -1,6 +1,6 @@
 // The program's entry: start-up, the frame loop paced by the vertical retrace, and
 // shutdown. Every effect lives elsewhere; this file only fixes their order.
-#include "assets/credits.h"
+#include "assets/asset_format.h"
 #include "engine/intro.h"
 #include "machine/hardware.h"
 #include "machine/machine_services.h"
@@ -11,19 +11,6 @@ namespace {
 
 const char kSetUpLine[] = "Please wait, setting up...";
 
-const char* const CreditsLines[] = {
-    GROUP_NAME " are: " FIRST_HANDLE ", " SECOND_HANDLE " and " THIRD_HANDLE,
-    nullptr,
-    "E-MAIL address(" THIRD_HANDLE "): " CONTACT_EMAIL,
-    nullptr,
-    "For joining or giving us free disks:",
-    SECOND_HANDLE " of " GROUP_NAME ", " SECOND_MEMBER_NAME ", " SECOND_MEMBER_STREET ", " SECOND_MEMBER_TOWN
-                  ", " SECOND_MEMBER_COUNTRY,
-    FIRST_HANDLE " of " GROUP_NAME ", " FIRST_MEMBER_NAME ", " FIRST_MEMBER_STREET ", " FIRST_MEMBER_TOWN
-                 ", " FIRST_MEMBER_COUNTRY,
-    nullptr,
-};
-
 // First of all, before anything is changed: a machine that cannot run the intro
 // is told so. Without a VGA's retrace the first frame phase would wait for ever
 // with interrupts off.
@@ -31,6 +18,25 @@ void CheckMachine() {
   if (HasProcessor386() && HasVga()) return;
   WriteStandardOutputLine(MachineNeededLine);
   ExitProgram(MachineUnfitExitCode);
+}
+
+// CreditsLines, from their block (asset_format.h), a line at a time through a
+// buffer here: the console writes text from the program's own segment.
+void WriteCredits() {
+  LoadFarSlot(kSourceSlot, EmbeddedBlockSegment(kCreditsBlock));
+  char line[kCreditsMaxColumns + 1];
+  unsigned length = 0;
+  for (uint16_t at = 0;; ++at) {
+    uint8_t ch = FarRead8(kSourceSlot, at);
+    if (ch == kCreditsEnd) return;
+    if (ch != kCreditsLineEnd) {
+      line[length++] = char(ch);
+      continue;
+    }
+    line[length] = 0;
+    WriteConsoleLine(line);
+    length = 0;
+  }
 }
 
 void RunFrameLoop() {
@@ -49,7 +55,7 @@ void RunFrameLoop() {
   TakeKey();
   SetVideoMode(kModeText80x25);
   ClearTextScreen();
-  for (const char* line : CreditsLines) WriteConsoleLine(line);
+  WriteCredits();
   ExitProgram(0);
 }
 

@@ -55,7 +55,10 @@ struct Registers {
   uint16_t flags;  // on return: carry and zero flag as the service left them
 };
 
-enum EmbeddedBlock : uint8_t { kScrollTextBlock, kBackgroundBlock, kFontBlock };
+// The blocks of data the program carries besides its code, in the order the EXE
+// holds them.
+enum EmbeddedBlock : uint8_t { kScrollTextBlock, kBackgroundBlock, kFontBlock, kCreditsBlock };
+constexpr uint8_t kEmbeddedBlocks = 4;
 
 using InterruptBody = void (*)();
 

@@ -42,8 +42,9 @@ void Dos::Reset(CalendarDate date) {
 void Dos::LoadProgram(const ProgramImage& image, std::optional<uint32_t> free_bytes) {
   Memory& mem = m_.memory;
   uint16_t segment = kProgramSegment + kProgramParagraphs;
-  const std::span<const uint8_t> blocks[3] = {image.scroll_text, image.background, image.font};
-  for (int b = 0; b < 3; ++b) {
+  const std::span<const uint8_t> blocks[kEmbeddedBlocks] = {image.scroll_text, image.background, image.font,
+                                                            image.credits};
+  for (int b = 0; b < kEmbeddedBlocks; ++b) {
     block_segment_[b] = segment;
     if (!blocks[b].empty()) memcpy(mem.At(segment), blocks[b].data(), blocks[b].size());
     segment = uint16_t(segment + ParagraphsFor(uint32_t(blocks[b].size())));

@@ -46,7 +46,7 @@ class Dos {
   uint32_t CatchUpWithMidnight();
 
   Machine& m_;
-  uint16_t block_segment_[3] = {};
+  uint16_t block_segment_[kEmbeddedBlocks] = {};
   uint16_t free_start_ = 0;
   uint16_t free_end_ = 0;
   std::string stdout_;

@@ -15,11 +15,13 @@ constexpr uint16_t kPspParagraphs = 0x10;
 constexpr uint16_t kProgramSegment = kProgramPsp + kPspParagraphs;
 constexpr uint16_t kProgramParagraphs = 0x1000;
 
-// What the EXE holds besides its code: the three embedded blocks.
+// What the EXE holds besides its code: the embedded blocks, in the order of
+// EmbeddedBlock. A made intro is the same code with other blocks.
 struct ProgramImage {
   std::span<const uint8_t> scroll_text;
   std::span<const uint8_t> background;
   std::span<const uint8_t> font;
+  std::span<const uint8_t> credits;
 };
 
 // The command the user typed to start it, on the text screen the program finds;

@@ -97,7 +97,7 @@ TEST(Assets, ScrollTextIsScrambledAndEndsWithMarkers) {
   }
   for (unsigned i = end; i < sizeof kEmbeddedScrollText; ++i) ASSERT_EQ(kEmbeddedScrollText[i], ScrambleOffset);
   for (const void* block : {static_cast<const void*>(kEmbeddedScrollText), static_cast<const void*>(kEmbeddedBackground),
-                            static_cast<const void*>(kEmbeddedFont)})
+                            static_cast<const void*>(kEmbeddedFont), static_cast<const void*>(kEmbeddedCredits)})
     EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 16, 0u);
 }
 
@@ -121,9 +121,10 @@ TEST(AssetTool, RegeneratesTheSameBytes) {
   mkdir(b.c_str(), 0755);
   ASSERT_EQ(MakeAssets(kFont, kText, a).code, 0);
   ASSERT_EQ(MakeAssets(kFont, kText, b).code, 0);
-  for (const char* file : {"SCROLL.BIN", "BACKGRND.BIN", "FONT.BIN", "embedded_assets.cpp"})
+  for (const char* file : {"SCROLL.BIN", "BACKGRND.BIN", "FONT.BIN", "CREDITS.BIN", "embedded_assets.cpp"})
     EXPECT_EQ(Slurp(a + "/" + file), Slurp(b + "/" + file)) << file;
   EXPECT_EQ(Slurp(a + "/BACKGRND.BIN"), std::string(reinterpret_cast<const char*>(kEmbeddedBackground), 64800));
+  EXPECT_EQ(Slurp(a + "/CREDITS.BIN"), std::string(reinterpret_cast<const char*>(kEmbeddedCredits), kCreditsBytes));
 }
 
 TEST(AssetTool, NamesTheFileTheGlyphAndTheRuleABrokenSourceBreaks) {
@@ -146,7 +147,7 @@ TEST(AssetTool, NamesTheFileTheGlyphAndTheRuleABrokenSourceBreaks) {
   all.push_back({wide, "HELLO", "glyph 'L': pixel in column 31 of row 4"});
   all.push_back({space, "HELLO", "glyph 'space': the space cell must stay blank"});
   all.push_back({typo, "HELLO", "glyph 'P': unknown command 'cutt'"});
-  all.push_back({font, "HELLO\nWORLd", "bad_text.txt:2:5: character the font cannot show"});
+  all.push_back({font, "HELLO\nWORL~", "bad_text.txt:2:5: character the font cannot show"});
   for (const Case& c : all) {
     CommandResult r = MakeAssets(WriteTemp("bad_font.txt", c.font), WriteTemp("bad_text.txt", c.text), out);
     EXPECT_EQ(r.code, 1) << c.expected;

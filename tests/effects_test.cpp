@@ -132,7 +132,7 @@ ScrollRun RunScroller(const std::vector<uint8_t>& text, int passes, uint16_t row
       StepScroller();
       run.draws.emplace_back(m.memory.At(VirtualScreen), m.memory.At(VirtualScreen) + kScreenBytes);
     }
-  }, pc::ProgramImage{block, background, font}), 0);
+  }, pc::ProgramImage{block, background, font, {}}), 0);
   return run;
 }
 
@@ -183,7 +183,7 @@ TEST(Scroller, EndMarkerRestartsTheText) {
       SetUpFrameBuffers();
       ResetScroller();
       for (size_t i = 0; i < expected.size(); ++i) got.push_back(NextCharacter());
-    }, pc::ProgramImage{text, EmbeddedProgramImage().background, EmbeddedProgramImage().font}), 0);
+    }, pc::ProgramImage{text, EmbeddedProgramImage().background, EmbeddedProgramImage().font, {}}), 0);
     EXPECT_EQ(got, expected);
   }
 }

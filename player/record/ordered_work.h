@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "player/record/usable_cores.h"
+
 template <typename Result>
 class OrderedWork {
  public:
@@ -18,7 +20,7 @@ class OrderedWork {
 
   // waiting: how many results may wait to be taken, those under way included (by
   // default twice the workers).
-  explicit OrderedWork(unsigned workers = std::max(1u, std::thread::hardware_concurrency()), size_t waiting = 0)
+  explicit OrderedWork(unsigned workers = UsableCores(), size_t waiting = 0)
       : waiting_(waiting ? waiting : kWaitingPerWorker * workers) {
     for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this, i] { Work(i); });
   }

@@ -5,6 +5,7 @@
 #include "player/picture/colour_table.h"
 #include "player/picture/frame_images.h"
 #include "player/record/output_file.h"
+#include "player/record/usable_cores.h"
 
 namespace {
 // Frames waiting per worker: enough to keep each busy, few enough to bound memory.
@@ -35,7 +36,7 @@ std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int wi
 
 PngFolderWriter::PngFolderWriter(std::string folder, int width, int height)
     : claim_(folder), folder_(std::move(folder)), width_(width), height_(height) {
-  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned workers = UsableCores();
   for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 

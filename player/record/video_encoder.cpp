@@ -20,6 +20,7 @@ extern "C" {
 
 #include "player/picture/frame_images.h"
 #include "player/record/ordered_work.h"
+#include "player/record/usable_cores.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ std::string SegmentedEncoder::Open(int fd, const std::string& path, const std::s
   // A run for every core at once: a ten-second recording is a dozen runs, all
   // encoded side by side; a run more waits, ready, and no more, for the memory
   // its frames take.
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = UsableCores();
   work_ = std::make_unique<OrderedWork<EncodedRun>>(cores, cores + 1);
   return "";
 }
