@@ -84,7 +84,7 @@ std::vector<uint8_t> Cut(const Drawn& d, const Box& b) {
   return out;
 }
 
-class WindowScreen : public testing::Test {
+class ScreenInMemory : public testing::Test {
  protected:
   void SetUp() override {
     // The window's surface in memory: the player's own drawing, with no display.
@@ -103,12 +103,12 @@ class WindowScreen : public testing::Test {
 
 }  // namespace
 
-// Whole-number scaling in a window smaller than the picture at scale 1 (which a
+// Integer scaling in a window smaller than the picture at scale 1 (which a
 // window manager may allow, or none be there to stop) draws the picture smaller,
 // at 16:10, inside the window; larger windows get whole multiples, and 4:3 fits
 // any window. The intro's picture and the text screen alike.
-TEST_F(WindowScreen, ThePictureFitsAWindowOfAnySizeInEitherMode) {
-  Screen screen(window_, false);
+TEST_F(ScreenInMemory, ThePictureFitsAWindowOfAnySizeInEitherMode) {
+  WindowScreen screen(window_, false);
   if (!screen.software()) GTEST_SKIP() << "the screen draws through a graphics card here";
   const pc::Frame frame = BrightFrame();
   const std::vector<uint8_t> text = BrightText();
@@ -116,14 +116,14 @@ TEST_F(WindowScreen, ThePictureFitsAWindowOfAnySizeInEitherMode) {
     int width, height;
   };
   const Size sizes[] = {{200, 150}, {319, 199}, {100, 80}, {320, 199}, {319, 200}, {2, 1},   {7, 300},
-                        {320, 200}, {640, 400}, {700, 300}, {959, 601}, {320, 240}, {50, 600}};
-  for (bool whole : {true, false})
+                        {320, 200}, {640, 400}, {700, 300}, {959, 601}, {400, 260}, {320, 240}, {50, 600}};
+  for (bool integer : {true, false})
     for (bool as_text : {false, true})
       for (const Size& size : sizes) {
         const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height) +
-                                 (whole ? " whole" : " 4:3") + (as_text ? ", text" : ", frame");
+                                 (integer ? " integer scale" : " 4:3") + (as_text ? ", text" : ", frame");
         SDL_SetWindowSize(window_, size.width, size.height);
-        screen.SetWholeScale(whole);
+        screen.SetIntegerScale(integer);
         if (as_text) screen.PresentText(text);
         else screen.Present(&frame);
         const Drawn d = SurfaceOf(window_);
@@ -135,10 +135,10 @@ TEST_F(WindowScreen, ThePictureFitsAWindowOfAnySizeInEitherMode) {
         EXPECT_EQ(b.y, (d.height - b.h) / 2) << what << ": centred";
         EXPECT_EQ(screen.PictureWidth(), b.w) << what;
         // Its shape, to the pixel that the smaller side rounds to.
-        const int shape_w = whole ? int(kScreenWidth) : kPictureWidth, shape_h = whole ? int(kScreenHeight) : kPictureHeight;
-        EXPECT_TRUE(b.w == d.width || b.h == d.height || (whole && b.w % shape_w == 0)) << what << ": as large as fits";
+        const int shape_w = integer ? int(kScreenWidth) : kPictureWidth, shape_h = integer ? int(kScreenHeight) : kPictureHeight;
+        EXPECT_TRUE(b.w == d.width || b.h == d.height || (integer && b.w % shape_w == 0)) << what << ": as large as fits";
         EXPECT_LE(std::abs(b.w * shape_h - b.h * shape_w), std::max(shape_w, shape_h)) << what << ": " << b.w << "x" << b.h;
-        if (whole && d.width >= shape_w && d.height >= shape_h) {
+        if (integer && d.width >= shape_w && d.height >= shape_h) {
           EXPECT_EQ(b.w % shape_w, 0) << what << ": whole multiples";
           EXPECT_EQ(b.w / shape_w, std::min(d.width / shape_w, d.height / shape_h)) << what;
         }
