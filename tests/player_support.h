@@ -33,24 +33,24 @@ inline std::vector<std::string> Lines(const std::string& text) {
 // The frames of one run of the intro that the test asks for, scaled as the
 // player scales them.
 inline std::map<int, std::vector<uint8_t>> SimulatedFrames(std::vector<int> numbers, int width, int height,
-                                                           int key_frame) {
-  std::map<int, std::vector<uint8_t>> frames;
+                                                           int frames) {
+  std::map<int, std::vector<uint8_t>> scaled;
   SessionConfig c;
-  c.key_frame = key_frame;
+  c.frames = frames;
   Session s(c);
   s.on_frame = [&](int n, const pc::Frame& f) {
     for (int wanted : numbers)
-      if (n == wanted) frames[n] = ScaleFrame(f, width, height);
+      if (n == wanted) scaled[n] = ScaleFrame(f, width, height);
   };
   s.Run();
-  return frames;
+  return scaled;
 }
 
 // The beam views of chosen frames of one run, as --beam-view records them.
-inline std::map<int, std::vector<uint8_t>> SimulatedBeamViews(std::vector<int> numbers, int key_frame) {
+inline std::map<int, std::vector<uint8_t>> SimulatedBeamViews(std::vector<int> numbers, int frames) {
   std::map<int, std::vector<uint8_t>> views;
   SessionConfig c;
-  c.key_frame = key_frame;
+  c.frames = frames;
   Session s(c);
   BeamWatch watch(s.machine());
   BeamFrame activity;

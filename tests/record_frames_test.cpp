@@ -33,7 +33,7 @@ TEST(RecordFrames, OnePngWithNoFromIsTheFirstFrameThatShowsTheWholePicture) {
     // The same run on the simulated PC: the earlier frames all lack part of it.
     SessionConfig config;
     config.machine.cpu = cpu;
-    config.key_frame = 60;
+    config.frames = 60;
     Session session(config);
     int first_whole = 0;
     std::vector<uint8_t> expected;

@@ -77,10 +77,10 @@ TEST(RunChecks, TheLatestKeyAndFrameAllowedStillEndTheRunInTime) {
       config.machine.cpu = cpu;
       config.machine.time_limit = limit;
       if (by_time) {
-        config.key_frame.reset();
+        config.frames.reset();
         config.key_time = pc::Seconds(reach.latest_seconds);
       } else {
-        config.key_frame = reach.latest_frame;
+        config.frames = reach.latest_frame;
       }
       Session session(config);
       int code = -1;

@@ -87,7 +87,7 @@ void ToRgba(const pc::Frame& frame, std::vector<uint8_t>& rgba) {
 
 void RunIntroOnce() {
   SessionConfig config;
-  config.key_frame.reset();  // the viewer ends it
+  config.frames.reset();  // the viewer ends it
   config.machine.time_limit = kRunLimit;
   Session session(config);
   pc::Machine& machine = session.machine();

@@ -8,6 +8,7 @@
 
 #include "machine/machine_services.h"
 #include "pc/keyboard.h"
+#include "pc/models.h"
 #include "player/session/beam_view.h"
 #include "player/picture/frame_images.h"
 #include "player/record/headless.h"
@@ -107,11 +108,10 @@ std::string Names(std::span<const Model* const> models) {
 template <typename Model>
 std::string ParseNamed(const std::string& text, std::span<const Model* const> models, const char* option,
                        const char* kind, const Model*& out) {
-  for (const Model* m : models)
-    if (m->name == Lower(text)) {
-      out = m;
-      return "";
-    }
+  if (const Model* m = pc::FindModel(models, Lower(text))) {
+    out = m;
+    return "";
+  }
   return std::string(option) + ": unknown " + kind + " '" + text + "'; " + kind + "s: " + Names(models);
 }
 
@@ -138,9 +138,9 @@ std::vector<OptionInfo> MakeOptionTable() {
        nullptr, &Options::fullscreen},
       {{"--integer-scale"}, "", G::kWatching, kWindowRun,
        "Scale the picture by whole numbers only, each pixel of the intro square and the same size, as large as "
-       "the window allows (at 16:10 instead of 4:3); " + PlayerKeyName(PlayerAction::kWholeScale) +
+       "the window allows (at 16:10 instead of 4:3); " + PlayerKeyName(PlayerAction::kIntegerScale) +
            " switches it on and off.",
-       nullptr, &Options::whole_scale},
+       nullptr, &Options::integer_scale},
       {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
        "exact: the intro's own 70.09 frames a second (default); smooth: one intro frame per display refresh.",
        [](const std::string& v, Options& o) -> std::string {
@@ -191,14 +191,14 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--headless"}, "", G::kTesting, kHeadlessRun,
        "Run with no window, as fast as the simulated PC runs, and print the text screen at the end; the key "
        "enters at frame " +
-           std::to_string(kHeadlessKeyFrame) + " unless --frames or --key-at says when.",
+           std::to_string(kDefaultFrames) + " unless --frames or --key-at says when.",
        nullptr, &Options::headless},
       {{"--frames"}, "N", G::kTesting, kIntroRuns,
        "Press the key at the start of frame N (0: before the start); the run shows frames 1 to N-1.",
        [](const std::string& v, Options& o) -> std::string {
          uint64_t n;
          if (!ParseUnsigned(v, n)) return "--frames takes a frame number";
-         o.key_frame = int(n);
+         o.frames = int(n);
          return "";
        }},
       {{"--key-at"}, "S", G::kTesting, kIntroRuns, "Press the key S seconds after power-on, instead of --frames.",

@@ -9,8 +9,9 @@
 
 #include "pc/machine.h"
 #include "player/record/headless.h"
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 #include "player/record/recorder.h"
+#include "player/session/frame_timing.h"
 #include "player/session/session.h"
 #include "player/record/video_writer.h"
 #include "player/window/window.h"
@@ -78,7 +79,7 @@ std::string CheckReach(const Options& o) {
   const RunMode mode = ModeOf(o);
   const RunReach reach = ReachWithin(TimeLimitOf(mode));
   const std::string latest = std::to_string(reach.latest_seconds);
-  if (o.key_frame && *o.key_frame > reach.latest_frame)
+  if (o.frames && *o.frames > reach.latest_frame)
     return "--frames takes a frame number from 0 to " + std::to_string(reach.latest_frame);
   if (o.key_at && *o.key_at > reach.latest_seconds) return "--key-at takes seconds from 0 to " + latest;
   if (mode == kRecordRun) {
@@ -94,23 +95,23 @@ std::string CheckReach(const Options& o) {
     if (o.key_at && *o.key_at <= o.from.value_or(0))
       return "the key at " + Seconds(*o.key_at) + " s comes before the recording starts at " +
              Seconds(o.from.value_or(0)) + " s";
-    if (o.key_frame && !HasExtension(o.record, ".png") && FrameAt(end) > *o.key_frame)
+    if (o.frames && !HasExtension(o.record, ".png") && FrameAt(end) > *o.frames)
       return "the recording runs to frame " + std::to_string(FrameAt(end)) + ", past the key at frame " +
-             std::to_string(*o.key_frame);
+             std::to_string(*o.frames);
   }
   // A frame to save must come before the key; with the key at a time, the run
   // tells afterwards whether it was shown.
-  std::optional<int> key_frame = o.key_frame;
-  if (!key_frame && !o.key_at) key_frame = kHeadlessKeyFrame;
+  std::optional<int> frames = o.frames;
+  if (!frames && !o.key_at) frames = kDefaultFrames;
   for (const auto* files : {&o.shots, &o.raws})
     for (const FrameFile& f : *files) {
       const char* option = files == &o.shots ? "--shot" : "--raw";
       if (f.frame > reach.latest_frame)
         return std::string(option) + " takes frames from 1 to " + std::to_string(reach.latest_frame);
-      if (key_frame && f.frame >= *key_frame)
+      if (frames && f.frame >= *frames)
         return std::string(option) + " " + std::to_string(f.frame) + ": the run shows " +
-               (*key_frame > 1 ? "frames 1 to " + std::to_string(*key_frame - 1) : std::string("no frame")) +
-               " (the key enters at frame " + std::to_string(*key_frame) + ")";
+               (*frames > 1 ? "frames 1 to " + std::to_string(*frames - 1) : std::string("no frame")) +
+               " (the key enters at frame " + std::to_string(*frames) + ")";
     }
   return "";
 }

@@ -10,7 +10,7 @@
 
 #include "player/picture/colour_table.h"
 #include "player/picture/frame_images.h"
-#include "player/session/session.h"
+#include "player/session/frame_timing.h"
 
 namespace {
 // The GIF89a blocks this writer uses.

@@ -13,7 +13,7 @@
 
 #include "pc/vga.h"
 #include "player/record/ordered_work.h"
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 #include "player/record/recording.h"
 
 // A GIF shows every second frame of a recording: browsers slow down delays below

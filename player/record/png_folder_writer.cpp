@@ -4,7 +4,7 @@
 
 #include "player/picture/colour_table.h"
 #include "player/picture/frame_images.h"
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 #include "player/record/usable_cores.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 #include "player/record/recording.h"
 
 std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int width, int height);

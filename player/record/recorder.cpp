@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 
-#include "player/session/beam_view.h"
+#include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
-#include "player/record/output_file.h"
 #include "player/record/recording.h"
+#include "player/session/beam_view.h"
+#include "player/session/frame_timing.h"
 #include "player/session/session.h"
+#include "player/text/text_screen.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ int Record(const Options& o) {
   int last = first + wanted - 1;
 
   SessionConfig config = SessionFor(o);
-  const bool recording_ends_intro = !o.key_frame && !o.key_at;
+  const bool recording_ends_intro = !o.frames && !o.key_at;
   Session session(config);
   // Watched before any file is made: a signal between the two would end the
   // program with its temporary file left behind.

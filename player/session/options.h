@@ -24,11 +24,15 @@ struct FrameFile {
 
 enum class Pacing { kExact, kSmooth };
 
+// Where a run that must end by itself (headless, and the tests') presses the key
+// when no --frames or --key-at says: at this frame, five seconds in.
+constexpr int kDefaultFrames = 350;
+
 struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
-  std::optional<int> key_frame;      // --frames
+  std::optional<int> frames;         // --frames: the key enters at the start of this frame
   std::optional<double> key_at;      // --key-at, seconds after power-on
   uint16_t key_code = kEscKey;
   bool hold = false;
@@ -41,7 +45,7 @@ struct Options {
   // The window
   int scale = 2;
   bool fullscreen = false;
-  bool whole_scale = false;  // --integer-scale
+  bool integer_scale = false;
   Pacing pacing = Pacing::kExact;
   bool beam_view = false;  // the frame as the beam scans it, with its strips
   // Recording
