@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/codepage865.h"
 #include "player/session/beam_view.h"
 #include "player/picture/frame_images.h"
 #include "player/session/session.h"

@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 
+#include "assets/codepage865.h"
 #include "assets/embedded_assets.h"
 #include "engine/intro.h"
 
@@ -55,22 +56,6 @@ std::vector<std::string> Session::TextScreen() const {
   for (int row = 0; row < int(kTextRows); ++row) rows.push_back(machine_.bios.TextRow(row));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
-}
-
-std::string Cp865ToUtf8(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    switch (c) {
-      case 0x92: out += "\u00C6"; break;
-      case 0x9D: out += "\u00D8"; break;
-      case 0x8F: out += "\u00C5"; break;
-      case 0x91: out += "\u00E6"; break;
-      case 0x9B: out += "\u00F8"; break;
-      case 0x86: out += "\u00E5"; break;
-      default: out += c < 0x80 ? char(c) : '?';
-    }
-  }
-  return out;
 }
 
 void PrintTextScreen(const std::vector<std::string>& rows) {

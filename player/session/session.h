@@ -57,8 +57,6 @@ class Session {
 SessionConfig SessionFor(const Options& options);
 
 pc::ProgramImage EmbeddedProgramImage();
-// Code page 865 text for a UTF-8 terminal.
-std::string Cp865ToUtf8(const std::string& text);
 // Prints text screen rows to standard output, after what the program wrote there,
 // for a UTF-8 terminal.
 void PrintTextScreen(const std::vector<std::string>& rows);
