@@ -2,9 +2,10 @@
 
 #include <stdint.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
+
+#include "maker/base64.h"
 
 namespace {
 
@@ -21,49 +22,7 @@ enum PartTag : uint8_t {
 };
 constexpr unsigned kLengthBytes = 4;
 constexpr unsigned kBitsPerByte = 8;
-
-constexpr std::string_view kBase64Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr char kBase64Padding = '=';
-constexpr unsigned kBase64GroupBytes = 3, kBase64GroupLetters = 4, kBase64LetterBits = 6;
-constexpr uint32_t kBase64LetterMask = (1u << kBase64LetterBits) - 1;
 constexpr uint32_t kByteMask = 0xFF;
-
-std::string Base64(const std::string& bytes) {
-  std::string out;
-  out.reserve((bytes.size() + kBase64GroupBytes - 1) / kBase64GroupBytes * kBase64GroupLetters);
-  for (size_t at = 0; at < bytes.size(); at += kBase64GroupBytes) {
-    size_t count = std::min<size_t>(kBase64GroupBytes, bytes.size() - at);
-    uint32_t group = 0;
-    for (size_t k = 0; k < kBase64GroupBytes; ++k)
-      group = group << kBitsPerByte | (k < count ? uint8_t(bytes[at + k]) : 0);
-    // One letter for each byte and one more; padding for the rest.
-    for (size_t k = 0; k < kBase64GroupLetters; ++k)
-      out += k <= count ? kBase64Letters[group >> (kBase64LetterBits * (kBase64GroupLetters - 1 - k)) & kBase64LetterMask]
-                        : kBase64Padding;
-  }
-  return out;
-}
-
-std::string FromBase64(std::string_view text) {
-  if (text.size() % kBase64GroupLetters != 0) throw std::invalid_argument("the made intro's data is cut short");
-  std::string out;
-  out.reserve(text.size() / kBase64GroupLetters * kBase64GroupBytes);
-  for (size_t at = 0; at < text.size(); at += kBase64GroupLetters) {
-    // Padding only at the very end, in place of the last one or two letters.
-    size_t padding = 0;
-    if (at + kBase64GroupLetters == text.size())
-      while (padding < kBase64GroupLetters - 2 && text[at + kBase64GroupLetters - 1 - padding] == kBase64Padding) ++padding;
-    uint32_t group = 0;
-    for (size_t k = 0; k < kBase64GroupLetters; ++k) {
-      size_t value = k < kBase64GroupLetters - padding ? kBase64Letters.find(text[at + k]) : 0;
-      if (value == std::string_view::npos) throw std::invalid_argument("the made intro's data is not base64");
-      group = group << kBase64LetterBits | uint32_t(value);
-    }
-    for (size_t k = 0; k < kBase64GroupBytes - padding; ++k)
-      out += char(group >> (kBitsPerByte * (kBase64GroupBytes - 1 - k)) & kByteMask);
-  }
-  return out;
-}
 
 void AddPart(std::string& data, PartTag tag, const std::string& bytes) {
   data += char(tag);
@@ -114,7 +73,9 @@ std::string MakeMadePage(std::string_view page, const MadeIntro& made) {
 
 std::optional<MadeIntro> ReadMadeIntroData(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  std::string data = FromBase64(text);
+  std::optional<std::string> decoded = FromBase64(text);
+  if (!decoded) throw std::invalid_argument("the made intro's data is not base64, or cut short");
+  const std::string& data = *decoded;
   if (data.compare(0, kMagic.size(), kMagic) != 0) throw std::invalid_argument("the page's data is no made intro");
   MadeIntro made;
   bool named = false;
