@@ -100,8 +100,8 @@ void ToRgba(const pc::Frame& frame, std::vector<uint8_t>& rgba) {
 // returns whether it ran to its end.
 bool RunIntroOnce(MadeChange change) {
   SessionConfig config;
-  config.key_frame.reset();  // the viewer ends it
-  if (change == MadeChange::kShowCredits) config.key_frame = kKeyBeforeStart;
+  config.frames.reset();  // the viewer ends it
+  if (change == MadeChange::kShowCredits) config.frames = kKeyBeforeStart;
   config.machine.time_limit = kRunLimit;
   config.image = ProgramImageForRun();
   Session session(config);

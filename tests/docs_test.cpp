@@ -1,0 +1,45 @@
+// The docs' pictures: each is what the player records with the command line that
+// its page gives, the same every time, and docs/ holds that one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/player_support.h"
+
+namespace {
+
+struct DocPicture {
+  const char* file;
+  const char* page;       // the page that gives its command line
+  const char* arguments;  // after --record FILE
+};
+const DocPicture kPictures[] = {
+    {"dotwave.gif", "README.md", DOCS_GIF_ARGUMENTS},
+    {"beam.png", "docs/beam-view.md", DOCS_BEAM_ARGUMENTS},
+};
+
+}  // namespace
+
+TEST(Docs, EachPictureIsTheOneItsPagesCommandLineRecords) {
+  for (const DocPicture& picture : kPictures) {
+    std::string made = Slurp(std::string(DOCS_OUT) + "/" + picture.file);
+    ASSERT_FALSE(made.empty()) << picture.file;
+    EXPECT_TRUE(Slurp(std::string(SOURCE_DIR) + "/docs/" + picture.file) == made)
+        << "docs/" << picture.file << " is not what the build records; write it with\n"
+        << "  cmake --build build --target update_docs\nand commit it";
+    std::string command = std::string("./run.sh --record docs/") + picture.file + " " + picture.arguments;
+    EXPECT_NE(Slurp(std::string(SOURCE_DIR) + "/" + picture.page).find(command), std::string::npos)
+        << picture.page << " does not give the command line that records it: " << command;
+  }
+}
+
+TEST(Docs, EachPictureIsTheSameOnOneCore) {
+  // The recorder encodes on as many workers as it may use cores: on one, the same
+  // bytes.
+  for (const DocPicture& picture : kPictures) {
+    std::string path = testing::TempDir() + "/docs-one-core-" + picture.file;
+    CommandResult r = RunCommand("taskset -c 0 " + DotwaveCommand(std::string("--record ") + path + " " + picture.arguments));
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(Slurp(path) == Slurp(std::string(DOCS_OUT) + "/" + picture.file)) << picture.file;
+  }
+}
