@@ -17,6 +17,7 @@
 #include "player/session/viewer.h"
 #include "web/browser_keys.h"
 #include "web/frame_pacer.h"
+#include "web/page_maker.h"
 
 // The page's side, in page_library.js.
 extern "C" {
@@ -55,6 +56,16 @@ constexpr size_t kRgbaPixelBytes = kColourBytes + 1;
 constexpr size_t kRgbaBytes = size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbaPixelBytes;
 constexpr uint8_t kOpaque = 255;
 constexpr int kKeyNameSize = 32;
+// A key pressed before the intro starts ends it after its first frame.
+constexpr int kKeyBeforeStart = 0;
+
+// Thrown out of a run when "Make your own" changed the intro: the run starts
+// again with the new one.
+struct StartAgain {};
+
+void StartAgainOnChange() {
+  if (MadeChangeWaiting()) throw StartAgain{};
+}
 
 void RgbToRgba(const std::vector<uint8_t>& rgb, std::vector<uint8_t>& rgba) {
   rgba.resize(rgb.size() / kColourBytes * kRgbaPixelBytes);
@@ -79,11 +90,17 @@ void ToRgba(const pc::Frame* frame, std::vector<uint8_t>& rgba) {
 }
 
 // The page as the viewer's front end: the browser's animation frames pace the
-// run, the page's keys come as events, the canvas shows the pictures.
+// run, the page's keys come as events, the canvas shows the pictures; a change in
+// "Make your own" ends the run at the next look.
 class PageFrontEnd final : public ViewerFrontEnd {
  public:
   bool BeamViewWanted() const override { return ::BeamViewWanted(); }
   bool WaitForFrame(Viewer& viewer, pc::Time end) override {
+    StartAgainOnChange();
+    // The set-up before the picture takes a moment: it is neither shown nor waited
+    // for, so that a run started again shows its picture at the next animation
+    // frame, and the canvas keeps what it showed until then.
+    if (!viewer.last_picture()) return false;
     pacer_.SetBrowserTime(AnimationFrameTime());
     while (!pacer_.Due(end)) {
       Paint(viewer);
@@ -111,6 +128,7 @@ class PageFrontEnd final : public ViewerFrontEnd {
   void Paint(const Viewer& viewer) {
     PaintAndWaitForAnimationFrame(fresh_ ? rgba_.data() : nullptr, width_, height_, viewer.shown_frame());
     fresh_ = false;
+    StartAgainOnChange();
   }
   static void TakeEvents(Viewer& viewer) {
     char name[kKeyNameSize];
@@ -131,28 +149,39 @@ class PageFrontEnd final : public ViewerFrontEnd {
   bool fresh_ = false;
 };
 
-void RunIntroOnce() {
+// Runs the intro once, to its credits, or until a change in "Make your own";
+// returns whether it ran to its end.
+bool RunIntroOnce(MadeChange change) {
   SessionConfig config;
   config.frames.reset();  // the viewer ends it
+  if (change == MadeChange::kShowCredits) config.frames = kKeyBeforeStart;
   config.machine.time_limit = kRunLimit;
+  config.image = ProgramImageForRun();
   PageFrontEnd front_end;
   Viewer viewer(config, front_end);
   try {
     viewer.Run();
-  } catch (const pc::MachineFault& fault) {
-    ShowFault(("The simulated PC stopped: " + std::string(fault.what())).c_str());
-    return;
+  } catch (const StartAgain&) {
+    ShowPause("");
+    return false;
   }
   std::string credits;
   for (const std::string& row : viewer.session().TextScreen()) credits += Cp865ToUtf8(row) + "\n";
   ShowCredits(credits.c_str());
+  return true;
 }
 
 }  // namespace
 
 int main() {
-  for (;;) {
-    RunIntroOnce();
-    WaitForRunAgain();
+  try {
+    LoadPageMadeIntro();
+    for (MadeChange change = MadeChange::kPlay;; change = TakeMadeChange()) {
+      if (RunIntroOnce(change)) WaitForRunAgain();
+    }
+  } catch (const pc::MachineFault& fault) {
+    ShowFault(("The simulated PC stopped: " + std::string(fault.what())).c_str());
+  } catch (const std::invalid_argument& damaged) {
+    ShowFault(("This page's intro is damaged: " + std::string(damaged.what())).c_str());
   }
 }

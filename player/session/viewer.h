@@ -35,7 +35,8 @@ class ViewerFrontEnd {
   // Whether its viewer wants the beam view; it may change as the run goes.
   virtual bool BeamViewWanted() const = 0;
   // Waits until the frame that the beam ends at end is due, handing the viewer
-  // what its viewer does meanwhile; false when the frame came too late to show.
+  // what its viewer does meanwhile; false when the frame is not to be shown (it
+  // came too late, say).
   virtual bool WaitForFrame(Viewer& viewer, pc::Time end) = 0;
   // Paused: waits a moment, handing the viewer what its viewer does.
   virtual void WaitWhilePaused(Viewer& viewer) = 0;
