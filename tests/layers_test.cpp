@@ -37,7 +37,7 @@ const std::map<std::string, Folders> kMayInclude = {
     {"dos", kIntro},
     {"maker", {"machine", "assets", "png"}},
     {"player/picture", {"machine", "pc"}},
-    {"player/text", {"machine", "pc", "player/picture"}},
+    {"player/text", {"machine", "assets", "pc", "player/picture"}},
     {"player/session", With(kPlayerBase, {"player/picture", "player/text"})},
     {"player/record", With(kPlayerBase, {"player/picture", "player/text", "player/session"})},
     {"player/window", With(kPlayerBase, {"player/picture", "player/text", "player/session", "player/record"})},

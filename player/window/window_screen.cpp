@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kAspectWidth = 4, kAspectHeight = 3;
+constexpr int kAspectWidth = int(kScreenAspectWidth), kAspectHeight = int(kScreenAspectHeight);
 // At whole-number scale each of mode 13h's pixels is square.
 constexpr int kWholeWidth = int(kScreenWidth), kWholeHeight = int(kScreenHeight);
 // The texture and the staging surface hold pixels as 0x00RRGGBB.
