@@ -109,7 +109,7 @@ class DosBoxRun {
 
 std::vector<std::string> SimulatedCredits() {
   SessionConfig c;
-  c.key_frame = 3;
+  c.frames = 3;
   Session s(c);
   s.Run();
   return s.TextScreen();
@@ -191,8 +191,8 @@ void ExpectCp865Letters(const std::string& capture, const std::vector<std::strin
 // size) must be frames of the simulated PC, in order, each with the raster bars on
 // its letters: more than one colour where the scroller's colour 1 is. The first
 // letters scroll in a few frames after the picture appears, so the first capture
-// alone may be of a frame that has none. The simulated intro runs to KEY_FRAME.
-void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*shown)(Rgb dac), int key_frame) {
+// alone may be of a frame that has none. The simulated intro runs as --frames FRAMES.
+void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*shown)(Rgb dac), int frames) {
   struct Capture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
@@ -209,7 +209,7 @@ void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*s
   ASSERT_GE(captures.size(), 4u) << "captures of the running intro";
 
   SessionConfig config;
-  config.key_frame = key_frame;
+  config.frames = frames;
   Session s(config);
   s.on_frame = [&](int number, const pc::Frame& f) {
     for (Capture& c : captures) {
