@@ -20,8 +20,8 @@ std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int wi
 class PngFolderWriter : public Recording {
  public:
   // Frames are width x height pictures named frame_NNNNN.png inside folder (a
-  // path ending in /).
-  PngFolderWriter(std::string folder, int width, int height);
+  // path ending in /); pictures: they come as pictures at that size, not frames.
+  PngFolderWriter(std::string folder, int width, int height, bool pictures = false);
   ~PngFolderWriter() override;
   PngFolderWriter(const PngFolderWriter&) = delete;
   PngFolderWriter& operator=(const PngFolderWriter&) = delete;
