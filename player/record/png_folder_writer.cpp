@@ -31,11 +31,11 @@ std::string WriteFramePng(const std::string& path, int width, int height, const 
 }  // namespace
 
 std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int width, int height) {
-  return std::make_unique<PngFolderWriter>(options.record, width, height, options.beam_view);
+  return std::make_unique<PngFolderWriter>(options.record, width, height, bool(options.fps), options.beam_view);
 }
 
-PngFolderWriter::PngFolderWriter(std::string folder, int width, int height, bool pictures)
-    : claim_(folder), folder_(std::move(folder)), width_(width), height_(height) {
+PngFolderWriter::PngFolderWriter(std::string folder, int width, int height, bool by_output_frame, bool pictures)
+    : claim_(folder), folder_(std::move(folder)), width_(width), height_(height), by_output_frame_(by_output_frame) {
   // Each worker holds a frame scaled to RGB and its indices, and the frames queued
   // for it: the intro's scanlines, or pictures at the recording's size.
   const size_t pixels = size_t(width) * size_t(height);
@@ -81,7 +81,8 @@ void PngFolderWriter::Work() {
   }
 }
 
-std::string PngFolderWriter::Add(int, int number, const Picture& picture) {
+std::string PngFolderWriter::Add(int index, int number, const Picture& picture) {
+  if (by_output_frame_) number = index + 1;
   // A frame is scaled on the worker, from its scanlines.
   Job job = picture.frame ? Job{number, FrameRgb(*picture.frame), true} : Job{number, picture.rgb, false};
   std::unique_lock<std::mutex> lock(mutex_);

@@ -102,14 +102,18 @@ WindowScreen::~WindowScreen() {
 
 SDL_Rect WindowScreen::PictureRect(int w, int h) const {
   SDL_Rect out{0, 0, w, h};
-  if (integer_scale_) {
-    int n = std::max(1, std::min(w / kIntegerScaleWidth, h / kIntegerScaleHeight));
+  // A window smaller than the picture at integer scale 1 (a window manager may
+  // allow it, and with none nothing stops it) shows it smaller, at 16:10.
+  const int n = std::min(w / kIntegerScaleWidth, h / kIntegerScaleHeight);
+  const int aspect_w = integer_scale_ ? kIntegerScaleWidth : kAspectWidth;
+  const int aspect_h = integer_scale_ ? kIntegerScaleHeight : kAspectHeight;
+  if (integer_scale_ && n >= 1) {
     out.w = kIntegerScaleWidth * n;
     out.h = kIntegerScaleHeight * n;
-  } else if (w * kAspectHeight > h * kAspectWidth) {
-    out.w = h * kAspectWidth / kAspectHeight;
+  } else if (w * aspect_h > h * aspect_w) {
+    out.w = h * aspect_w / aspect_h;
   } else {
-    out.h = w * kAspectHeight / kAspectWidth;
+    out.h = w * aspect_h / aspect_w;
   }
   out.x = (w - out.w) / 2;
   out.y = (h - out.h) / 2;
