@@ -33,15 +33,6 @@ void Catch(int signal) { caught_signal = signal; }
 // The lock, or a lock being made under its own name for a moment.
 bool IsFolderLock(const char* name) { return strncmp(name, kFolderLock, strlen(kFolderLock)) == 0; }
 
-std::string UniquePart() {
-  unsigned char bytes[kUniqueLength];
-  if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
-    for (size_t i = 0; i < kUniqueLength; ++i) bytes[i] = (unsigned char)(rand());
-  std::string part;
-  for (unsigned char b : bytes) part += kUniqueLetters[b % (sizeof kUniqueLetters - 1)];
-  return part;
-}
-
 // The folder part of a path ("" for the current folder) and the name in it.
 std::string FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -65,6 +56,15 @@ class SignalsHeld {
 };
 }  // namespace
 
+std::string RandomUniquePart() {
+  unsigned char bytes[kUniqueLength];
+  if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
+    for (size_t i = 0; i < kUniqueLength; ++i) bytes[i] = (unsigned char)(rand());
+  std::string part;
+  for (unsigned char b : bytes) part += kUniqueLetters[b % (sizeof kUniqueLetters - 1)];
+  return part;
+}
+
 size_t LongestNameBeside(const std::string& path) {
   std::string folder = FolderOf(path);
   long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
@@ -80,7 +80,8 @@ std::string TemporaryNameFor(const std::string& path, const std::string& unique)
   return folder + name + suffix;
 }
 
-PendingFile::PendingFile(std::string path) : path_(std::move(path)) {}
+PendingFile::PendingFile(std::string path, std::function<std::string()> unique_part)
+    : path_(std::move(path)), unique_part_(std::move(unique_part)) {}
 
 PendingFile::~PendingFile() {
   if (fd_ >= 0) close(fd_);
@@ -89,7 +90,7 @@ PendingFile::~PendingFile() {
 
 std::string PendingFile::Open() {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string name = TemporaryNameFor(path_, UniquePart());
+    std::string name = TemporaryNameFor(path_, unique_part_());
     fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (fd_ >= 0) {
       temporary_ = name;
@@ -182,7 +183,7 @@ std::string ClaimedFolder::TakeLock() {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     int fd = open(lock_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-      std::string fresh = lock_ + "." + UniquePart();
+      std::string fresh = lock_ + "." + RandomUniquePart();
       fd = open(fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
       if (fd < 0 && errno == EEXIST) continue;
       if (fd >= 0) {
