@@ -41,6 +41,8 @@ const std::map<std::string, Folders> kMayInclude = {
     {"player/text", {"machine", "assets", "pc", "player/picture"}},
     {"player/session", With(kPlayerBase, {"player/picture", "player/text"})},
     {"player/record", With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session"})},
+    {"player/video",
+     With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session", "player/record"})},
     {"player/window",
      With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session", "player/record"})},
     {"player/cli", With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session",
