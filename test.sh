@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; then the host tests again, built with
-# AddressSanitizer and UBSan in build-sanitize/ (the DOS programs, their DOSBox
+# AddressSanitizer and UBSan in build-sanitize/ (the DOS programs' DOSBox
 # runs and the web page are left to the first build).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)

@@ -19,15 +19,15 @@ player_packages=(
   libavformat-dev
   libswscale-dev
   console-setup-linux
+  clang-14
+  lld-14
+  llvm-14
 )
-# What the tests, the DOS build, the web page and the benchmarks need besides.
+# What the tests, the DOS emulators, the web page and the benchmarks need besides.
 test_packages=(
   libgtest-dev
   libbenchmark-dev
   libxfixes-dev
-  clang-14
-  lld-14
-  llvm-14
   dosbox
   xvfb
   xdotool
