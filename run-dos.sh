@@ -3,11 +3,11 @@
 # DOTWAVE.CONF (the emulated PC of the tests, the intro started, CP865 giving the
 # credits' Nordic letters a font, which DOSBox lacks), in a 4:3 window as large as
 # the display it opens on allows. The credits stay until a key is pressed; then
-# DOSBox closes.
+# DOSBox closes. Installs and builds only what that needs (tools/setup.sh dosbox);
+# DOSBox's own report goes to the terminal only when it fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/tools/setup.sh"
-cmake --build "$root/build" --target dos_release >/dev/null
+"$root/tools/setup.sh" dosbox
 size=$("$root/tools/dosbox-window-size")
 # DOSBox's scaler in whole steps up to the window's height (a picture of 200 rows,
 # normal3x its largest), and OpenGL for the rest of the way.
@@ -26,4 +26,8 @@ output=opengl
 scaler=$scaler
 CONF
 cd "$root/build/release"
-dosbox -conf DOTWAVE.CONF -conf "$work/window.conf"
+dosbox -conf DOTWAVE.CONF -conf "$work/window.conf" >"$work/dosbox.log" 2>&1 || {
+  code=$?
+  cat "$work/dosbox.log" >&2
+  exit $code
+}

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a Debian machine, when it is missing, and
-# configures and builds the build folder. "setup.sh player" (run.sh) installs and
-# builds only what the player needs; with no argument (test.sh, the other scripts,
-# CI) it installs and builds everything. It says in a line what it is doing; a
+# Installs what a job needs on a Debian machine, when it is missing, and
+# configures the build folder and builds that job's targets there. The jobs, one
+# a start command:
+#   player   the player and its manual page (run.sh)
+#   web      the web page and its preview picture (run-web.sh)
+#   dos      the DOS release (release-dos.sh)
+#   dosbox   the DOS release and DOSBox to run it in (run-dos.sh)
+#   (none)   everything, the tests and benchmarks too (test.sh, CI)
+# It says in a line what it builds, and in one more what it installs first; a
 # terminal also gets the build's own progress.
 set -euo pipefail
-# What the player needs, a package a line.
+# What the player needs, a package a line; the build folder needs it for any job.
 player_packages=(
   cmake
   g++
@@ -23,7 +28,12 @@ player_packages=(
   lld-14
   llvm-14
 )
-# What the tests, the DOS emulators, the web page and the benchmarks need besides.
+# The web page: emscripten, which runs on Node.
+web_packages=(emscripten)
+# The DOS release (the player's packages build the DOS programs, which the player
+# carries to write made intros from).
+dos_packages=(zip)
+# What the tests and the benchmarks need besides.
 test_packages=(
   libgtest-dev
   libbenchmark-dev
@@ -34,38 +44,49 @@ test_packages=(
   x11-apps
   x11-utils
   evilwm
-  emscripten
   chromium
-  zip
   unzip
   groff-base
 )
+# Programs a job runs that may come from another package source than Debian's
+# (Node and npm): any will do; Debian's package is the one installed otherwise.
+declare -A command_package=([node]=nodejs [npm]=npm)
+commands=()
 case "${1:-}" in
-  player) packages=("${player_packages[@]}") target=(--target dotwave man_page) what="the player" ;;
-  "") packages=("${player_packages[@]}" "${test_packages[@]}") target=() what="everything" ;;
-  *) echo "usage: setup.sh [player]" >&2; exit 2 ;;
+  player) packages=("${player_packages[@]}") target=(--target dotwave man_page)
+          needs="the player" builds="the player" ;;
+  web) packages=("${player_packages[@]}" "${web_packages[@]}") commands=(node) target=(--target web_page web_preview)
+       needs="the web page" builds="the web page" ;;
+  dos) packages=("${player_packages[@]}" "${dos_packages[@]}") target=(--target dos_release)
+       needs="the DOS release" builds="the DOS release" ;;
+  dosbox) packages=("${player_packages[@]}" "${dos_packages[@]}" dosbox) target=(--target dos_release)
+          needs="the DOS release in DOSBox" builds="the DOS release" ;;
+  "") packages=("${player_packages[@]}" "${web_packages[@]}" "${dos_packages[@]}" "${test_packages[@]}")
+      commands=(node npm) target=() needs="everything" builds="everything" ;;
+  *) echo "usage: setup.sh [player|web|dos|dosbox]" >&2; exit 2 ;;
 esac
 say() { echo "dotwave: $*" >&2; }
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
-# Node and npm may come from another package source than Debian's; any will do.
-if [ ${#target[@]} -eq 0 ]; then
-  command -v node >/dev/null || missing+=(nodejs)
-  command -v npm >/dev/null || missing+=(npm)
-fi
+for c in "${commands[@]}"; do
+  command -v "$c" >/dev/null || missing+=("${command_package[$c]}")
+done
 if [ ${#missing[@]} -gt 0 ]; then
-  say "installing the ${#missing[@]} Debian packages that $what needs: ${missing[*]}"
+  say "installing the ${#missing[@]} Debian packages that $needs needs: ${missing[*]}"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
-[ -f "$root/build/CMakeCache.txt" ] || say "configuring the build folder, build/"
+if [ -f "$root/build/CMakeCache.txt" ]; then
+  say "building $builds in build/"
+else
+  say "configuring the build folder, build/, and building $builds in it"
+fi
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-say "building $what in build/"
 if [ -t 2 ]; then
   # The steps that did something; a target that was up to date says nothing.
   cmake --build "$root/build" "${target[@]}" -j"$(nproc)" | { grep -v '^\[ *[0-9]*%\] Built target' || true; } >&2
