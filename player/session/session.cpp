@@ -4,6 +4,7 @@
 
 #include "assets/embedded_assets.h"
 #include "engine/intro.h"
+#include "maker/made_files.h"
 
 SessionConfig SessionFor(const Options& o) {
   SessionConfig config;
@@ -22,6 +23,10 @@ SessionConfig SessionFor(const Options& o) {
 
 pc::ProgramImage EmbeddedProgramImage() {
   return pc::ProgramImage{kEmbeddedScrollText, kEmbeddedBackground, kEmbeddedFont, kEmbeddedCredits};
+}
+
+pc::ProgramImage MadeProgramImage(const MadeBlocks& blocks) {
+  return pc::ProgramImage{blocks.scroll_text, blocks.background, blocks.font, blocks.credits};
 }
 
 Session::Session(SessionConfig config) : config_(config), machine_(config.machine) {

@@ -57,6 +57,10 @@ class Session {
 SessionConfig SessionFor(const Options& options);
 
 pc::ProgramImage EmbeddedProgramImage();
+// The image of a made intro (maker/made_files.h), whose blocks must outlive every
+// session given it.
+struct MadeBlocks;
+pc::ProgramImage MadeProgramImage(const MadeBlocks& blocks);
 // Code page 865 text for a UTF-8 terminal.
 std::string Cp865ToUtf8(const std::string& text);
 // Prints text screen rows to standard output, after what the program wrote there,
