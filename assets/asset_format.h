@@ -21,6 +21,7 @@ constexpr unsigned kFontBytes = kPicturePixelsAt + kFontStripWidth * kGlyphHeigh
 // The scroll text block: every character stored plus ScrambleOffset, modulo 256; a
 // stored ScrambleOffset (character 0) ends the text.
 constexpr unsigned kScrollTextBytes = 31984;
+constexpr unsigned kScrollTextMaxLength = kScrollTextBytes - 1;  // the end marker takes one
 constexpr uint8_t ScrambleOffset = 0x3D;
 
 // The credits, printed on the 80x25 text screen after the intro: at most as many
@@ -45,6 +46,8 @@ constexpr uint8_t CharOrder[kCharOrderLength] = {
     0x92, 0x9D, 0x8F,  // AE, O with stroke, A with ring (code page 865)
     '-', '+', ':', ';', '/', '$', '#', '(', ')', '@', 0x00};
 constexpr uint8_t kBlankCell = 56;
+// The underscore's cell holds the apostrophe's shape: an apostrophe is stored as it.
+constexpr uint8_t kApostropheStoredAs = '_';
 
 // The cell that shows ch: the first of entries 1..55 of CharOrder equal to it, or
 // the blank kBlankCell for any other code, 0 included.
@@ -64,3 +67,7 @@ constexpr uint8_t GradientBrightness(uint8_t entry) { return uint8_t(kGradientLa
 constexpr uint8_t GradientRed(uint8_t entry) { return uint8_t(GradientBrightness(entry) >> 2); }
 constexpr uint8_t GradientGreen(uint8_t entry) { return uint8_t(GradientBrightness(entry) >> 1); }
 constexpr uint8_t GradientBlue(uint8_t entry) { return uint8_t(GradientBrightness(entry) >> 2); }
+// The entry of a brightness from 2 to 63 (the same rule read the other way).
+constexpr uint8_t GradientEntry(uint8_t brightness) { return uint8_t(kGradientLastEntry + kGradientFirstEntry - brightness); }
+// A background pixel of 0 shows black, and 1 is the letters' colour: never in a picture.
+constexpr uint8_t kBackgroundBlack = 0;

@@ -1,8 +1,8 @@
 // Makes the four embedded blocks from their sources and checks them:
 //   the font strip from font.txt (block glyphs described by the cuts made in them),
 //   the background picture from the procedural scene below,
-//   the scroll text from scroll_text.txt (an apostrophe is stored as the
-//   underscore, whose cell holds its shape),
+//   the scroll text from scroll_text.txt, by the rules every scroll text
+//   source follows (assets/scroll_text_block.h),
 //   the credits from the settings in credits.h.
 // Writes embedded_assets.cpp for the host build, SCROLL.BIN, BACKGRND.BIN,
 // FONT.BIN and CREDITS.BIN for the DOS build, and a preview PNG of each picture. Any
@@ -28,6 +28,8 @@
 #include "assets/credits.h"
 #include "assets/credits_block.h"
 #include "assets/icon.h"
+#include "assets/picture_file.h"
+#include "assets/scroll_text_block.h"
 #include "machine/hardware.h"
 #include "png/png_file.h"
 
@@ -52,28 +54,6 @@ void WriteFile(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   if (!out) Fail(path + ": cannot be written");
-}
-
-// --- PictureFile ---------------------------------------------------------------
-
-void PutBigEndian16(Bytes& b, size_t at, uint16_t v) {
-  b[at] = uint8_t(v >> 8);
-  b[at + 1] = uint8_t(v);
-}
-
-Bytes MakePictureFile(unsigned width, unsigned height, const Bytes& palette, const Bytes& pixels) {
-  Bytes file(kPicturePixelsAt + size_t(width) * height, 0);
-  memcpy(file.data(), "mhwanh", 6);
-  PutBigEndian16(file, 6, 4);
-  PutBigEndian16(file, 8, uint16_t(width));
-  PutBigEndian16(file, 10, uint16_t(height));
-  PutBigEndian16(file, 12, 256);
-  PutBigEndian16(file, 14, uint16_t(-6));
-  PutBigEndian16(file, 16, uint16_t(-5));
-  PutBigEndian16(file, 18, 0);
-  memcpy(&file[kPictureHeaderBytes], palette.data(), kPicturePaletteBytes);
-  memcpy(&file[kPicturePixelsAt], pixels.data(), pixels.size());
-  return file;
 }
 
 // --- Font -------------------------------------------------------------------------
@@ -367,47 +347,14 @@ void CheckBackground(const Bytes& pixels) {
 Bytes MakeBackground(const std::vector<Glyph>& by_cell, Bytes& pixels) {
   pixels = QuantiseBackground(PaintBackground(by_cell));
   CheckBackground(pixels);
-  // The stored palette: a red ramp, brightest at 2 and darkening towards 63.
-  Bytes palette(kPicturePaletteBytes, 0);
-  for (int n = kGradientFirstEntry; n <= kGradientLastEntry; ++n) palette[3 * n] = DacTo8Bits(GradientBrightness(uint8_t(n)));
-  return MakePictureFile(kBackgroundWidth, kBackgroundHeight, palette, pixels);
+  return MakeBackgroundBlock(pixels);
 }
 
 // --- Scroll text ------------------------------------------------------------------------
 
 Bytes MakeScrollText(const std::string& path) {
-  std::string source = ReadFile(path);
-  Bytes text;
-  int line = 1, column = 0;
-  for (size_t i = 0; i < source.size(); ++i) {
-    uint8_t c = uint8_t(source[i]);
-    ++column;
-    uint8_t code = c;
-    if (c == '\n') {
-      ++line;
-      column = 0;
-      code = ' ';
-    } else if (c == '\r') {
-      continue;
-    } else if (c == '\'') {
-      code = '_';  // the underscore's cell holds the apostrophe
-    } else if (c == 0xC3 && i + 1 < source.size()) {
-      // UTF-8 for the three national letters, stored in code page 865
-      uint8_t next = uint8_t(source[++i]);
-      code = next == 0x86 ? 0x92 : next == 0x98 ? 0x9D : next == 0x85 ? 0x8F : 0;
-    }
-    if (!FontShows(code))
-      Fail(path + ":" + std::to_string(line) + ":" + std::to_string(column) +
-           ": character the font cannot show (byte " + std::to_string(c) + ")");
-    text.push_back(code);
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  if (text.empty()) Fail(path + ": the scroll text is empty");
-  if (text.size() >= kScrollTextBytes)
-    Fail(path + ": the text has " + std::to_string(text.size()) + " characters; at most " +
-         std::to_string(kScrollTextBytes - 1) + " fit with the end marker");
-  Bytes block(kScrollTextBytes, ScrambleOffset);  // end markers after the text
-  for (size_t i = 0; i < text.size(); ++i) block[i] = uint8_t(text[i] + ScrambleOffset);
+  Bytes block;
+  if (std::string error = MakeScrollTextBlock(ReadFile(path), path, block); !error.empty()) Fail(error);
   return block;
 }
 

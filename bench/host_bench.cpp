@@ -18,7 +18,7 @@ void SimulatedPcFrames(benchmark::State& state) {
   int frames = 0;
   for (auto _ : state) {
     SessionConfig config;
-    config.key_frame = kFramesPerRun;
+    config.frames = kFramesPerRun;
     Session session(config);
     session.on_frame = [](int, const pc::Frame& f) { benchmark::DoNotOptimize(f.pixels[0]); };
     session.Run();
@@ -61,7 +61,7 @@ void DrawWindowPicture(benchmark::State& state) {
   const int width = int(state.range(0)), height = width * kPictureHeight / kPictureWidth;
   pc::Frame frame;
   SessionConfig config;
-  config.key_frame = kFramesPerRun;
+  config.frames = kFramesPerRun;
   Session session(config);
   session.on_frame = [&](int n, const pc::Frame& f) {
     if (n == kFramesPerRun / 2) frame = f;

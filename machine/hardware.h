@@ -19,6 +19,8 @@ constexpr uint8_t DacTo8Bits(uint8_t v) { return uint8_t(v << 2 | v >> 4); }
 constexpr unsigned kScreenWidth = 320;
 constexpr unsigned kScreenHeight = 200;
 constexpr unsigned kScreenBytes = kScreenWidth * kScreenHeight;
+// A monitor shows the 320 x 200 screen 4:3, its pixels taller than wide.
+constexpr unsigned kScreenAspectWidth = 4, kScreenAspectHeight = 3;
 constexpr unsigned kTextColumns = 80;
 constexpr unsigned kTextRows = 25;
 

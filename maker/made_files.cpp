@@ -6,6 +6,7 @@
 #include "assets/embedded_assets.h"
 #include "dos/exe_file.h"
 #include "maker/dos_files.h"
+#include "maker/intro_name.h"
 #include "release/release_texts.h"
 
 namespace {
@@ -28,16 +29,14 @@ std::vector<uint8_t> BlockOr(const std::optional<std::vector<uint8_t>>& own, std
 }  // namespace
 
 bool IsMadeName(const std::string& name) {
-  if (name.empty() || name.size() > kMadeNameMaxLength) return false;
-  for (char c : name)
-    if (!(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) return false;
-  return true;
+  std::string made;
+  return MakeIntroName(name, made).empty() && made == name;
 }
 
 MadeBlocks BlocksOf(const MadeIntro& intro) {
   if (!IsMadeName(intro.name))
     throw std::invalid_argument("\"" + intro.name + "\" is no DOS name of 1 to " + std::to_string(kMadeNameMaxLength) +
-                                " capitals and digits");
+                                " capitals and digits that is not a device's");
   MadeBlocks blocks;
   blocks.scroll_text = BlockOr(intro.scroll_text, kEmbeddedScrollText, "scroll text");
   blocks.background = BlockOr(intro.background, kEmbeddedBackground, "background");

@@ -11,7 +11,8 @@
 #include "maker/made_intro.h"
 #include "maker/zip_file.h"
 
-// Whether name can be a made intro's: 1 to kMadeNameMaxLength capitals and digits.
+// Whether name can be a made intro's: what MakeIntroName makes of a folder's name
+// (1 to kMadeNameMaxLength capitals and digits, no DOS device's name).
 bool IsMadeName(const std::string& name);
 
 // The blocks the made intro's program carries: its own, dotwave's where it has

@@ -30,12 +30,6 @@ const VideoCard* const kCards[] = {&kVgaCard, &kEgaCard, &kCgaCard, &kHerculesCa
 
 std::span<const VideoCard* const> VideoCards() { return kCards; }
 
-const VideoCard* FindVideoCard(std::string_view name) {
-  for (const VideoCard* card : kCards)
-    if (card->name == name) return card;
-  return nullptr;
-}
-
 void Bios::Reset(Time now) {
   timer_calls_ = 0;
   Memory& mem = m_.memory;

@@ -25,7 +25,6 @@ struct VideoCard {
 };
 extern const VideoCard kVgaCard;
 std::span<const VideoCard* const> VideoCards();
-const VideoCard* FindVideoCard(std::string_view name);
 
 constexpr FarAddress kBiosTimerHandler{0xFEA5, 0xF000};
 constexpr FarAddress kBiosVideoServices{0xF065, 0xF000};

@@ -60,7 +60,6 @@ extern const CpuModel kDosBox200;
 extern const CpuModel kPc8088;
 extern const CpuModel kAt286;
 std::span<const CpuModel* const> CpuModels();
-const CpuModel* FindCpuModel(std::string_view name);
 
 struct FarSlotState {
   uint8_t* base = nullptr;

@@ -47,12 +47,6 @@ constexpr uint8_t kUndrivenBus = 0xFF;  // a port no device decodes reads all on
 
 std::span<const CpuModel* const> CpuModels() { return kModels; }
 
-const CpuModel* FindCpuModel(std::string_view name) {
-  for (const CpuModel* m : kModels)
-    if (m->name == name) return m;
-  return nullptr;
-}
-
 Cpu* active_cpu = nullptr;
 
 void Cpu::Service() { machine->Service(); }

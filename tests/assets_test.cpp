@@ -147,7 +147,7 @@ TEST(AssetTool, NamesTheFileTheGlyphAndTheRuleABrokenSourceBreaks) {
   all.push_back({wide, "HELLO", "glyph 'L': pixel in column 31 of row 4"});
   all.push_back({space, "HELLO", "glyph 'space': the space cell must stay blank"});
   all.push_back({typo, "HELLO", "glyph 'P': unknown command 'cutt'"});
-  all.push_back({font, "HELLO\nWORLd", "bad_text.txt:2:5: character the font cannot show"});
+  all.push_back({font, "HELLO\nWORL~", "bad_text.txt:2:5: character the font cannot show"});
   for (const Case& c : all) {
     CommandResult r = MakeAssets(WriteTemp("bad_font.txt", c.font), WriteTemp("bad_text.txt", c.text), out);
     EXPECT_EQ(r.code, 1) << c.expected;

@@ -48,7 +48,7 @@ ShownRun RunShowing(std::set<int> wanted, const pc::CpuModel& cpu = pc::kFast486
   run.cpu = &cpu;
   SessionConfig c;
   c.machine.cpu = &cpu;
-  c.key_frame = *wanted.rbegin() + 1;
+  c.frames = *wanted.rbegin() + 1;
   Session s(c);
   BeamWatch watch(s.machine());
   BeamFrame last;

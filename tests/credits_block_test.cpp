@@ -30,7 +30,7 @@ std::vector<std::string> FullLines(unsigned n, unsigned columns) {
 
 std::vector<std::string> PrintedCredits(const std::vector<uint8_t>& block) {
   SessionConfig c;
-  c.key_frame = 3;
+  c.frames = 3;
   c.image = EmbeddedProgramImage();
   c.image.credits = block;
   Session s(c);

@@ -115,7 +115,7 @@ class DosBoxRun {
 
 std::vector<std::string> SimulatedCredits(pc::ProgramImage image = {}) {
   SessionConfig c;
-  c.key_frame = 3;
+  c.frames = 3;
   c.image = image;
   Session s(c);
   s.Run();
@@ -200,8 +200,8 @@ void ExpectCp865Letters(const std::string& capture, const std::vector<std::strin
 // its letters: more than one colour where the scroller's colour 1 is. The first
 // letters scroll in a few frames after the picture appears, so the first capture
 // alone may be of a frame that has none. The simulated intro, of image (dotwave's
-// own if empty), runs to KEY_FRAME.
-void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*shown)(Rgb dac), int key_frame,
+// own if empty), runs as --frames FRAMES.
+void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*shown)(Rgb dac), int frames,
                                   pc::ProgramImage image = {}) {
   struct Capture {
     int width = 0, height = 0;
@@ -219,7 +219,7 @@ void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*s
   ASSERT_GE(captures.size(), 4u) << "captures of the running intro";
 
   SessionConfig config;
-  config.key_frame = key_frame;
+  config.frames = frames;
   config.image = image;
   Session s(config);
   s.on_frame = [&](int number, const pc::Frame& f) {

@@ -273,7 +273,7 @@ TEST(Palettes, DacAndRasterColoursAfterStartUp) {
 
 TEST(Intro, BarsFollowTheLettersFromTheThirdFrameOn) {
   SessionConfig c;
-  c.key_frame = 400;
+  c.frames = 400;
   Session s(c);
   int compared = 0, exact = 0, worst = 0;
   s.on_frame = [&](int number, const pc::Frame& f) {

@@ -5,6 +5,7 @@
 #include "effects/effects.h"
 #include "machine/hardware.h"
 #include "machine/machine_services.h"
+#include "pc/models.h"
 #include "tests/test_support.h"
 
 using pc::TraceEvent;
@@ -15,7 +16,7 @@ constexpr FarAddress kBiosTimer = pc::kBiosTimerHandler;
 
 SessionConfig KeyAt(int frame, uint16_t key = kEscKey) {
   SessionConfig c;
-  c.key_frame = frame;
+  c.frames = frame;
   c.key_code = key;
   return c;
 }
@@ -289,7 +290,7 @@ TEST(FrameLoop, AProcessorTooSlowForTheBarsStillEndsOnAKeyWithTheMachineAsItWas)
   for (int cycles = 100; cycles <= 1500; cycles += 50) {
     const pc::CpuModel cpu = pc::DosBoxCpu(cycles);
     SessionConfig config;
-    config.key_frame.reset();
+    config.frames.reset();
     config.key_time = pc::Seconds(kKeySeconds);
     config.machine.cpu = &cpu;
     config.machine.time_limit = pc::Seconds(kKeySeconds + 1);  // the pass under way at the key ends
@@ -392,7 +393,7 @@ TEST(StartUp, AMachineWithoutA386OrAVgaIsToldSoBeforeAnythingChanges) {
   for (const Case& c : cases) {
     SessionConfig config = KeyAt(3);
     config.machine.cpu = c.cpu;
-    config.machine.video_card = pc::FindVideoCard(c.card);
+    config.machine.video_card = pc::FindModel(pc::VideoCards(), c.card);
     ASSERT_NE(config.machine.video_card, nullptr) << c.card;
     Session s(config);
     TraceLog r;
@@ -446,7 +447,7 @@ TEST(Clock, DosKeepsTheDateWhenTheIntroRunsOverMidnightOrAMonthsEnd) {
   };
   for (const Case& c : cases) {
     SessionConfig config;
-    config.key_frame.reset();
+    config.frames.reset();
     config.key_time = pc::Seconds(20);
     config.machine.date = c.date;
     config.machine.time_of_day = c.time_of_day;

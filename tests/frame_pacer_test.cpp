@@ -3,7 +3,7 @@
 
 #include <math.h>
 
-#include "player/session/session.h"
+#include "player/session/frame_timing.h"
 #include "web/frame_pacer.h"
 
 namespace {

@@ -70,7 +70,7 @@ void CheckGoldenFrames(const std::string& which, bool beam_view) {
   ASSERT_FALSE(golden.empty()) << "no frames of " << which << " in " << kListPath;
   SessionConfig c;
   // The run ends just after the last chosen frame.
-  c.key_frame = golden.rbegin()->first + 1;
+  c.frames = golden.rbegin()->first + 1;
   Session s(c);
   std::optional<BeamWatch> watch;
   BeamFrame activity;

@@ -1,4 +1,4 @@
-// The help and the manual page, both made from the one option table.
+// The help, the manual page and docs/player.md, all made from the one option table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "player/window/keys.h"
 #include "player/cli/command_line.h"
+#include "player/cli/manual.h"
 #include "player/cli/run_checks.h"
 #include "tests/player_support.h"
 
@@ -37,6 +38,23 @@ std::string Flowed(const std::string& text) {
   return out;
 }
 
+// A manual text as a reader of the page sees it: Markdown's escapes and code marks
+// taken away, and every run of blanks one space.
+std::string AsRead(const std::string& markdown) {
+  std::string out;
+  for (size_t i = 0; i < markdown.size(); ++i) {
+    if (markdown[i] == '`') continue;
+    if (markdown[i] == '\\' && i + 1 < markdown.size() && ispunct(static_cast<unsigned char>(markdown[i + 1]))) ++i;
+    out += markdown[i];
+  }
+  return Flowed(out);
+}
+
+std::string WithoutCodeMarks(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '`'), text.end());
+  return text;
+}
+
 }  // namespace
 
 TEST(Help, WrapsEveryTextWithNoWordLostOrJoined) {
@@ -45,6 +63,10 @@ TEST(Help, WrapsEveryTextWithNoWordLostOrJoined) {
     for (const std::string& line : Lines(option.help))
       EXPECT_NE(help.find(Flowed(line)), std::string::npos) << line;
   for (const std::string& line : ExitCodeLines()) EXPECT_NE(help.find(line), std::string::npos) << line;
+  for (const Example& example : Examples()) {
+    std::string command = example.arguments.empty() ? "dotwave " : "dotwave " + example.arguments + " ";
+    EXPECT_NE(help.find(command + Flowed(example.what)), std::string::npos) << example.arguments;
+  }
 }
 
 TEST(Help, GroupsTheOptionsForWatchingRecordingAndTesting) {
@@ -141,4 +163,85 @@ TEST(Help, TheManualPageIsInstalledInSection6) {
   CommandResult r = RunCommand(std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR + " --prefix " + prefix);
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(ReadText(prefix + "/share/man/man6/dotwave.6"), ReadText(MAN_PAGE));
+}
+
+TEST(Help, TheDocsPlayerPageIsTheOneTheBuildMakes) {
+  std::string made = ReadText(PLAYER_PAGE);
+  ASSERT_FALSE(made.empty()) << PLAYER_PAGE;
+  EXPECT_EQ(made, MarkdownPage());
+  // A change to the option table, the keys or the manual's notes changes the page:
+  // the copy in docs/ must follow.
+  EXPECT_TRUE(ReadText(std::string(SOURCE_DIR) + "/docs/player.md") == made)
+      << "docs/player.md is not the page that the option table makes; write it with\n"
+         "  cmake --build build --target update_docs\nand commit it";
+}
+
+TEST(Help, ThePlayerPageHoldsTheWholeManualAsAReaderSeesIt) {
+  std::string page = MarkdownPage();
+  std::string read = AsRead(page);
+  for (const OptionInfo& option : OptionTable()) {
+    EXPECT_NE(read.find(DisplayNames(option) + (option.value.empty() ? "" : " " + option.value) + ": "),
+              std::string::npos)
+        << option.names[0];
+    for (const std::string& line : Lines(option.help)) EXPECT_NE(read.find(Flowed(line)), std::string::npos) << line;
+  }
+  for (const std::string& line : KeyLines()) EXPECT_NE(read.find(Flowed(line)), std::string::npos) << line;
+  for (const std::string& line : ExitCodeLines()) EXPECT_NE(read.find(Flowed(line)), std::string::npos) << line;
+  for (const auto& [file, what] : Files()) EXPECT_NE(read.find(file + ": " + Flowed(what)), std::string::npos) << file;
+  for (const Example& example : Examples()) EXPECT_NE(read.find(Flowed(example.what)), std::string::npos) << example.what;
+  for (const ManualNote& note : ManualNotes()) {
+    EXPECT_NE(page.find("\n## " + note.title + "\n"), std::string::npos) << note.title;
+    for (const std::string& paragraph : note.paragraphs)
+      EXPECT_NE(read.find(Flowed(WithoutCodeMarks(paragraph))), std::string::npos) << paragraph;
+  }
+  // Its sections in the manual page's order, one heading each.
+  size_t last = 0;
+  for (const char* heading : {"\n# dotwave(6)", "\n## Options\n", "\n### Watching\n", "\n### Recording\n",
+                              "\n### Testing\n", "\n### Other\n", "\n## Keys\n", "\n## Exit status\n",
+                              "\n## Files\n", "\n## Examples\n", "\n## See also\n"}) {
+    size_t at = page.find(heading);
+    ASSERT_NE(at, std::string::npos) << heading;
+    EXPECT_GT(at, last) << heading;
+    EXPECT_EQ(page.find(heading, at + 1), std::string::npos) << heading;
+    last = at;
+  }
+}
+
+TEST(Help, ThePlayerPagesTextStaysTextInMarkdown) {
+  // A word as long as a line of the page, so that the next word starts the second
+  // line.
+  const std::string w(79, 'w');
+  struct Case {
+    std::string text, markdown;
+  } cases[] = {
+      {"a_b *c* [d] <e> \\", "a\\_b \\*c\\* \\[d\\] \\<e\\> \\\\"},
+      {"`x_y *z*` and a_b", "`x_y *z*` and a\\_b"},
+      {w + " - next", w + "\n\\- next"},
+      {w + " + next", w + "\n\\+ next"},
+      {w + " # next", w + "\n\\# next"},
+      {w + " 12. next", w + "\n12\\. next"},
+      {w + " 3) next", w + "\n3\\) next"},
+      {w + " ---", w + "\n\\---"},
+      {w + " ==", w + "\n\\=="},
+      {w + " 1.", w + "\n1\\."},
+      // Only what Markdown would read so: these stay as they are.
+      {w + " --scale N", w + "\n--scale N"},
+      {w + " 70.09 a second", w + "\n70.09 a second"},
+      {w + " #beam", w + "\n#beam"},
+      {"- first", "\\- first"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MarkdownText(c.text, 0, 0), c.markdown) << c.text;
+  // After what stands before it on its line, the first line starts nothing; a list
+  // item's lines go on under it, and are kept alike.
+  EXPECT_EQ(MarkdownText("- first", 2, 2), "- first");
+  const std::string item_word(77, 'w');
+  EXPECT_EQ(MarkdownText(item_word + " - next", 2, 4), item_word + "\n    \\- next");
+  EXPECT_NE(MarkdownPage().find("(frame\\_NNNNN.png)"), std::string::npos);
+}
+
+TEST(Help, TheManualPageHoldsTheManualsNotes) {
+  std::string page = Flowed(RunCommand("groff -man -Tascii -P-cbu " + std::string(MAN_PAGE)).output);
+  for (const ManualNote& note : ManualNotes())
+    for (const std::string& paragraph : note.paragraphs)
+      EXPECT_NE(page.find(Flowed(WithoutCodeMarks(paragraph)).substr(0, 60)), std::string::npos) << paragraph;
 }

@@ -42,7 +42,7 @@ TEST(Keys, ThePlayerKeepsItsOwnKeys) {
   const Case cases[] = {
       {SDLK_RETURN, KMOD_LALT, PlayerAction::kFullscreen}, {SDLK_RETURN, KMOD_RALT, PlayerAction::kFullscreen},
       {SDLK_F11, KMOD_NONE, PlayerAction::kFullscreen},    {SDLK_F12, KMOD_NONE, PlayerAction::kScreenshot},
-      {SDLK_F10, KMOD_NONE, PlayerAction::kWholeScale},    {SDLK_RETURN, KMOD_NONE, PlayerAction::kNone},
+      {SDLK_F10, KMOD_NONE, PlayerAction::kIntegerScale},    {SDLK_RETURN, KMOD_NONE, PlayerAction::kNone},
       {SDLK_PAUSE, KMOD_NONE, PlayerAction::kPause},       {SDLK_p, KMOD_NONE, PlayerAction::kPause},
       {SDLK_PERIOD, KMOD_NONE, PlayerAction::kStepFrame},  {SDLK_COMMA, KMOD_NONE, PlayerAction::kStepLine},
       {SDLK_F1, KMOD_NONE, PlayerAction::kNone},           {SDLK_a, KMOD_LALT, PlayerAction::kNone},
@@ -56,7 +56,7 @@ TEST(Keys, TheHelpNamesEachActionOnceWithAllItsKeys) {
   const char* starts[] = {"Alt+Enter or F11: ", "F12: ", "F10: ", "Pause or P: ", "period: ", "comma: "};
   ASSERT_EQ(lines.size(), std::size(starts));
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(starts[i], 0), 0u) << lines[i];
-  EXPECT_EQ(PlayerKeyName(PlayerAction::kWholeScale), "F10");
+  EXPECT_EQ(PlayerKeyName(PlayerAction::kIntegerScale), "F10");
 }
 
 }  // namespace

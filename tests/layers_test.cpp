@@ -37,16 +37,17 @@ const std::map<std::string, Folders> kMayInclude = {
     {"dos", kIntro},
     {"release", {"machine", "assets", "effects"}},
     {"maker", {"machine", "assets", "png", "dos", "release"}},
+    {"player/files", {"png"}},
     {"player/picture", {"machine", "pc"}},
-    {"player/text", {"machine", "pc", "player/picture"}},
+    {"player/text", {"machine", "assets", "pc", "player/picture"}},
     {"player/session", With(kPlayerBase, {"player/picture", "player/text"})},
-    {"player/record", With(kPlayerBase, {"player/picture", "player/text", "player/session"})},
-    {"player/window", With(kPlayerBase, {"player/picture", "player/text", "player/session", "player/record"})},
-    {"player/cli",
-     With(kPlayerBase, {"player/picture", "player/text", "player/session", "player/record", "player/window"})},
-    {"player",
-     With(kPlayerBase,
-          {"player/picture", "player/text", "player/session", "player/record", "player/window", "player/cli"})},
+    {"player/record", With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session"})},
+    {"player/window",
+     With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session", "player/record"})},
+    {"player/cli", With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session",
+                                      "player/record", "player/window"})},
+    {"player", With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session",
+                                  "player/record", "player/window", "player/cli"})},
     {"web", With(kPlayerBase, {"player/picture", "player/text", "player/session"})},
 };
 
@@ -86,6 +87,25 @@ TEST(Layers, EachFolderIncludesOnlyTheLayersBelowIt) {
   }
   // Every folder of the table was read, the rooms of the player included.
   EXPECT_EQ(folders_read.size(), kMayInclude.size());
+}
+
+// The player's rooms share its code out: none holds more than a third of its lines,
+// so that none grows into the pile that the rooms replaced.
+TEST(Layers, NoRoomOfThePlayerHoldsMoreThanAThird) {
+  std::map<std::string, size_t> lines;
+  size_t total = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / "player")) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    std::ifstream in(entry.path());
+    size_t count = 0;
+    for (std::string line; std::getline(in, line);) ++count;
+    lines[FolderOf(fs::relative(entry.path(), SOURCE_DIR).string())] += count;
+    total += count;
+  }
+  ASSERT_GT(total, 0u);
+  for (const auto& [room, count] : lines)
+    EXPECT_LE(3 * count, total) << room << "/ holds " << count << " of the player's " << total << " lines";
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST(MadeExe, RefusesANameOrABlockThatCannotBe) {
       {"small letters", with([](MadeIntro& m) { m.name = "party"; }), "\"party\" is no DOS name"},
       {"a sign", with([](MadeIntro& m) { m.name = "A-B"; }), "\"A-B\" is no DOS name"},
       {"a path", with([](MadeIntro& m) { m.name = "../X"; }), "\"../X\" is no DOS name"},
+      {"a device", with([](MadeIntro& m) { m.name = "NUL"; }), "\"NUL\" is no DOS name"},
       {"short text", with([](MadeIntro& m) { m.scroll_text->pop_back(); }),
        "the scroll text block has 31983 bytes, not 31984"},
       {"long picture", with([](MadeIntro& m) { m.background->push_back(0); }),

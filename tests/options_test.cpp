@@ -22,7 +22,7 @@ TEST(Options, ParsesWhatItIsGiven) {
                          o),
             "");
   EXPECT_TRUE(o.headless);
-  EXPECT_EQ(o.key_frame, 0);
+  EXPECT_EQ(o.frames, 0);
   EXPECT_EQ(o.key_code, 0x3B00);
   EXPECT_TRUE(o.hold);
   EXPECT_EQ(o.shots.at(0).frame, 7);

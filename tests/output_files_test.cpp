@@ -12,7 +12,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
 

@@ -3,7 +3,9 @@
 #pragma once
 #include <stdint.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,24 +29,24 @@ inline std::vector<std::string> Lines(const std::string& text) {
 // The frames of one run of the intro that the test asks for, scaled as the
 // player scales them.
 inline std::map<int, std::vector<uint8_t>> SimulatedFrames(std::vector<int> numbers, int width, int height,
-                                                           int key_frame) {
-  std::map<int, std::vector<uint8_t>> frames;
+                                                           int frames) {
+  std::map<int, std::vector<uint8_t>> scaled;
   SessionConfig c;
-  c.key_frame = key_frame;
+  c.frames = frames;
   Session s(c);
   s.on_frame = [&](int n, const pc::Frame& f) {
     for (int wanted : numbers)
-      if (n == wanted) frames[n] = ScaleFrame(f, width, height);
+      if (n == wanted) scaled[n] = ScaleFrame(f, width, height);
   };
   s.Run();
-  return frames;
+  return scaled;
 }
 
 // The beam views of chosen frames of one run, as --beam-view records them.
-inline std::map<int, std::vector<uint8_t>> SimulatedBeamViews(std::vector<int> numbers, int key_frame) {
+inline std::map<int, std::vector<uint8_t>> SimulatedBeamViews(std::vector<int> numbers, int frames) {
   std::map<int, std::vector<uint8_t>> views;
   SessionConfig c;
-  c.key_frame = key_frame;
+  c.frames = frames;
   Session s(c);
   BeamWatch watch(s.machine());
   BeamFrame activity;
@@ -55,4 +57,31 @@ inline std::map<int, std::vector<uint8_t>> SimulatedBeamViews(std::vector<int> n
   };
   s.Run();
   return views;
+}
+
+// A recording at fps frames a second from intro frame first, of count frames:
+// output frame k is the intro frame on the screen k/fps s after frame first
+// began, found from the frames' own start times (each on the screen from its
+// start until the next one's); each as scale(frame) makes its picture.
+inline std::vector<std::vector<uint8_t>> FramesOnTheScreen(
+    int first, int fps, int count, const std::function<std::vector<uint8_t>(const pc::Frame&)>& scale) {
+  std::vector<std::vector<uint8_t>> out;
+  SessionConfig c;
+  c.frames.reset();
+  Session s(c);
+  std::optional<pc::Time> first_start;
+  std::vector<uint8_t> previous;
+  s.on_frame = [&](int n, const pc::Frame& f) {
+    if (n < first) return;
+    if (!first_start) first_start = f.start;
+    // The output frames due before this frame began show the one before it.
+    auto due_before = [&](pc::Time t) {
+      return __int128(out.size()) * pc::kUnitsPerSecond < __int128(t - *first_start) * fps;
+    };
+    while (int(out.size()) < count && due_before(f.start)) out.push_back(previous);
+    previous = scale(f);
+    if (int(out.size()) >= count) s.machine().keyboard.Press(s.machine().now(), kEscKey, false);
+  };
+  s.Run();
+  return out;
 }

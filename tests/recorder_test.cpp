@@ -264,3 +264,49 @@ TEST(Recorder, ShowsProgressOnATerminalOnly) {
   CommandResult one = RunDotwave("--record " + dir + "/one.png");
   EXPECT_NE(one.output.find("recorded 1 frame of "), std::string::npos) << one.output;
 }
+
+// --fps: a GIF holds every output frame, each the intro frame on the screen at its
+// time, its delays keeping that rate (2/100 s each at 50; 3, 3 and 4 at 30); a
+// folder holds them numbered from 1.
+TEST(Recorder, AGifAndAFolderAtAnotherRateHoldTheFrameOnTheScreenAtEachOfItsTimes) {
+  const int first = int(lround(1 * kFramesPerSecond)) + 1;
+  auto scale = [](const pc::Frame& f) { return ScaleFrame(f, 320, 240); };
+  for (int fps : {50, 30}) {
+    SCOPED_TRACE(fps);
+    std::string path = testing::TempDir() + "/fps" + std::to_string(fps) + ".gif";
+    CommandResult r = RunDotwave("--record " + path + " --from 1 --seconds 1 --scale 1 --fps " + std::to_string(fps));
+    ASSERT_EQ(r.code, 0) << r.output;
+    DecodedGif gif = DecodeGif(path);
+    ASSERT_EQ(gif.pictures.size(), size_t(fps));
+    int total = 0;
+    // Picture i starts at i/fps s, to the hundredth.
+    for (size_t i = 0; i < gif.delays.size(); ++i) {
+      EXPECT_EQ(total, lround(double(i) * 100 / fps)) << i;
+      EXPECT_GE(gif.delays[i], 2) << i;
+      total += gif.delays[i];
+    }
+    EXPECT_EQ(total, 100) << "one second";
+    auto expected = FramesOnTheScreen(first, fps, fps, scale);
+    for (size_t i = 0; i < gif.pictures.size(); ++i) EXPECT_TRUE(gif.pictures[i] == expected[i]) << "picture " << i;
+  }
+  constexpr int kFps = 60, kFrames = 12;
+  std::string dir = FreshFolder("fps-folder");
+  CommandResult r = RunDotwave("--record " + dir + "/frames/ --from 1 --seconds 0.2 --scale 1 --fps " + std::to_string(kFps));
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::string names;
+  for (int k = 1; k <= kFrames; ++k) {
+    char name[32];
+    snprintf(name, sizeof name, "frame_%05d.png\n", k);
+    names += name;
+  }
+  ASSERT_EQ(Listing(dir + "/frames"), names);
+  auto expected = FramesOnTheScreen(first, kFps, kFrames, scale);
+  for (int k = 1; k <= kFrames; ++k) {
+    int w, h;
+    std::vector<uint8_t> rgb;
+    char name[32];
+    snprintf(name, sizeof name, "/frames/frame_%05d.png", k);
+    ASSERT_EQ(ReadPng(dir + name, w, h, rgb), "");
+    EXPECT_TRUE(rgb == expected[size_t(k - 1)]) << name;
+  }
+}

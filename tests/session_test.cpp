@@ -8,7 +8,7 @@
 TEST(Session, SessionForCarriesTheOptionsToTheMachineAndTheKey) {
   struct Case {
     std::vector<std::string> args;
-    std::optional<int> key_frame;
+    std::optional<int> frames;
     std::optional<pc::Time> key_time;
     uint16_t key_code;
     bool hold;
@@ -25,7 +25,7 @@ TEST(Session, SessionForCarriesTheOptionsToTheMachineAndTheKey) {
     SessionConfig config = SessionFor(o);
     std::string name = "options:";
     for (const std::string& a : c.args) name += " " + a;
-    EXPECT_EQ(config.key_frame, c.key_frame) << name;
+    EXPECT_EQ(config.frames, c.frames) << name;
     EXPECT_EQ(config.key_time, c.key_time) << name;
     EXPECT_EQ(config.key_code, c.key_code) << name;
     EXPECT_EQ(config.hold, c.hold) << name;

@@ -48,7 +48,7 @@ struct Timeline {
 Timeline Watch(const pc::CpuModel* cpu) {
   SessionConfig config;
   config.machine.cpu = cpu;
-  config.key_frame = kFramePhasesBefore + 4;
+  config.frames = kFramePhasesBefore + 4;
   Session s(config);
   pc::Machine& m = s.machine();
   Timeline t;
@@ -99,7 +99,7 @@ TEST(Soak, AKeyAtAnyMomentEndsTheIntroWithTheCreditsSoonAfter) {
         pc::Time key = timeline.start + 2 * pc::kFrameTime * k / kMoments;
         SessionConfig config;
         config.machine.cpu = cpu;
-        config.key_frame.reset();
+        config.frames.reset();
         config.key_time = key;
         config.hold = hold;
         Session s(config);

@@ -15,6 +15,7 @@
 #include "engine/intro.h"
 #include "machine/machine_services.h"
 #include "pc/machine.h"
+#include "player/session/frame_timing.h"
 #include "player/session/session.h"
 
 // Port writes and service calls, with the timer vector of the moment.

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "pc/vga.h"
-#include "player/session/session.h"
+#include "player/session/frame_timing.h"
 #include "player/window/window_pacer.h"
 
 namespace {

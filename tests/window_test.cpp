@@ -168,14 +168,14 @@ int LastFrameBy(const std::string& dir, const std::string& name) {
 }
 
 // The share of pixels in which a rectangle of the screen agrees with the best of
-// the simulated frames first..last of a run whose key comes at key_frame (the
+// the simulated frames first..last of a run with --frames frames (the
 // renderer may pick a neighbouring scanline where 400 lines become fewer), each
 // component within the tolerance.
 double BestMatch(const std::vector<uint8_t>& screen, int screen_width, int x0, int y0, int width, int height,
-                 int first, int last, int key_frame, int tolerance = 0) {
+                 int first, int last, int frames, int tolerance = 0) {
   double best = 0;
   SessionConfig c;
-  c.key_frame = key_frame;
+  c.frames = frames;
   Session s(c);
   s.on_frame = [&](int n, const pc::Frame& f) {
     if (n < first || n > last) return;
@@ -394,23 +394,28 @@ TEST(Window, SmoothPacingOnADisplayWithNoRefreshRateSaysItIsExact) {
   EXPECT_NE(said.front().find("no refresh rate"), std::string::npos);
 }
 
-TEST(Window, FitsTheDisplayKeeping4By3) {
+TEST(Window, FitsTheDisplayKeepingThePicturesShape) {
   struct Case {
-    int scale, usable_width, usable_height, width, height;
+    int picture_width, picture_height, usable_width, usable_height, width, height;
     bool clamped;
   };
   const Case cases[] = {
-      {2, 1920, 1050, 640, 480, false},    // fits
-      {4, 1280, 960, 1280, 960, false},    // fits exactly
-      {5, 1920, 1050, 1400, 1050, true},   // a 1080p screen less its panel: the height decides
-      {4, 1000, 2000, 1000, 750, true},    // a tall screen: the width decides
-      {16, 800, 600, 800, 600, true},
+      {640, 480, 1920, 1050, 640, 480, false},     // --scale 2 fits
+      {1280, 960, 1280, 960, 1280, 960, false},    // --scale 4 fits exactly
+      {1600, 1200, 1920, 1050, 1400, 1050, true},  // --scale 5 on a 1080p screen less its panel: the height decides
+      {1280, 960, 1000, 2000, 1000, 750, true},    // a tall screen: the width decides
+      {5120, 3840, 800, 600, 800, 600, true},
+      {1128, 464, 1920, 1050, 1128, 464, false},   // the beam view fits
+      {1128, 464, 800, 600, 800, 329, true},       // the beam view, narrowed
+      {1128, 464, 1920, 400, 972, 399, true},      // the beam view, lowered
   };
   for (const Case& c : cases) {
-    WindowSize size = FitWindow(c.scale, c.usable_width, c.usable_height);
-    EXPECT_EQ(size.width, c.width) << c.scale << " on " << c.usable_width << "x" << c.usable_height;
-    EXPECT_EQ(size.height, c.height) << c.scale << " on " << c.usable_width << "x" << c.usable_height;
-    EXPECT_EQ(size.clamped, c.clamped) << c.scale << " on " << c.usable_width << "x" << c.usable_height;
+    WindowSize size = FitWindow(c.picture_width, c.picture_height, c.usable_width, c.usable_height);
+    const std::string which = std::to_string(c.picture_width) + "x" + std::to_string(c.picture_height) + " on " +
+                              std::to_string(c.usable_width) + "x" + std::to_string(c.usable_height);
+    EXPECT_EQ(size.width, c.width) << which;
+    EXPECT_EQ(size.height, c.height) << which;
+    EXPECT_EQ(size.clamped, c.clamped) << which;
   }
 }
 
@@ -580,7 +585,7 @@ size_t Hash(const std::vector<uint8_t>& rgb) {
 std::set<size_t> FrameHashes(int last, int width, int height) {
   std::set<size_t> hashes;
   SessionConfig config;
-  config.key_frame = last + 1;
+  config.frames = last + 1;
   Session session(config);
   session.on_frame = [&](int, const pc::Frame& f) { hashes.insert(Hash(ScaleFrame(f, width, height))); };
   session.Run();
@@ -616,7 +621,7 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   })) << "the intro runs on after the lone keys";
   EXPECT_EQ(frames.count(saved), 1u) << "F12 saved a frame of the intro";
   SessionConfig config;
-  config.key_frame = 1;
+  config.frames = 1;
   EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(config), kWidth, kHeight)))
       << "the window shows the credits";
   EXPECT_EQ(run.Code(), 0);
@@ -663,10 +668,10 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
     };
   };
   EXPECT_TRUE(run.ScreenShows("whole", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
-      << "a frame at whole-number scale";
+      << "a frame at integer scale";
   EXPECT_TRUE(run.ScreenShows("scaled", shows_one_of(scaled, kHeight, 0))) << "a frame at 4:3 again";
   SessionConfig credits;
-  credits.key_frame = 1;
+  credits.frames = 1;
   EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(credits), kWidth, kHeight)));
   EXPECT_EQ(run.Code(), 0);
   std::string hints = RunCommand("cat " + dir + "/hints.txt").output;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/codepage865.h"
 #include "player/session/beam_view.h"
 #include "player/picture/frame_images.h"
 #include "player/session/session.h"
@@ -86,7 +87,7 @@ void ToRgba(const pc::Frame& frame, std::vector<uint8_t>& rgba) {
 
 void RunIntroOnce() {
   SessionConfig config;
-  config.key_frame.reset();  // the viewer ends it
+  config.frames.reset();  // the viewer ends it
   config.machine.time_limit = kRunLimit;
   Session session(config);
   pc::Machine& machine = session.machine();

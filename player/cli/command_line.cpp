@@ -8,11 +8,15 @@
 
 #include "machine/machine_services.h"
 #include "pc/keyboard.h"
+#include "pc/models.h"
 #include "player/session/beam_view.h"
 #include "player/picture/frame_images.h"
 #include "player/record/headless.h"
 #include "player/window/keys.h"
+#include "player/record/gif_writer.h"
 #include "player/record/recording.h"
+#include "player/session/frame_timing.h"
+#include "player/session/session.h"
 
 namespace {
 
@@ -24,6 +28,8 @@ constexpr uint64_t kLargestCount = 1000000000;
 constexpr uint64_t kMostTracePasses = kLargestCount;
 constexpr double kLargestSeconds = 1e9;
 constexpr int kLargestScale = 16;
+// Video sites take up to 60 frames a second, screens refresh at up to 240.
+constexpr int kLargestFps = 240;
 constexpr uint64_t kConventionalMemory = 640 * 1024;
 
 // The help text's layout: options in a column this wide, lines this long.
@@ -107,12 +113,30 @@ std::string Names(std::span<const Model* const> models) {
 template <typename Model>
 std::string ParseNamed(const std::string& text, std::span<const Model* const> models, const char* option,
                        const char* kind, const Model*& out) {
-  for (const Model* m : models)
-    if (m->name == Lower(text)) {
-      out = m;
-      return "";
-    }
+  if (const Model* m = pc::FindModel(models, Lower(text))) {
+    out = m;
+    return "";
+  }
   return std::string(option) + ": unknown " + kind + " '" + text + "'; " + kind + "s: " + Names(models);
+}
+
+// The video site sizes as the help lists them, one a line.
+std::string VideoSiteSizeList() {
+  std::string list;
+  for (const VideoSiteSize& size : VideoSiteSizes()) {
+    const PictureRect picture = PictureRectIn(size);
+    list += "\n" + std::string(size.name) + ": " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+            ", the picture " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + ";";
+  }
+  list.back() = '.';
+  return list;
+}
+
+// The intro's rate as the help says it: "70.09 frames a second".
+std::string FramesPerSecondText() {
+  char text[32];
+  snprintf(text, sizeof text, "%.2f", kFramesPerSecond);
+  return text + std::string(" frames a second");
 }
 
 std::string Size(int scale_width, int scale_height) {
@@ -138,9 +162,9 @@ std::vector<OptionInfo> MakeOptionTable() {
        nullptr, &Options::fullscreen},
       {{"--integer-scale"}, "", G::kWatching, kWindowRun,
        "Scale the picture by whole numbers only, each pixel of the intro square and the same size, as large as "
-       "the window allows (at 16:10 instead of 4:3); " + PlayerKeyName(PlayerAction::kWholeScale) +
+       "the window allows (at 16:10 instead of 4:3); " + PlayerKeyName(PlayerAction::kIntegerScale) +
            " switches it on and off.",
-       nullptr, &Options::whole_scale},
+       nullptr, &Options::integer_scale},
       {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
        "exact: the intro's own 70.09 frames a second (default); smooth: one intro frame per display refresh.",
        [](const std::string& v, Options& o) -> std::string {
@@ -175,6 +199,31 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--lossless"}, "", G::kRecording, kRecordRun,
        "A video that keeps every pixel exactly: H.264 in RGB (.mp4), FFV1 (.mkv) or lossless VP9 (.webm).",
        nullptr, &Options::lossless},
+      {{"--fps"}, "N", G::kRecording, kRecordRun,
+       "Frames a second (1 to " + std::to_string(kLargestFps) + ", a GIF up to " + std::to_string(kGifFastestFps) +
+           ") instead of the intro's own " + FramesPerSecondText() +
+           ", for video sites that take 60, 50 or 30: output frame k is the intro's frame on the screen k/N s "
+           "after the recording's start, whole (never two blended); a folder's frames are then numbered from 1.",
+       [](const std::string& v, Options& o) -> std::string {
+         uint64_t n;
+         if (!ParseUnsigned(v, n) || n < 1 || n > uint64_t(kLargestFps))
+           return "--fps takes a whole number from 1 to " + std::to_string(kLargestFps);
+         o.fps = int(n);
+         return "";
+       }},
+      {{"--size"}, "NAME", G::kRecording, kRecordRun,
+       "A video site's frame size instead of --scale, the picture at 4:3 in its middle on black, each of the "
+       "intro's " + std::to_string(kScreenHeight) + " rows the same whole number of lines high:" + VideoSiteSizeList(),
+       [](const std::string& v, Options& o) -> std::string {
+         for (const VideoSiteSize& size : VideoSiteSizes())
+           if (Lower(v) == size.name) {
+             o.size = &size;
+             return "";
+           }
+         std::string names;
+         for (const VideoSiteSize& size : VideoSiteSizes()) names += std::string(names.empty() ? "" : ", ") + size.name;
+         return "--size: unknown size '" + v + "'; sizes: " + names;
+       }},
       {{"--from"}, "S", G::kRecording, kRecordRun,
        "Where the recording starts, in seconds after power-on (default: the first frame that shows the intro's "
        "picture).",
@@ -191,14 +240,14 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--headless"}, "", G::kTesting, kHeadlessRun,
        "Run with no window, as fast as the simulated PC runs, and print the text screen at the end; the key "
        "enters at frame " +
-           std::to_string(kHeadlessKeyFrame) + " unless --frames or --key-at says when.",
+           std::to_string(kDefaultFrames) + " unless --frames or --key-at says when.",
        nullptr, &Options::headless},
       {{"--frames"}, "N", G::kTesting, kIntroRuns,
        "Press the key at the start of frame N (0: before the start); the run shows frames 1 to N-1.",
        [](const std::string& v, Options& o) -> std::string {
          uint64_t n;
          if (!ParseUnsigned(v, n)) return "--frames takes a frame number";
-         o.key_frame = int(n);
+         o.frames = int(n);
          return "";
        }},
       {{"--key-at"}, "S", G::kTesting, kIntroRuns, "Press the key S seconds after power-on, instead of --frames.",
@@ -253,6 +302,8 @@ std::vector<OptionInfo> MakeOptionTable() {
   };
 }
 
+}  // namespace
+
 // What the program is and does, before the options, in the help and the manual.
 std::vector<std::string> Description() {
   return {
@@ -281,9 +332,6 @@ std::vector<std::string> KeyLines() {
       "keys, Super and Menu alone are no key to the intro, as in DOS.");
   return lines;
 }
-
-constexpr OptionGroup kGroups[] = {OptionGroup::kWatching, OptionGroup::kRecording, OptionGroup::kTesting,
-                                   OptionGroup::kOther};
 
 std::string DisplayNames(const OptionInfo& option) {
   std::string names;
@@ -321,21 +369,6 @@ std::string Wrap(const std::string& text, size_t first_column, size_t indent) {
   }
   return out;
 }
-
-// Text for troff: its escape character and minus signs made literal, and no line
-// that troff would take for a request.
-std::string Troff(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\\') out += "\\e";
-    else if (c == '-') out += "\\-";
-    else out += c;
-  }
-  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
-  return out;
-}
-
-}  // namespace
 
 std::vector<std::string> ExitCodeLines() {
   return {
@@ -376,7 +409,7 @@ const char* GroupTitle(OptionGroup group) {
 std::string UsageText() {
   std::string text = "Usage: dotwave [options]\n";
   for (const std::string& line : Description()) text += Wrap(line, 0, 0) + "\n";
-  for (OptionGroup group : kGroups) {
+  for (OptionGroup group : kOptionGroups) {
     text += "\n" + std::string(GroupTitle(group)) + ":\n";
     for (const OptionInfo& option : OptionTable()) {
       if (option.group != group) continue;
@@ -393,43 +426,11 @@ std::string UsageText() {
   for (const std::string& line : KeyLines()) text += "  " + Wrap(line, 2, 4) + "\n";
   text += "\nExit codes:\n";
   for (const std::string& line : ExitCodeLines()) text += "  " + Wrap(line, 2, 4) + "\n";
-  return text;
-}
-
-std::string ManPage(const std::string& version) {
-  std::string page = ".TH DOTWAVE 6 \"\" \"dotwave " + version + "\" \"Games\"\n";
-  page += ".SH NAME\ndotwave \\- a VGA demo intro on a simulated PC\n";
-  page += ".SH SYNOPSIS\n.B dotwave\n[\\fIoptions\\fR]\n";
-  page += ".SH DESCRIPTION\n";
-  for (const std::string& line : Description()) page += Troff(line) + "\n.PP\n";
-  page += ".SH OPTIONS\n";
-  for (OptionGroup group : kGroups) {
-    page += ".SS " + std::string(GroupTitle(group)) + "\n";
-    for (const OptionInfo& option : OptionTable()) {
-      if (option.group != group) continue;
-      page += ".TP\n\\fB" + Troff(DisplayNames(option)) + "\\fR";
-      if (!option.value.empty()) page += " \\fI" + Troff(option.value) + "\\fR";
-      page += "\n";
-      std::vector<std::string> lines = Split(option.help, '\n');
-      for (size_t i = 0; i < lines.size(); ++i) page += (i ? ".br\n" : "") + Troff(lines[i]) + "\n";
-    }
-  }
-  // Keys are named whole: no word of their lines is hyphenated.
-  page += ".SH KEYS\n.nh\n";
-  for (const std::string& line : KeyLines()) page += Troff(line) + "\n.br\n";
-  page += ".hy\n";
-  page += ".SH EXIT STATUS\n";
-  for (const std::string& line : ExitCodeLines()) page += Troff(line) + "\n.br\n";
-  page += ".SH FILES\n";
-  for (const auto& [file, what] : Files()) page += ".TP\n\\fI" + Troff(file) + "\\fR\n" + Troff(what) + "\n";
-  page += ".SH EXAMPLES\n";
+  text += "\nExamples:\n";
   for (const Example& example : Examples())
-    page += ".TP\n\\fBdotwave " + Troff(example.arguments) + "\\fR\n" + Troff(example.what) + "\n";
-  page += ".SH SEE ALSO\n.BR dosbox (1),\n.BR ffmpeg (1)\n.PP\n" +
-          Troff("DOTWAVE.EXE, the real DOS program built from the same sources (./run-dos.sh, ./release-dos.sh), "
-                "and the README beside the sources.") +
-          "\n";
-  return page;
+    text += "  dotwave" + (example.arguments.empty() ? "" : " " + example.arguments) + "\n    " +
+            Wrap(example.what, 4, 4) + "\n";
+  return text;
 }
 
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {

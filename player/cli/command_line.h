@@ -1,5 +1,5 @@
 // The command line of dotwave: one table of options, from which the parser, the
-// --help text and the manual page are all made.
+// --help text and the manual pages (player/cli/manual.h) are all made.
 #pragma once
 #include <stdint.h>
 
@@ -11,6 +11,9 @@
 #include "player/session/options.h"
 
 enum class OptionGroup { kWatching, kRecording, kTesting, kOther };
+// The groups in the order the help and the manual show them.
+inline constexpr OptionGroup kOptionGroups[] = {OptionGroup::kWatching, OptionGroup::kRecording,
+                                                OptionGroup::kTesting, OptionGroup::kOther};
 
 struct OptionInfo {
   std::vector<std::string> names;  // the long name first, then any short one
@@ -31,6 +34,15 @@ const char* GroupTitle(OptionGroup group);
 // own here; CheckOptions checks them together.
 std::string ParseOptions(const std::vector<std::string>& args, Options& options);
 
+// The option's names as the help shows them, the short one first ("-h, --help").
+std::string DisplayNames(const OptionInfo& option);
+
+// What the program is and does, a paragraph each, before the options.
+std::vector<std::string> Description();
+// The keys in the window, one line each: the player's own, then every other.
+std::vector<std::string> KeyLines();
+// The files the program writes and those installed with it: the file, what it is.
+std::vector<std::pair<std::string, std::string>> Files();
 // The exit codes, one line each ("2: a bad command line."), for the help and the manual.
 std::vector<std::string> ExitCodeLines();
 // Command lines the manual shows, each with what it does.
@@ -39,5 +51,10 @@ struct Example {
 };
 std::vector<Example> Examples();
 std::string UsageText();
-// The manual page, in the man macros of troff.
-std::string ManPage(const std::string& version);
+
+// The parts of a text between the separators.
+std::vector<std::string> Split(const std::string& text, char separator);
+// Text wrapped at word boundaries into lines of the help's width, each after the
+// given indent; the first line continues what already stands before it, at
+// first_column.
+std::string Wrap(const std::string& text, size_t first_column, size_t indent);

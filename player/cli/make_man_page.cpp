@@ -1,23 +1,35 @@
-// Writes dotwave's manual page, made from the same option table as its --help.
+// Writes dotwave's manual page and the same manual in Markdown (docs/player.md),
+// both made from the option table that --help shows.
 #include <stdio.h>
 
-#include "player/cli/command_line.h"
+#include <string>
+
+#include "player/cli/manual.h"
+#include "player/session/options.h"
+
+namespace {
+
+bool WriteFile(const char* path, const std::string& text) {
+  FILE* out = fopen(path, "w");
+  if (!out) {
+    perror(path);
+    return false;
+  }
+  bool written = fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (fclose(out) != 0 || !written) {
+    perror(path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: make_man_page OUTPUT.6\n");
+  if (argc != 3) {
+    fprintf(stderr, "usage: make_man_page OUTPUT.6 OUTPUT.md\n");
     return kUsageError;
   }
-  FILE* out = fopen(argv[1], "w");
-  if (!out) {
-    perror(argv[1]);
-    return kPlayerFailure;
-  }
-  std::string page = ManPage(DOTWAVE_VERSION);
-  bool written = fwrite(page.data(), 1, page.size(), out) == page.size();
-  if (fclose(out) != 0 || !written) {
-    perror(argv[1]);
-    return kPlayerFailure;
-  }
+  if (!WriteFile(argv[1], ManPage(DOTWAVE_VERSION)) || !WriteFile(argv[2], MarkdownPage())) return kPlayerFailure;
   return 0;
 }

@@ -8,9 +8,12 @@
 #include <filesystem>
 
 #include "pc/machine.h"
+#include "player/record/gif_writer.h"
 #include "player/record/headless.h"
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 #include "player/record/recorder.h"
+#include "player/record/recording.h"
+#include "player/session/frame_timing.h"
 #include "player/session/session.h"
 #include "player/record/video_writer.h"
 #include "player/window/window.h"
@@ -65,6 +68,13 @@ std::string CheckCombinations(const Options& o) {
     if (Given(o, one) && Given(o, other)) return std::string(one) + " cannot go with " + other;
   if (o.beam_view && Given(o, "--scale")) return "--scale cannot go with --beam-view, which has a size of its own";
   if (o.lossless && !IsVideoFile(o.record)) return "--lossless goes only with a video (--record FILE.mp4, .mkv or .webm)";
+  if (o.size && Given(o, "--scale")) return "--size cannot go with --scale: it is a size of its own";
+  if (o.size && o.beam_view) return "--size cannot go with --beam-view, which has a size of its own";
+  if (o.fps && RecordingKindFor(o.record)->one_frame)
+    return "--fps goes only with a recording of many frames (a GIF, a video or a folder)";
+  if (o.fps && IsGifFile(o.record) && *o.fps > kGifFastestFps)
+    return "--fps takes up to " + std::to_string(kGifFastestFps) +
+           " for a GIF: browsers slow down frames shorter than 2/100 s";
   return "";
 }
 
@@ -78,7 +88,7 @@ std::string CheckReach(const Options& o) {
   const RunMode mode = ModeOf(o);
   const RunReach reach = ReachWithin(TimeLimitOf(mode));
   const std::string latest = std::to_string(reach.latest_seconds);
-  if (o.key_frame && *o.key_frame > reach.latest_frame)
+  if (o.frames && *o.frames > reach.latest_frame)
     return "--frames takes a frame number from 0 to " + std::to_string(reach.latest_frame);
   if (o.key_at && *o.key_at > reach.latest_seconds) return "--key-at takes seconds from 0 to " + latest;
   if (mode == kRecordRun) {
@@ -90,27 +100,27 @@ std::string CheckReach(const Options& o) {
       return "the recording would end at " + Seconds(end) + " s; a recording ends by " + latest + " s";
     if (RecordedFrameCount(o) < 1)
       return "the recording from " + Seconds(o.from.value_or(0)) + " s to " + Seconds(end) +
-             " s holds no frame; a frame lasts " + Seconds(1 / kFramesPerSecond) + " s";
+             " s holds no frame; a frame lasts " + Seconds(1 / (o.fps ? *o.fps : kFramesPerSecond)) + " s";
     if (o.key_at && *o.key_at <= o.from.value_or(0))
       return "the key at " + Seconds(*o.key_at) + " s comes before the recording starts at " +
              Seconds(o.from.value_or(0)) + " s";
-    if (o.key_frame && !HasExtension(o.record, ".png") && FrameAt(end) > *o.key_frame)
+    if (o.frames && !HasExtension(o.record, ".png") && FrameAt(end) > *o.frames)
       return "the recording runs to frame " + std::to_string(FrameAt(end)) + ", past the key at frame " +
-             std::to_string(*o.key_frame);
+             std::to_string(*o.frames);
   }
   // A frame to save must come before the key; with the key at a time, the run
   // tells afterwards whether it was shown.
-  std::optional<int> key_frame = o.key_frame;
-  if (!key_frame && !o.key_at) key_frame = kHeadlessKeyFrame;
+  std::optional<int> frames = o.frames;
+  if (!frames && !o.key_at) frames = kDefaultFrames;
   for (const auto* files : {&o.shots, &o.raws})
     for (const FrameFile& f : *files) {
       const char* option = files == &o.shots ? "--shot" : "--raw";
       if (f.frame > reach.latest_frame)
         return std::string(option) + " takes frames from 1 to " + std::to_string(reach.latest_frame);
-      if (key_frame && f.frame >= *key_frame)
+      if (frames && f.frame >= *frames)
         return std::string(option) + " " + std::to_string(f.frame) + ": the run shows " +
-               (*key_frame > 1 ? "frames 1 to " + std::to_string(*key_frame - 1) : std::string("no frame")) +
-               " (the key enters at frame " + std::to_string(*key_frame) + ")";
+               (*frames > 1 ? "frames 1 to " + std::to_string(*frames - 1) : std::string("no frame")) +
+               " (the key enters at frame " + std::to_string(*frames) + ")";
     }
   return "";
 }

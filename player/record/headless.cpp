@@ -3,13 +3,14 @@
 #include <stdio.h>
 
 #include "machine/hardware.h"
+#include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
-#include "player/record/output_file.h"
 #include "player/session/session.h"
+#include "player/text/text_screen.h"
 
 int RunHeadless(const Options& o) {
   SessionConfig config = SessionFor(o);
-  if (!o.key_frame && !o.key_at) config.key_frame = kHeadlessKeyFrame;
+  if (!o.frames && !o.key_at) config.frames = kDefaultFrames;
   Session session(config);
   // Every file is tried, whatever became of the others; each failure is one line.
   std::vector<std::string> errors;

@@ -3,9 +3,6 @@
 #pragma once
 #include "player/session/options.h"
 
-// With no --frames or --key-at, the key enters at this frame: five seconds.
-constexpr int kHeadlessKeyFrame = 350;
-
 // Runs the intro to its end; returns its exit code, or kPlayerFailure when a file
 // could not be written or a frame to save was not shown.
 int RunHeadless(const Options& options);

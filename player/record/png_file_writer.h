@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 #include "player/record/recording.h"
 
 bool IsPngFile(const std::string& name);

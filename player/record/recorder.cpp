@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 
-#include "player/session/beam_view.h"
+#include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
-#include "player/record/output_file.h"
 #include "player/record/recording.h"
+#include "player/session/beam_view.h"
+#include "player/session/frame_timing.h"
 #include "player/session/session.h"
+#include "player/text/text_screen.h"
 
 namespace {
 
@@ -72,23 +74,37 @@ class Progress {
 
 int RecordedFrameCount(const Options& o) {
   if (RecordingKindFor(o.record)->one_frame) return 1;
+  if (o.fps) return int(lround((o.to ? *o.to - o.from.value_or(0) : o.seconds) * *o.fps));
   if (o.to) return FrameAt(*o.to) - FrameAt(o.from.value_or(0));
   return int(lround(o.seconds * kFramesPerSecond));
 }
 
+int64_t OutputFramesBefore(pc::Time since_start, int fps) {
+  // k/fps s < since_start, in the clock's whole units: k * units < since_start * fps.
+  const __int128 scaled = __int128(since_start) * fps;
+  return int64_t((scaled + pc::kUnitsPerSecond - 1) / pc::kUnitsPerSecond);
+}
+
+int IntroFrameOf(int64_t output_frame, int fps) {
+  return int(__int128(output_frame) * pc::kUnitsPerSecond / (__int128(fps) * pc::kFrameTime));
+}
+
 int Record(const Options& o) {
-  const int width = o.beam_view ? kBeamViewWidth : kPictureWidth * o.scale;
-  const int height = o.beam_view ? kBeamViewHeight : kPictureHeight * o.scale;
+  int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
+  if (o.beam_view) width = kBeamViewWidth, height = kBeamViewHeight;
+  if (o.size) width = o.size->width, height = o.size->height;
   std::unique_ptr<Recording> recording = RecordingKindFor(o.record)->make(o, width, height);
   // With no --from, the recording starts at the first frame that shows the
   // picture, and --to still says where it ends.
   const bool from_picture = !o.from;
   int first = FrameAt(o.from.value_or(0));
   int wanted = RecordedFrameCount(o);
-  int last = first + wanted - 1;
+  // The intro frame that the last output frame shows.
+  auto last_of = [&] { return first + (o.fps ? IntroFrameOf(wanted - 1, *o.fps) : wanted - 1); };
+  int last = last_of();
 
   SessionConfig config = SessionFor(o);
-  const bool recording_ends_intro = !o.key_frame && !o.key_at;
+  const bool recording_ends_intro = !o.frames && !o.key_at;
   Session session(config);
   // Watched before any file is made: a signal between the two would end the
   // program with its temporary file left behind.
@@ -108,9 +124,12 @@ int Record(const Options& o) {
     session.on_display = [&](const pc::Frame& frame) { activity = beam->Take(frame); };
   }
   auto picture = [&](const pc::Frame& frame) {
-    return beam ? Picture{nullptr, BeamViewRgb(frame, activity)} : Picture{&frame, {}};
+    if (beam) return Picture{nullptr, BeamViewRgb(frame, activity)};
+    if (o.size) return Picture{nullptr, VideoSitePicture(frame, *o.size)};
+    return Picture{&frame, {}};
   };
   int recorded = 0, last_shown = 0;
+  pc::Time first_start = 0;
   Progress progress;
   session.on_frame = [&](int number, const pc::Frame& frame) {
     StopIfInterrupted();
@@ -118,16 +137,25 @@ int Record(const Options& o) {
     if (from_picture && recorded == 0) {
       if (!ShowsPicture(frame)) return;
       first = number;
-      if (o.to) wanted = std::max(0, FrameAt(*o.to) - first);
+      if (o.to) wanted = std::max(0, o.fps ? int(lround((*o.to - SecondsAt(first)) * *o.fps))
+                                           : FrameAt(*o.to) - first);
       if (wanted == 0) throw PictureAfterTheEnd{first};
-      last = first + wanted - 1;
+      last = last_of();
     }
-    if (!error.empty() || number < first || number > last) return;
-    error = recording->Add(recorded, number, picture(frame));
-    if (!error.empty()) throw WriteFailed{};
-    ++recorded;
-    progress.Update(recorded, wanted);
-    if (number == last && recording_ends_intro)
+    if (!error.empty() || number < first || number > last || recorded == wanted) return;
+    if (number == first) first_start = frame.start;
+    // The output frames that fall while this frame is on the screen: one each at
+    // the intro's own rate, none, one or more at another.
+    const int64_t until =
+        o.fps ? OutputFramesBefore(frame.start + pc::kFrameTime - first_start, *o.fps) : recorded + 1;
+    if (until <= recorded) return;
+    const Picture shown = picture(frame);
+    for (; recorded < std::min<int64_t>(until, wanted); ++recorded) {
+      error = recording->Add(recorded, number, shown);
+      if (!error.empty()) throw WriteFailed{};
+      progress.Update(recorded + 1, wanted);
+    }
+    if (recorded == wanted && recording_ends_intro)
       session.machine().keyboard.Press(session.machine().now(), config.key_code, config.hold);
   };
   int code = 0;

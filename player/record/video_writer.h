@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 #include "player/record/recording.h"
 #include "player/record/video_encoder.h"
 

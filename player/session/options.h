@@ -24,11 +24,21 @@ struct FrameFile {
 
 enum class Pacing { kExact, kSmooth };
 
+// A frame size that video sites offer (--size), by its name ("1080p").
+struct VideoSiteSize {
+  const char* name;
+  int width, height;
+};
+
+// Where a run that must end by itself (headless, and the tests') presses the key
+// when no --frames or --key-at says: at this frame, five seconds in.
+constexpr int kDefaultFrames = 350;
+
 struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
-  std::optional<int> key_frame;      // --frames
+  std::optional<int> frames;         // --frames: the key enters at the start of this frame
   std::optional<double> key_at;      // --key-at, seconds after power-on
   uint16_t key_code = kEscKey;
   bool hold = false;
@@ -41,7 +51,7 @@ struct Options {
   // The window
   int scale = 2;
   bool fullscreen = false;
-  bool whole_scale = false;  // --integer-scale
+  bool integer_scale = false;
   Pacing pacing = Pacing::kExact;
   bool beam_view = false;  // the frame as the beam scans it, with its strips
   // Recording
@@ -50,6 +60,8 @@ struct Options {
   std::optional<double> to;
   double seconds = 10;
   bool lossless = false;  // a video that keeps every pixel exactly
+  std::optional<int> fps;  // output frames a second (--fps); default: the intro's own frames
+  const VideoSiteSize* size = nullptr;  // --size; default: the picture at --scale
   // The options as given, by their long names, for the checks of what goes together.
   std::vector<std::string> given;
 };

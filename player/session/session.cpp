@@ -1,7 +1,5 @@
 #include "player/session/session.h"
 
-#include <stdio.h>
-
 #include "assets/embedded_assets.h"
 #include "engine/intro.h"
 #include "maker/made_files.h"
@@ -11,9 +9,9 @@ SessionConfig SessionFor(const Options& o) {
   config.machine.cpu = o.cpu;
   config.machine.free_memory = o.free_memory;
   config.machine.video_card = o.video_card;
-  config.key_frame = o.key_frame;
+  config.frames = o.frames;
   if (o.key_at) {
-    config.key_frame.reset();
+    config.frames.reset();
     config.key_time = pc::Milliseconds(int64_t(*o.key_at * 1000));
   }
   config.key_code = o.key_code;
@@ -42,14 +40,14 @@ Session::Session(SessionConfig config) : config_(config), machine_(config.machin
     }
     phases_at_frame_start_ = frame_phases_;
     // The frame that begins now gets the next number: press the key at its start.
-    if (config_.key_frame && frame_phases_ > last_numbered_ && frame_phases_ == *config_.key_frame)
+    if (config_.frames && frame_phases_ > last_numbered_ && frame_phases_ == *config_.frames)
       machine_.keyboard.Press(machine_.now(), config_.key_code, config_.hold);
   });
 }
 
 int Session::Run() {
   machine_.on_power_on = [this] {
-    if (config_.key_frame && *config_.key_frame <= 0) machine_.keyboard.Press(0, config_.key_code, config_.hold);
+    if (config_.frames && *config_.frames <= 0) machine_.keyboard.Press(0, config_.key_code, config_.hold);
     if (config_.key_time) machine_.keyboard.Press(*config_.key_time, config_.key_code, config_.hold);
   };
   return machine_.Run(&IntroMain, config_.image);
@@ -60,25 +58,4 @@ std::vector<std::string> Session::TextScreen() const {
   for (int row = 0; row < int(kTextRows); ++row) rows.push_back(machine_.bios.TextRow(row));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
-}
-
-std::string Cp865ToUtf8(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    switch (c) {
-      case 0x92: out += "\u00C6"; break;
-      case 0x9D: out += "\u00D8"; break;
-      case 0x8F: out += "\u00C5"; break;
-      case 0x91: out += "\u00E6"; break;
-      case 0x9B: out += "\u00F8"; break;
-      case 0x86: out += "\u00E5"; break;
-      default: out += c < 0x80 ? char(c) : '?';
-    }
-  }
-  return out;
-}
-
-void PrintTextScreen(const std::vector<std::string>& rows) {
-  fflush(stdout);
-  for (const std::string& row : rows) printf("%s\n", Cp865ToUtf8(row).c_str());
 }

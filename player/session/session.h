@@ -4,9 +4,6 @@
 #pragma once
 #include <stdint.h>
 
-#include <math.h>
-
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,7 +17,7 @@
 // k-th frame phase.
 struct SessionConfig {
   pc::MachineConfig machine;
-  std::optional<int> key_frame = 350;  // the key enters at the start of this frame; 0: before start
+  std::optional<int> frames = kDefaultFrames;  // as --frames: the key enters at the start of this frame; 0: before start
   std::optional<pc::Time> key_time;    // or at this time after power-on
   uint16_t key_code = kEscKey;
   bool hold = false;
@@ -61,13 +58,3 @@ pc::ProgramImage EmbeddedProgramImage();
 // session given it.
 struct MadeBlocks;
 pc::ProgramImage MadeProgramImage(const MadeBlocks& blocks);
-// Code page 865 text for a UTF-8 terminal.
-std::string Cp865ToUtf8(const std::string& text);
-// Prints text screen rows to standard output, after what the program wrote there,
-// for a UTF-8 terminal.
-void PrintTextScreen(const std::vector<std::string>& rows);
-constexpr double kFramesPerSecond = double(pc::kUnitsPerSecond) / double(pc::kFrameTime);
-// The frame shown at a moment, in seconds after power-on (frame 1 at the start).
-inline int FrameAt(double seconds) { return std::max(1, int(lround(seconds * kFramesPerSecond)) + 1); }
-// The moment, in seconds after power-on, at which frame number frame starts.
-inline double SecondsAt(int frame) { return (frame - 1) / kFramesPerSecond; }

@@ -1,9 +1,6 @@
 #include "player/text/legend_font.h"
 
 #include <ctype.h>
-#include <string.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -35,12 +32,6 @@ const char* RowsOf(char c) {
 }
 
 }  // namespace
-
-void RgbCanvas::Fill(int x, int y, int w, int h, Rgb colour) {
-  int x0 = std::max(x, 0), x1 = std::min(x + w, width), y0 = std::max(y, 0), y1 = std::min(y + h, height);
-  for (int row = y0; row < y1; ++row)
-    for (int column = x0; column < x1; ++column) memcpy(&rgb[(size_t(row) * width + column) * 3], colour.data(), 3);
-}
 
 int DrawText(RgbCanvas canvas, int x, int y, std::string_view text, Rgb colour, int scale) {
   for (char c : text) {

@@ -1,23 +1,12 @@
 // A small pixel font of capitals, digits and a few signs, drawn by hand for the
 // words and figures that the player writes onto its pictures.
 #pragma once
-#include <stdint.h>
-
-#include <array>
 #include <string_view>
-#include <vector>
 
-using Rgb = std::array<uint8_t, 3>;
+#include "player/picture/canvas.h"
 
 constexpr int kGlyphWidth = 3;
 constexpr int kGlyphHeight = 5;
-
-// An 8-bit RGB picture, row after row, that text and boxes are drawn into.
-struct RgbCanvas {
-  std::vector<uint8_t>& rgb;
-  int width, height;
-  void Fill(int x, int y, int w, int h, Rgb colour);
-};
 
 // Writes text with its top left at (x, y), each font pixel scale x scale, one
 // font pixel between letters; lower-case letters are written as capitals and

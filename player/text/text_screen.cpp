@@ -1,7 +1,9 @@
 #include "player/text/text_screen.h"
 
 #include <limits.h>
+#include <stdio.h>
 
+#include "assets/codepage865.h"
 #include "pc/vga.h"
 #include "player/text/console_font.h"
 
@@ -54,4 +56,9 @@ std::vector<uint8_t> ScaleTextScreen(const std::vector<uint8_t>& image, int widt
   for (size_t i = 0; i < pixels.size(); ++i)
     for (int c = 0; c < kRgbBytes; ++c) rgb[i * kRgbBytes + c] = uint8_t(pixels[i] >> (CHAR_BIT * c));
   return rgb;
+}
+
+void PrintTextScreen(const std::vector<std::string>& rows) {
+  fflush(stdout);
+  for (const std::string& row : rows) printf("%s\n", Cp865ToUtf8(row).c_str());
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <stdint.h>
 
+#include <string>
 #include <vector>
 
 #include "machine/hardware.h"
@@ -27,3 +28,7 @@ void DrawTextScreen(const std::vector<uint8_t>& image, PixelLayout layout, uint3
                     int height);
 // The text screen as 8-bit RGB at width x height, as DrawTextScreen draws it.
 std::vector<uint8_t> ScaleTextScreen(const std::vector<uint8_t>& image, int width, int height);
+
+// Prints text screen rows (Session::TextScreen) to standard output, after what the
+// program wrote there, for a UTF-8 terminal.
+void PrintTextScreen(const std::vector<std::string>& rows);

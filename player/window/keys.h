@@ -9,7 +9,7 @@
 #include <vector>
 
 // What the player does with one of its own keys; these never reach the intro.
-enum class PlayerAction { kNone, kFullscreen, kScreenshot, kWholeScale, kPause, kStepFrame, kStepLine };
+enum class PlayerAction { kNone, kFullscreen, kScreenshot, kIntegerScale, kPause, kStepFrame, kStepLine };
 
 // The player's key for this key and its modifiers, or kNone.
 PlayerAction PlayerActionFor(SDL_Keycode key, uint16_t modifiers);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "player/picture/frame_images.h"
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 #include "player/text/text_screen.h"
 
 namespace {

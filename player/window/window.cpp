@@ -15,12 +15,13 @@
 
 #include "assets/icon.h"
 #include "machine/hardware.h"
-#include "player/session/beam_view.h"
 #include "player/picture/frame_images.h"
-#include "player/window/keys.h"
-#include "player/window/screenshot.h"
+#include "player/session/beam_view.h"
+#include "player/session/frame_timing.h"
 #include "player/session/session.h"
 #include "player/text/text_screen.h"
+#include "player/window/keys.h"
+#include "player/window/screenshot.h"
 #include "player/window/window_pacer.h"
 #include "player/window/window_screen.h"
 
@@ -37,14 +38,14 @@ struct Shown {
 
 // Acts on one of the player's keys that stand on their own (fullscreen, screenshot,
 // scaling); false for any other key.
-bool HandlePlayerKey(const SDL_Keysym& key, Screen& screen, const Shown& shown) {
+bool HandlePlayerKey(const SDL_Keysym& key, WindowScreen& screen, const Shown& shown) {
   switch (PlayerActionFor(key.sym, key.mod)) {
     case PlayerAction::kFullscreen: screen.ToggleFullscreen(); return true;
     case PlayerAction::kScreenshot:
       if (shown.text) SaveTextScreenshot(*shown.text, screen.PictureWidth());
       else if (shown.picture) SaveScreenshot(FrameRgb(*shown.picture), screen.PictureWidth());
       return true;
-    case PlayerAction::kWholeScale: screen.SetWholeScale(!screen.whole_scale()); return true;
+    case PlayerAction::kIntegerScale: screen.SetIntegerScale(!screen.integer_scale()); return true;
     default: return false;
   }
 }
@@ -59,7 +60,7 @@ class WindowInput {
   // down, they repeat).
   enum class Step { kNone, kFrame, kLine };
 
-  WindowInput(pc::Machine& machine, Screen& screen) : machine_(machine), screen_(screen) {}
+  WindowInput(pc::Machine& machine, WindowScreen& screen) : machine_(machine), screen_(screen) {}
   bool paused() const { return paused_; }
   // Whether the viewer closed the window.
   bool closed() const { return closed_; }
@@ -97,7 +98,7 @@ class WindowInput {
 
  private:
   pc::Machine& machine_;
-  Screen& screen_;
+  WindowScreen& screen_;
   bool closed_ = false;
   bool paused_ = false;
   Step step_ = Step::kNone;
@@ -119,7 +120,7 @@ SDL_Event NextEvent() {
 
 // The text screen stays in the window once the intro has ended, as on a PC, until
 // a key that a PC would take or the window's close; the player's keys still work.
-void ShowTextScreenUntilKey(Screen& screen, const std::vector<uint8_t>& image) {
+void ShowTextScreenUntilKey(WindowScreen& screen, const std::vector<uint8_t>& image) {
   // Keys pressed before the text screen was shown were meant for the intro.
   SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
   screen.PresentText(image);
@@ -141,17 +142,6 @@ void SetWindowIcon(SDL_Window* window) {
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
-}
-
-// The beam view's window: the view's own size, or the largest of its shape that
-// fits.
-WindowSize FitBeamView(int usable_width, int usable_height) {
-  WindowSize size{kBeamViewWidth, kBeamViewHeight, false};
-  if (size.width <= usable_width && size.height <= usable_height) return size;
-  size.clamped = true;
-  size.width = std::min(usable_width, usable_height * kBeamViewWidth / kBeamViewHeight);
-  size.height = size.width * kBeamViewHeight / kBeamViewWidth;
-  return size;
 }
 
 // SDL falls back to a framebuffer or to drivers that draw nowhere: it is held to
@@ -185,12 +175,12 @@ bool OpenDisplay(std::string& why) {
 
 }  // namespace
 
-WindowSize FitWindow(int scale, int usable_width, int usable_height) {
-  WindowSize size{kPictureWidth * scale, kPictureHeight * scale, false};
+WindowSize FitWindow(int width, int height, int usable_width, int usable_height) {
+  WindowSize size{width, height, false};
   if (size.width <= usable_width && size.height <= usable_height) return size;
   size.clamped = true;
-  size.width = std::min(usable_width, usable_height * kPictureWidth / kPictureHeight);
-  size.height = size.width * kPictureHeight / kPictureWidth;
+  size.width = std::min(usable_width, usable_height * width / height);
+  size.height = size.width * height / width;
   return size;
 }
 
@@ -216,7 +206,8 @@ int RunWindow(const Options& o) {
   SDL_Rect usable{0, 0, kPictureWidth * o.scale, kPictureHeight * o.scale};
   SDL_GetDisplayUsableBounds(0, &usable);
   auto fit = [&](int width, int height) {
-    return o.beam_view ? FitBeamView(width, height) : FitWindow(o.scale, width, height);
+    return o.beam_view ? FitWindow(kBeamViewWidth, kBeamViewHeight, width, height)
+                       : FitWindow(kPictureWidth * o.scale, kPictureHeight * o.scale, width, height);
   };
   WindowSize size = fit(usable.w, usable.h);
   SDL_Window* window = SDL_CreateWindow("dotwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -247,7 +238,7 @@ int RunWindow(const Options& o) {
   // intro on a display near its 70 Hz (or the common 60); elsewhere it is exact.
   SDL_DisplayMode mode{};
   if (window) SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
-  std::optional<Screen> screen;
+  std::optional<WindowScreen> screen;
   if (window) screen.emplace(window, o.pacing == Pacing::kSmooth && SmoothPacingRefusal(mode.refresh_rate, true).empty());
   if (!screen || !screen->usable()) {
     fprintf(stderr, "dotwave: cannot open a window (%s); record the intro instead: dotwave --record dotwave.gif\n",
@@ -271,15 +262,15 @@ int RunWindow(const Options& o) {
   SDL_SetWindowMinimumSize(window, kPictureWidth, kPictureHeight);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (o.fullscreen) screen->ToggleFullscreen();
-  screen->SetWholeScale(o.whole_scale);
+  screen->SetIntegerScale(o.integer_scale);
   int code = 0;
   std::vector<std::string> text_screen;
   {
     SessionConfig config = SessionFor(o);
     // The viewer ends it, unless the command line presses the key: then the run
     // also closes the window at the intro's end, as a close of the window does.
-    const bool viewer_ends = !o.key_frame && !o.key_at;
-    if (viewer_ends) config.key_frame.reset();
+    const bool viewer_ends = !o.frames && !o.key_at;
+    if (viewer_ends) config.frames.reset();
     config.machine.time_limit = kWindowRunLimit;
     Session session(config);
     WindowInput input(session.machine(), *screen);

@@ -12,13 +12,14 @@ constexpr pc::Time kWindowRunLimit = pc::Seconds(7 * 24 * 3600);
 // message when there is no display to open a window on.
 int RunWindow(const Options& options);
 
-// The window's size for a scale: the picture's times the scale, or the largest
-// 4:3 size that fits the display's usable area when that is too small.
+// The window's size for a picture of width x height (the intro's at its scale,
+// or the beam view): that size, or the largest of its shape that fits the
+// display's usable area when that is too small.
 struct WindowSize {
   int width, height;
   bool clamped;
 };
-WindowSize FitWindow(int scale, int usable_width, int usable_height);
+WindowSize FitWindow(int width, int height, int usable_width, int usable_height);
 
 // Why smooth pacing cannot be had (one line), or an empty string when it can: a
 // display refresh near the intro's rate, and a screen that waits for it.

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
-// At whole-number scale each of mode 13h's pixels is square.
-constexpr int kWholeWidth = int(kScreenWidth), kWholeHeight = int(kScreenHeight);
+// At integer scale each of mode 13h's pixels is square.
+constexpr int kIntegerScaleWidth = int(kScreenWidth), kIntegerScaleHeight = int(kScreenHeight);
 // The texture and the staging surface hold pixels as 0x00RRGGBB.
 constexpr PixelLayout kXrgbLayout{};
 constexpr int kBytesPerPixel = 4;
@@ -70,7 +70,7 @@ void FitTexture(SDL_Renderer* renderer, SDL_Texture*& texture, Uint32 format, SD
 
 }  // namespace
 
-Screen::Screen(SDL_Window* window, bool vsync) : window_(window) {
+WindowScreen::WindowScreen(SDL_Window* window, bool vsync) : window_(window) {
   // A renderer that the user names (SDL_RENDER_DRIVER) is kept, unless it is SDL's
   // own software one, which the player's drawing does better. Otherwise one is
   // made only where there is a graphics card to render on, and kept only if the
@@ -91,7 +91,7 @@ Screen::Screen(SDL_Window* window, bool vsync) : window_(window) {
   vsync_ = vsync;
 }
 
-Screen::~Screen() {
+WindowScreen::~WindowScreen() {
   if (picture_) SDL_DestroyTexture(picture_);
   if (staging_) SDL_FreeSurface(staging_);
   if (sharp_) SDL_DestroyTexture(sharp_);
@@ -100,30 +100,34 @@ Screen::~Screen() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
-SDL_Rect Screen::PictureRect(int w, int h) const {
+SDL_Rect WindowScreen::PictureRect(int w, int h) const {
   SDL_Rect out{0, 0, w, h};
-  if (whole_scale_) {
-    int n = std::max(1, std::min(w / kWholeWidth, h / kWholeHeight));
-    out.w = kWholeWidth * n;
-    out.h = kWholeHeight * n;
-  } else if (w * kAspectHeight > h * kAspectWidth) {
-    out.w = h * kAspectWidth / kAspectHeight;
+  // A window smaller than the picture at integer scale 1 (a window manager may
+  // allow it, and with none nothing stops it) shows it smaller, at 16:10.
+  const int n = std::min(w / kIntegerScaleWidth, h / kIntegerScaleHeight);
+  const int aspect_w = integer_scale_ ? kIntegerScaleWidth : kAspectWidth;
+  const int aspect_h = integer_scale_ ? kIntegerScaleHeight : kAspectHeight;
+  if (integer_scale_ && n >= 1) {
+    out.w = kIntegerScaleWidth * n;
+    out.h = kIntegerScaleHeight * n;
+  } else if (w * aspect_h > h * aspect_w) {
+    out.w = h * aspect_w / aspect_h;
   } else {
-    out.h = w * kAspectHeight / kAspectWidth;
+    out.h = w * aspect_h / aspect_w;
   }
   out.x = (w - out.w) / 2;
   out.y = (h - out.h) / 2;
   return out;
 }
 
-int Screen::PictureWidth() const {
+int WindowScreen::PictureWidth() const {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
   else SDL_GetWindowSizeInPixels(window_, &w, &h);
   return PictureRect(w, h).w;
 }
 
-void Screen::Present(const pc::Frame* frame) {
+void WindowScreen::Present(const pc::Frame* frame) {
   Source source{pc::Frame::kWidth, pc::Frame::kHeight, nullptr};
   if (frame)
     source.draw = [frame](PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
@@ -132,20 +136,20 @@ void Screen::Present(const pc::Frame* frame) {
   Show(source);
 }
 
-void Screen::PresentText(const std::vector<uint8_t>& image) {
+void WindowScreen::PresentText(const std::vector<uint8_t>& image) {
   Show(Source{kTextImageWidth, kTextImageHeight,
               [&image](PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
                 DrawTextScreen(image, layout, pixels, pitch, width, height);
               }});
 }
 
-void Screen::Show(const Source& source) {
+void WindowScreen::Show(const Source& source) {
   if (renderer_) PresentWithCard(source);
   else PresentInSoftware(source);
 }
 
 // The card's texture for pictures of the source's size, made when first needed.
-SDL_Texture* Screen::StreamingTexture(const Source& source) {
+SDL_Texture* WindowScreen::StreamingTexture(const Source& source) {
   SDL_Texture*& texture = source.width == kTextImageWidth ? text_ : frame_;
   FitTexture(renderer_, texture, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, source.width, source.height,
              SDL_ScaleModeNearest);
@@ -153,9 +157,9 @@ SDL_Texture* Screen::StreamingTexture(const Source& source) {
 }
 
 // The picture is first scaled by whole numbers with no filtering, then filtered
-// down to the window, so that pixels stay sharp at any size; at whole-number
+// down to the window, so that pixels stay sharp at any size; at integer
 // scale it is copied straight, with no filtering.
-void Screen::PresentWithCard(const Source& source) {
+void WindowScreen::PresentWithCard(const Source& source) {
   SDL_Texture* texture = StreamingTexture(source);
   if (source.draw && texture) {
     void* pixels;
@@ -169,7 +173,7 @@ void Screen::PresentWithCard(const Source& source) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Rect out = PictureRect(w, h);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  if (whole_scale_) {
+  if (integer_scale_) {
     SDL_RenderClear(renderer_);
     if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, &out);
     SDL_RenderPresent(renderer_);
@@ -192,7 +196,7 @@ void Screen::PresentWithCard(const Source& source) {
 // Each output pixel is the source pixel under its centre, written straight into
 // the window's surface; only the picture goes to the display, the black bars
 // beside it only when the window's size or the picture's place changes.
-void Screen::PresentInSoftware(const Source& source) {
+void WindowScreen::PresentInSoftware(const Source& source) {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return;
   SDL_Rect out = PictureRect(s->w, s->h);
@@ -227,7 +231,7 @@ void Screen::PresentInSoftware(const Source& source) {
   else SDL_UpdateWindowSurfaceRects(window_, &out, 1);
 }
 
-void Screen::PresentPicture(const std::vector<uint8_t>& rgb, int width, int height) {
+void WindowScreen::PresentPicture(const std::vector<uint8_t>& rgb, int width, int height) {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* s = renderer_ ? nullptr : SDL_GetWindowSurface(window_);
@@ -273,7 +277,7 @@ void Screen::PresentPicture(const std::vector<uint8_t>& rgb, int width, int heig
   SDL_UpdateWindowSurface(window_);
 }
 
-void Screen::ToggleFullscreen() {
+void WindowScreen::ToggleFullscreen() {
   if (!fullscreen_) {
     placed_ = !WindowManagerDoesFullscreen(window_);
     if (placed_) {

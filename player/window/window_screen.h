@@ -5,21 +5,19 @@
 #include <SDL.h>
 #include <stdint.h>
 
-#include <vector>
-
 #include <functional>
 #include <vector>
 
 #include "pc/vga.h"
 #include "player/picture/frame_images.h"
 
-class Screen {
+class WindowScreen {
  public:
   // vsync: each present waits for the display's refresh, where the card can.
-  Screen(SDL_Window* window, bool vsync);
-  ~Screen();
-  Screen(const Screen&) = delete;
-  Screen& operator=(const Screen&) = delete;
+  WindowScreen(SDL_Window* window, bool vsync);
+  ~WindowScreen();
+  WindowScreen(const WindowScreen&) = delete;
+  WindowScreen& operator=(const WindowScreen&) = delete;
 
   // False when the window can be drawn neither way.
   bool usable() const { return renderer_ || SDL_GetWindowSurface(window_); }
@@ -35,10 +33,10 @@ class Screen {
   // as the window allows at its own shape, each pixel the picture's under its centre.
   void PresentPicture(const std::vector<uint8_t>& rgb, int width, int height);
   void ToggleFullscreen();
-  // Whole-number scaling: each pixel of the intro the same whole number of screen
+  // Integer scaling: each pixel of the intro the same whole number of screen
   // pixels wide and high, square, as large as fits (the picture at 16:10 then).
-  void SetWholeScale(bool whole) { whole_scale_ = whole; }
-  bool whole_scale() const { return whole_scale_; }
+  void SetIntegerScale(bool on) { integer_scale_ = on; }
+  bool integer_scale() const { return integer_scale_; }
   // How wide the picture is drawn in the window now.
   int PictureWidth() const;
 
@@ -62,7 +60,7 @@ class Screen {
   SDL_Texture* sharp_ = nullptr;
   SDL_Texture* picture_ = nullptr;  // PresentPicture's, at the picture's size
   bool vsync_ = false;
-  bool whole_scale_ = false;
+  bool integer_scale_ = false;
   // The software path: the surface last drawn on, and a 32-bit picture for
   // surfaces of other pixel formats.
   SDL_Surface* surface_ = nullptr;

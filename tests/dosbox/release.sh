@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the DOS release as its users do: DOSBox started in the unzipped release
-# RELEASE with its own DOTWAVE.CONF, under a private Xvfb. WORK gets only what
-# capturing needs beside it (the captures' folder, the surface output, every
-# frame drawn, no sound) and the logs.
+# RELEASE with its own DOTWAVE.CONF, under a private Xvfb, with only what
+# capturing needs beside it (capture.conf, and the captures' folder in WORK,
+# which also gets the logs).
 #   release.sh RELEASE WORK CAPTURES GAP
 # Takes CAPTURES frames (Ctrl+F5) of the running intro, GAP seconds apart, ends it
 # with a key, takes two of the screen once the credits are up and WAITKEY (after
@@ -21,21 +21,14 @@ captures=$3
 gap=$4
 cap=$work/cap
 mkdir -p "$cap"
-cat > "$work/capture.conf" <<CONF
-[sdl]
-output=surface
+capture_conf=$(cd "$(dirname "$0")" && pwd)/capture.conf
+cat > "$work/captures.conf" <<CONF
 [dosbox]
 captures=$cap
-[render]
-frameskip=0
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
 CONF
 . "$(dirname "$0")/window.sh"
 cd "$release"
-open_window "$work" dosbox -conf DOTWAVE.CONF -conf "$work/capture.conf"
+open_window "$work" dosbox -conf DOTWAVE.CONF -conf "$capture_conf" -conf "$work/captures.conf"
 # DOSBox's title ends with the name of the program it runs.
 program() { DISPLAY=":$display" xdotool getwindowname "$window" 2>/dev/null | sed -n 's/.*Program: *//p'; }
 # The window's shape: "picture" when 4:3, "text" otherwise.

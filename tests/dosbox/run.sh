@@ -11,23 +11,17 @@ dir=$1
 captures=${2:-0}
 gap=${3:-1}
 machine=${4:-}
-# The PC itself is in machine.conf, shared with the DOSBox-X runs; this file adds
-# what only DOSBox 0.74 has, and another machine type when one is asked for.
+# The PC itself is in machine.conf, shared with the DOSBox-X runs, and what
+# capturing needs in capture.conf; this file adds the run's own: its captures'
+# folder, another machine type or speed when one is asked for, and what it runs.
 machine_conf=$(dirname "$0")/machine.conf
+capture_conf=$(dirname "$0")/capture.conf
 cat > "$dir/dosbox.conf" <<CONF
-[sdl]
-output=surface
 [dosbox]
 ${machine:+machine=$machine}
 captures=$dir/cap
 [cpu]
 ${DOSBOX_CYCLES:+cycles=fixed $DOSBOX_CYCLES}
-[render]
-frameskip=0
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
 [autoexec]
 mount c $dir
 c:
@@ -36,11 +30,11 @@ exit
 CONF
 mkdir -p "$dir/cap"
 if [ "$captures" -eq 0 ]; then
-  SDL_VIDEODRIVER=dummy timeout 120 dosbox -conf "$machine_conf" -conf "$dir/dosbox.conf" >"$dir/dosbox.log" 2>&1
+  SDL_VIDEODRIVER=dummy timeout 120 dosbox -conf "$machine_conf" -conf "$capture_conf" -conf "$dir/dosbox.conf" >"$dir/dosbox.log" 2>&1
   exit 0
 fi
 . "$(dirname "$0")/window.sh"
-open_window "$dir" dosbox -conf "$machine_conf" -conf "$dir/dosbox.conf"
+open_window "$dir" dosbox -conf "$machine_conf" -conf "$capture_conf" -conf "$dir/dosbox.conf"
 sleep 3
 for _ in $(seq 1 "$captures"); do
   DISPLAY=":$display" xdotool key --window "$window" ctrl+F5 2>/dev/null

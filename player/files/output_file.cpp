@@ -1,4 +1,4 @@
-#include "player/record/output_file.h"
+#include "player/files/output_file.h"
 
 #include <dirent.h>
 #include <errno.h>

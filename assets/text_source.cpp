@@ -1,0 +1,120 @@
+#include "assets/text_source.h"
+
+#include <stdio.h>
+
+namespace {
+
+constexpr char32_t kByteOrderMark = 0xFEFF;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF;
+constexpr char32_t kTab = U'\t';
+
+// The marks that combine with the letter before them, in the blocks that hold them.
+constexpr char32_t kCombiningBlocks[][2] = {
+    {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}};
+
+bool IsCombining(char32_t c) {
+  for (const auto& block : kCombiningBlocks)
+    if (c >= block[0] && c <= block[1]) return true;
+  return false;
+}
+
+std::string CodePoint(char32_t c) {
+  char text[16];
+  snprintf(text, sizeof text, "U+%04X", unsigned(c));
+  return text;
+}
+
+// How many bytes the sequence led by lead takes, and the smallest code point
+// that length may carry (a smaller one is an overlong form); 0 for no lead byte.
+struct SequenceForm {
+  unsigned length;
+  char32_t smallest;
+};
+SequenceForm FormOf(uint8_t lead) {
+  if (lead < 0x80) return {1, 0};
+  if ((lead & 0xE0) == 0xC0) return {2, 0x80};
+  if ((lead & 0xF0) == 0xE0) return {3, 0x800};
+  if ((lead & 0xF8) == 0xF0) return {4, 0x10000};
+  return {0, 0};
+}
+
+constexpr uint8_t kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+constexpr uint8_t kContinuationMask = 0xC0, kContinuation = 0x80, kContinuationBits = 0x3F;
+
+}  // namespace
+
+std::string PlaceOf(std::string_view file, const TextCharacter& at) {
+  return std::string(file) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": ";
+}
+
+std::string ForEachCharacter(std::string_view text, std::string_view file,
+                             const std::function<std::string(const TextCharacter&)>& each) {
+  TextCharacter at{0, 1, 1};
+  size_t i = 0;
+  bool first = true;
+  while (i < text.size()) {
+    const uint8_t lead = uint8_t(text[i]);
+    const SequenceForm form = FormOf(lead);
+    bool valid = form.length > 0 && i + form.length <= text.size();
+    char32_t code = valid ? char32_t(lead & kLeadBits[form.length]) : 0;
+    for (unsigned k = 1; valid && k < form.length; ++k) {
+      const uint8_t next = uint8_t(text[i + k]);
+      valid = (next & kContinuationMask) == kContinuation;
+      code = code << 6 | (next & kContinuationBits);
+    }
+    valid = valid && code >= form.smallest && code <= kLastCodePoint && !(code >= kFirstSurrogate && code <= kLastSurrogate);
+    if (!valid) {
+      char byte[8];
+      snprintf(byte, sizeof byte, "0x%02X", lead);
+      return PlaceOf(file, at) + "not UTF-8 (a sequence from byte " + byte + "); save the file as UTF-8";
+    }
+    i += form.length;
+    if (first && code == kByteOrderMark) {
+      first = false;
+      continue;
+    }
+    first = false;
+    if (code == U'\r') {
+      if (i < text.size() && text[i] == '\n') ++i;
+      code = kLineEnd;
+    }
+    at.code = code;
+    if (std::string error = each(at); !error.empty()) return error;
+    if (code == kLineEnd) {
+      ++at.line;
+      at.column = 1;
+    } else {
+      ++at.column;
+    }
+  }
+  return "";
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | c >> 6);
+    out += char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += char(0xE0 | c >> 12);
+    out += char(0x80 | (c >> 6 & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | c >> 18);
+    out += char(0x80 | (c >> 12 & 0x3F));
+    out += char(0x80 | (c >> 6 & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+}
+
+std::string DescribeCharacter(char32_t c) {
+  if (c == kTab) return "a tab (" + CodePoint(c) + ")";
+  if (IsControlCharacter(c)) return "the control character " + CodePoint(c);
+  if (IsCombining(c)) return "the combining mark " + CodePoint(c) + " (write the letter with its mark as one character)";
+  if (c == kByteOrderMark) return "a byte order mark (" + CodePoint(c) + ")";
+  std::string quoted = "\"";
+  AppendUtf8(quoted, c);
+  return quoted + "\" (" + CodePoint(c) + ")";
+}

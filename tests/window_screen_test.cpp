@@ -1,0 +1,149 @@
+// The window's screen drawn by the player itself, into a window of any size: the
+// picture always inside it, at its shape, and nothing outside the picture but black.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "player/picture/frame_images.h"
+#include "player/text/text_screen.h"
+#include "player/window/window_screen.h"
+
+namespace {
+
+// A frame of which no pixel is black, so that the picture's place in the window is
+// where the window is not black.
+pc::Frame BrightFrame() {
+  pc::Frame f;
+  f.graphics = true;
+  pc::Palette dac;
+  for (size_t i = 0; i < dac.size(); ++i) dac[i] = uint8_t(1 + i % 63);
+  f.palettes = {dac};
+  for (int line = 0; line < pc::Frame::kHeight; ++line)
+    for (int x = 0; x < pc::Frame::kWidth; ++x) f.pixels[size_t(line) * pc::Frame::kWidth + x] = uint8_t(x ^ line);
+  return f;
+}
+
+// A text screen of white blocks on blue: no pixel black either.
+std::vector<uint8_t> BrightText() {
+  constexpr uint8_t kBlock = 0xDB, kWhiteOnBlue = 0x1F;
+  std::vector<uint8_t> cells(kTextScreenBytes);
+  for (size_t i = 0; i < cells.size(); i += kCellBytes) {
+    cells[i] = (i / kCellBytes) % 3 ? kBlock : ' ';
+    cells[i + 1] = kWhiteOnBlue;
+  }
+  return TextScreenImage(cells.data());
+}
+
+struct Drawn {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;  // the window's pixels
+};
+
+Drawn SurfaceOf(SDL_Window* window) {
+  SDL_Surface* s = SDL_GetWindowSurface(window);
+  Drawn d;
+  if (!s) return d;
+  d.width = s->w;
+  d.height = s->h;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 pixel = 0;
+      memcpy(&pixel, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+             s->format->BytesPerPixel);
+      Uint8 r, g, b;
+      SDL_GetRGB(pixel, s->format, &r, &g, &b);
+      d.rgb.insert(d.rgb.end(), {r, g, b});
+    }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return d;
+}
+
+// The rectangle that is not black, and whether all outside it is.
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+Box PictureIn(const Drawn& d) {
+  int x0 = d.width, y0 = d.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < d.height; ++y)
+    for (int x = 0; x < d.width; ++x) {
+      const uint8_t* p = &d.rgb[(size_t(y) * d.width + x) * kRgbBytes];
+      if (p[0] || p[1] || p[2]) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    }
+  return x1 < 0 ? Box{} : Box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+std::vector<uint8_t> Cut(const Drawn& d, const Box& b) {
+  std::vector<uint8_t> out;
+  for (int y = b.y; y < b.y + b.h; ++y)
+    out.insert(out.end(), &d.rgb[(size_t(y) * d.width + b.x) * kRgbBytes],
+               &d.rgb[(size_t(y) * d.width + b.x + b.w) * kRgbBytes]);
+  return out;
+}
+
+class ScreenInMemory : public testing::Test {
+ protected:
+  void SetUp() override {
+    // The window's surface in memory: the player's own drawing, with no display.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window_ = SDL_CreateWindow("dotwave", 0, 0, kPictureWidth, kPictureHeight, SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(window_, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SDL_Window* window_ = nullptr;
+};
+
+}  // namespace
+
+// Integer scaling in a window smaller than the picture at scale 1 (which a
+// window manager may allow, or none be there to stop) draws the picture smaller,
+// at 16:10, inside the window; larger windows get whole multiples, and 4:3 fits
+// any window. The intro's picture and the text screen alike.
+TEST_F(ScreenInMemory, ThePictureFitsAWindowOfAnySizeInEitherMode) {
+  WindowScreen screen(window_, false);
+  if (!screen.software()) GTEST_SKIP() << "the screen draws through a graphics card here";
+  const pc::Frame frame = BrightFrame();
+  const std::vector<uint8_t> text = BrightText();
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{200, 150}, {319, 199}, {100, 80}, {320, 199}, {319, 200}, {2, 1},   {7, 300},
+                        {320, 200}, {640, 400}, {700, 300}, {959, 601}, {400, 260}, {320, 240}, {50, 600}};
+  for (bool integer : {true, false})
+    for (bool as_text : {false, true})
+      for (const Size& size : sizes) {
+        const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                 (integer ? " integer scale" : " 4:3") + (as_text ? ", text" : ", frame");
+        SDL_SetWindowSize(window_, size.width, size.height);
+        screen.SetIntegerScale(integer);
+        if (as_text) screen.PresentText(text);
+        else screen.Present(&frame);
+        const Drawn d = SurfaceOf(window_);
+        ASSERT_EQ(d.width, size.width) << what;
+        ASSERT_EQ(d.height, size.height) << what;
+        const Box b = PictureIn(d);
+        ASSERT_GT(b.w, 0) << what << ": no picture";
+        EXPECT_EQ(b.x, (d.width - b.w) / 2) << what << ": centred";
+        EXPECT_EQ(b.y, (d.height - b.h) / 2) << what << ": centred";
+        EXPECT_EQ(screen.PictureWidth(), b.w) << what;
+        // Its shape, to the pixel that the smaller side rounds to.
+        const int shape_w = integer ? int(kScreenWidth) : kPictureWidth, shape_h = integer ? int(kScreenHeight) : kPictureHeight;
+        EXPECT_TRUE(b.w == d.width || b.h == d.height || (integer && b.w % shape_w == 0)) << what << ": as large as fits";
+        EXPECT_LE(std::abs(b.w * shape_h - b.h * shape_w), std::max(shape_w, shape_h)) << what << ": " << b.w << "x" << b.h;
+        if (integer && d.width >= shape_w && d.height >= shape_h) {
+          EXPECT_EQ(b.w % shape_w, 0) << what << ": whole multiples";
+          EXPECT_EQ(b.w / shape_w, std::min(d.width / shape_w, d.height / shape_h)) << what;
+        }
+        const std::vector<uint8_t> expected =
+            as_text ? ScaleTextScreen(text, b.w, b.h) : ScaleFrame(frame, b.w, b.h);
+        EXPECT_TRUE(Cut(d, b) == expected) << what << ": the picture, each pixel the one under its centre";
+      }
+}
