@@ -127,7 +127,7 @@ class MadeZip : public testing::Test {
  protected:
   void SetUp() override {
     if (RunCommand("command -v unzip").code != 0) GTEST_SKIP() << "no unzip here (tools/setup.sh installs it)";
-    dir_ = testing::TempDir() + "/made_zip";
+    dir_ = testing::TempDir() + "/made_zip_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     RunCommand("rm -rf " + dir_ + " && mkdir -p " + dir_);
   }
   std::string Write(const std::vector<uint8_t>& zip, const std::string& name) {

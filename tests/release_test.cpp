@@ -98,7 +98,9 @@ class Release : public testing::TestWithParam<ReleaseKind> {
     if (GetParam().made) {
       const MadeIntro made = MadeForTheRelease();
       program_ = made.name;
-      zip_ = testing::TempDir() + "/" + MadeZipName(made);
+      // A file of each test's own: ctest runs the tests at the same time.
+      std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+      zip_ = testing::TempDir() + "/" + test.substr(0, test.find('/')) + "-" + MadeZipName(made);
       const std::vector<uint8_t> bytes = MadeDosZip(made, ZipTime{2026, 6, 1, 12, 0, 0});
       std::ofstream(zip_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
