@@ -16,6 +16,7 @@ SessionConfig SessionFor(const Options& o) {
   }
   config.key_code = o.key_code;
   config.hold = o.hold;
+  if (o.intro_blocks) config.image = MadeProgramImage(*o.intro_blocks);
   return config;
 }
 
