@@ -19,6 +19,12 @@
 inline std::string DotwaveCommand(const std::string& args) { return std::string(DOTWAVE_BINARY) + " " + args; }
 inline CommandResult RunDotwave(const std::string& args) { return RunCommand(DotwaveCommand(args)); }
 
+// Shell commands that run while no other test's do the same: each cmake --install
+// writes the build folder's one install_manifest.txt.
+inline std::string OneInstallAtATime(const std::string& commands) {
+  return "( flock 9 && " + commands + " ) 9>" + std::string(BUILD_DIR) + "/test-files/install.lock";
+}
+
 inline std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

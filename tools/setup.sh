@@ -28,8 +28,9 @@ player_packages=(
   lld-14
   llvm-14
 )
-# The web page: emscripten, which runs on Node.
-web_packages=(emscripten)
+# The web page: emscripten, which runs on Node, and libdeflate, which packs the
+# page's WebAssembly.
+web_packages=(emscripten libdeflate-dev)
 # The DOS release (the player's packages build the DOS programs, which the player
 # carries to write made intros from).
 dos_packages=(zip)
