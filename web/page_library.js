@@ -31,6 +31,17 @@ mergeInto(LibraryManager.library, {
   ShowPause: function (where) {
     dotwavePage.showPause(UTF8ToString(where));
   },
+  PageMadeIntroData__deps: ['malloc'],
+  PageMadeIntroData: function () {
+    var data = dotwavePage.madeIntroData();
+    var size = lengthBytesUTF8(data) + 1;
+    var text = _malloc(size);
+    stringToUTF8(data, text, size);
+    return text;
+  },
+  ShowMaker: function (name, letters, text, credits, made) {
+    dotwavePage.showMaker(UTF8ToString(name), UTF8ToString(letters), UTF8ToString(text), UTF8ToString(credits), made);
+  },
   WaitForRunAgain: function () {
     return Asyncify.handleSleep(function (wakeUp) {
       dotwavePage.waitForRunAgain(wakeUp);

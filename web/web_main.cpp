@@ -19,6 +19,7 @@
 #include "player/session/session.h"
 #include "web/browser_keys.h"
 #include "web/frame_pacer.h"
+#include "web/page_maker.h"
 
 // The page's side, in page_library.js.
 extern "C" {
@@ -55,6 +56,8 @@ constexpr size_t kRgbaPixelBytes = kColourBytes + 1;
 constexpr size_t kRgbaBytes = size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbaPixelBytes;
 constexpr uint8_t kOpaque = 255;
 constexpr int kKeyNameSize = 32;
+// A key pressed before the intro starts ends it after its first frame.
+constexpr int kKeyBeforeStart = 0;
 
 void PressKeys(pc::Machine& machine) {
   char name[kKeyNameSize];
@@ -62,6 +65,14 @@ void PressKeys(pc::Machine& machine) {
 }
 
 enum PauseState { kRunning, kPaused, kStepFrame, kStepLine };
+
+// Thrown out of a run when "Make your own" changed the intro: the run starts
+// again with the new one.
+struct StartAgain {};
+
+void StartAgainOnChange() {
+  if (MadeChangeWaiting()) throw StartAgain{};
+}
 
 void RgbToRgba(const std::vector<uint8_t>& rgb, std::vector<uint8_t>& rgba) {
   rgba.resize(rgb.size() / kColourBytes * kRgbaPixelBytes);
@@ -85,10 +96,14 @@ void ToRgba(const pc::Frame& frame, std::vector<uint8_t>& rgba) {
   RgbToRgba(FrameRgb(frame), rgba);
 }
 
-void RunIntroOnce() {
+// Runs the intro once, to its credits, or until a change in "Make your own";
+// returns whether it ran to its end.
+bool RunIntroOnce(MadeChange change) {
   SessionConfig config;
   config.frames.reset();  // the viewer ends it
+  if (change == MadeChange::kShowCredits) config.frames = kKeyBeforeStart;
   config.machine.time_limit = kRunLimit;
+  config.image = ProgramImageForRun();
   Session session(config);
   pc::Machine& machine = session.machine();
   FramePacer pacer;
@@ -114,17 +129,23 @@ void RunIntroOnce() {
     fresh = true;
   };
   session.on_display = [&](const pc::Frame& frame) {
+    StartAgainOnChange();
     if (!beam && BeamViewWanted()) beam.emplace(machine);
     BeamFrame taken = beam ? beam->Take(frame) : BeamFrame{};
+    // The set-up before the picture takes a moment: it is neither shown nor waited
+    // for, so that a run started again shows its picture at the next animation
+    // frame, and the canvas keeps what it showed until then.
+    bool setting_up = !picture && !frame.graphics;
     pacer.SetBrowserTime(AnimationFrameTime());
-    while (!pacer.Due(frame.start + pc::kFrameTime)) {
+    while (!setting_up && !pacer.Due(frame.start + pc::kFrameTime)) {
       paint();
+      StartAgainOnChange();
       pacer.SetBrowserTime(AnimationFrameTime());
       PressKeys(machine);
     }
     activity = std::move(taken);
     if (frame.graphics) picture = frame;
-    compose(frame, activity);
+    if (!setting_up) compose(frame, activity);
     number = 0;
   };
   // Paused, the page shows what compose_paused makes until the viewer goes on or
@@ -148,6 +169,7 @@ void RunIntroOnce() {
         composed_view = BeamViewWanted();
       }
       paint();
+      StartAgainOnChange();
       PressKeys(machine);
     }
     ShowPause("");
@@ -168,20 +190,27 @@ void RunIntroOnce() {
   };
   try {
     session.Run();
-  } catch (const pc::MachineFault& fault) {
-    ShowFault(("The simulated PC stopped: " + std::string(fault.what())).c_str());
-    return;
+  } catch (const StartAgain&) {
+    ShowPause("");
+    return false;
   }
   std::string credits;
   for (const std::string& row : session.TextScreen()) credits += Cp865ToUtf8(row) + "\n";
   ShowCredits(credits.c_str());
+  return true;
 }
 
 }  // namespace
 
 int main() {
-  for (;;) {
-    RunIntroOnce();
-    WaitForRunAgain();
+  try {
+    LoadPageMadeIntro();
+    for (MadeChange change = MadeChange::kPlay;; change = TakeMadeChange()) {
+      if (RunIntroOnce(change)) WaitForRunAgain();
+    }
+  } catch (const pc::MachineFault& fault) {
+    ShowFault(("The simulated PC stopped: " + std::string(fault.what())).c_str());
+  } catch (const std::invalid_argument& damaged) {
+    ShowFault(("This page's intro is damaged: " + std::string(damaged.what())).c_str());
   }
 }
