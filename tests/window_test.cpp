@@ -75,6 +75,7 @@ bool ReadXwd(const std::string& path, int& width, int& height, std::vector<uint8
 // manager when asked), and the bash steps once its window shows; the steps may call
 //   shot NAME      the screen into NAME.xwd
 //   fresh NAME     a shot once the window has drawn twice more: a picture of now
+//   pictured NAME  a shot that shows the intro's picture (for await)
 //   geometry NAME  the window's place and size into NAME.txt
 //   cursor NAME    how many pixels of the pointer show, into NAME.cursor
 //   stamp NAME     the milliseconds since dotwave started into NAME.ms (shot does it)
@@ -116,6 +117,12 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
          << "shot() { xwd -root -silent > $1.xwd && stamp $1; }\n"
          << "changed() { shot $1 && ! cmp -s $1.xwd $1.before.xwd; }\n"
          << "fresh() { shot $1 && for pass in 1 2; do cp $1.xwd $1.before.xwd; await changed $1 || return 1; done; }\n"
+         // A shot once the intro's picture is up, which then stays: the window's lowest
+         // quarter is not all black, as the set-up's text screen and the intro's first
+         // frame are (a window dump ends with its pixels, row by row).
+         << "pictured() { xwd -silent -id $(xdotool search --name dotwave | head -1) > $1.window.xwd && "
+            "[ -n \"$(tail -c $(( $(stat -c %s $1.window.xwd) / 4 )) $1.window.xwd | tr -d '\\000' | head -c 1)\" ] && "
+            "shot $1; }\n"
          << "geometry() { xdotool search --name dotwave getwindowgeometry --shell > $1.txt; }\n"
          << "geometry_is() { local name=$1 kv; shift; geometry $name || return 1; "
             "for kv in \"$@\"; do grep -qx \"$kv\" $name.txt || return 1; done; }\n"
@@ -207,7 +214,7 @@ TEST(Window, ShowsTheIntroAt4By3) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window";
   EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1" + kUntilTheStepsEnd,
-                      "await geometry_is geometry " + Size(kPictureWidth, kPictureHeight) + "; fresh shot; "
+                      "await geometry_is geometry " + Size(kPictureWidth, kPictureHeight) + "; fresh shot; await pictured shot; "
                       "await eval 'xprop -id $(xdotool search --name dotwave | head -1) -notype 32c _NET_WM_ICON "
                       "> icon.txt && grep -q = icon.txt'"),
             0);
@@ -256,7 +263,8 @@ TEST(Window, ThroughAGraphicsCardShowsTheIntroAt4By3) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_card";
   EXPECT_EQ(RunOnXvfb(dir, false, "--scale 2" + kUntilTheStepsEnd,
-                      "await geometry_is geometry " + Size(2 * kPictureWidth, 2 * kPictureHeight) + "; fresh shot", "SDL_RENDER_DRIVER=opengl"),
+                      "await geometry_is geometry " + Size(2 * kPictureWidth, 2 * kPictureHeight) + "; fresh shot; await pictured shot",
+                      "SDL_RENDER_DRIVER=opengl"),
             0);
   auto geometry = Geometry(dir + "/geometry.txt");
   ASSERT_EQ(geometry["WIDTH"], 2 * kPictureWidth);
