@@ -103,10 +103,11 @@ TEST(StartCommands, EachInstallsAndBuildsOnlyWhatItsJobNeedsAndSaysItInALine) {
   const Case cases[] = {
       {"run-web.sh", "the web page", {"web_page", "web_preview"}, {"emscripten", "nodejs", "libsdl2-dev"},
        {"clang-14", "dosbox", "zip", "npm"}, "/build/web/dotwave.html\n"},
-      {"release-dos.sh", "the DOS release", {"dos_release"}, {"clang-14", "lld-14", "llvm-14", "zip"},
-       {"emscripten", "nodejs", "dosbox"}, "/build/release/dotwave-dos.zip\n"},
-      {"run-dos.sh", "the DOS release", {"dos_release"}, {"clang-14", "lld-14", "zip", "dosbox"},
-       {"emscripten", "nodejs"}, ""},
+      // Every job builds the player, which carries the web page: emscripten with it.
+      {"release-dos.sh", "the DOS release", {"dos_release"}, {"clang-14", "lld-14", "llvm-14", "zip", "emscripten"},
+       {"nodejs", "dosbox"}, "/build/release/dotwave-dos.zip\n"},
+      {"run-dos.sh", "the DOS release", {"dos_release"}, {"clang-14", "lld-14", "zip", "dosbox", "emscripten"},
+       {"nodejs"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

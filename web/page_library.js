@@ -10,11 +10,11 @@ mergeInto(LibraryManager.library, {
   AnimationFrameTime: function () {
     return dotwavePage.animationFrameTime;
   },
-  TakePressedKey: function (name, size) {
-    var key = dotwavePage.pressedKeys.shift();
-    if (key === undefined) return 0;
-    stringToUTF8(key, name, size);
-    return 1;
+  TakePageEvent: function (name, size) {
+    var event = dotwavePage.events.shift();
+    if (event === undefined) return 0;
+    if (event.key !== undefined) stringToUTF8(event.key, name, size);
+    return event.kind + (event.repeat ? dotwavePage.kRepeatedKey : 0);
   },
   ShowCredits: function (lines) {
     dotwavePage.showCredits(UTF8ToString(lines));
@@ -24,9 +24,6 @@ mergeInto(LibraryManager.library, {
   },
   BeamViewWanted: function () {
     return dotwavePage.beamView ? 1 : 0;
-  },
-  PausedStep: function () {
-    return dotwavePage.pausedStep();
   },
   ShowPause: function (where) {
     dotwavePage.showPause(UTF8ToString(where));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,9 +15,8 @@
 #include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
 #include "player/record/recording.h"
-#include "player/session/beam_view.h"
 #include "player/session/frame_timing.h"
-#include "player/session/session.h"
+#include "player/session/viewer.h"
 #include "player/text/text_screen.h"
 
 namespace {
@@ -84,6 +84,32 @@ class Progress {
   bool drawn_ = false;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now(), drawn_at_;
 };
+
+// The recorder as the viewer's front end: faster than real time, it shows nothing
+// as the run goes and never pauses; each numbered frame goes to on_frame.
+class RecorderFrontEnd final : public ViewerFrontEnd {
+ public:
+  explicit RecorderFrontEnd(bool beam_view) : beam_view_(beam_view) {}
+  std::function<void(int number, const pc::Frame& frame)> on_frame;
+
+  bool BeamViewWanted() const override { return beam_view_; }
+  bool WaitForFrame(Viewer&, pc::Time) override { return false; }
+  void WaitWhilePaused(Viewer&) override {}
+  void Show(ViewerPicture) override {}
+  void ShowPause(const std::string&) override {}
+  void FrameEnded(Viewer&, int number, const pc::Frame& frame) override { on_frame(number, frame); }
+
+ private:
+  const bool beam_view_;
+};
+
+// The picture a recorded frame becomes, the same for every kind of recording: the
+// frame as the beam drew it, its beam view, or the frame in a named size.
+Picture RecordedPicture(ViewerPicture shown, const NamedSize* size) {
+  if (!shown.beam_view.empty()) return Picture{nullptr, std::move(shown.beam_view)};
+  if (size) return Picture{nullptr, PictureInSize(*shown.frame, *size)};
+  return Picture{shown.frame, {}};
+}
 }  // namespace
 
 int RecordedFrameCount(const Options& o) {
@@ -121,7 +147,9 @@ int Record(const Options& o) {
 
   SessionConfig config = SessionFor(o);
   const bool recording_ends_intro = !o.frames && !o.key_at;
-  Session session(config);
+  // The beam view reads every frame's activity, recorded or not.
+  RecorderFrontEnd front_end(o.beam_view);
+  Viewer viewer(config, front_end);
   // Watched before any file is made: a signal between the two would end the
   // program with its temporary file left behind.
   InterruptWatch watch;
@@ -130,24 +158,10 @@ int Record(const Options& o) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;
   }
-  // The picture a recorded frame becomes, the same for every kind of recording:
-  // the frame as the beam drew it, or the beam view, which reads every frame's
-  // activity, recorded or not.
-  std::optional<BeamWatch> beam;
-  BeamFrame activity;
-  if (o.beam_view) {
-    beam.emplace(session.machine());
-    session.on_display = [&](const pc::Frame& frame) { activity = beam->Take(frame); };
-  }
-  auto picture = [&](const pc::Frame& frame) {
-    if (beam) return Picture{nullptr, BeamViewRgb(frame, activity)};
-    if (o.size) return Picture{nullptr, PictureInSize(frame, *o.size)};
-    return Picture{&frame, {}};
-  };
   int recorded = 0, last_shown = 0;
   pc::Time first_start = 0;
   Progress progress;
-  session.on_frame = [&](int number, const pc::Frame& frame) {
+  front_end.on_frame = [&](int number, const pc::Frame& frame) {
     StopIfInterrupted();
     last_shown = number;
     if (from_picture && recorded == 0) {
@@ -165,18 +179,17 @@ int Record(const Options& o) {
     const int64_t until =
         o.fps ? OutputFramesBefore(frame.start + pc::kFrameTime - first_start, *o.fps) : recorded + 1;
     if (until <= recorded) return;
-    const Picture shown = picture(frame);
+    const Picture shown = RecordedPicture(viewer.PictureOf(frame), o.size);
     for (; recorded < std::min<int64_t>(until, wanted); ++recorded) {
       error = recording->Add(recorded, number, shown);
       if (!error.empty()) throw WriteFailed{};
       progress.Update(recorded + 1, wanted);
     }
-    if (recorded == wanted && recording_ends_intro)
-      session.machine().keyboard.Press(session.machine().now(), config.key_code, config.hold);
+    if (recorded == wanted && recording_ends_intro) viewer.session().PressKey(config.key_code, config.hold);
   };
   int code = 0;
   try {
-    code = session.Run();
+    code = viewer.Run();
     if (error.empty() && recorded == wanted) error = recording->Finish();
   } catch (const WriteFailed&) {
     // The error is told below.
@@ -209,7 +222,7 @@ int Record(const Options& o) {
   if (recorded < wanted && code != 0 && recorded == 0) {
     // The intro did not start (an unfit machine, too little memory): its own
     // words and exit code, as on a PC.
-    PrintTextScreen(session.TextScreen());
+    PrintTextScreen(viewer.session().TextScreen());
     return code;
   }
   if (recorded < wanted) {

@@ -36,7 +36,7 @@ Session::Session(SessionConfig config) : config_(config), machine_(config.machin
     phases_at_frame_start_ = frame_phases_;
     // The frame that begins now gets the next number: press the key at its start.
     if (config_.frames && frame_phases_ > last_numbered_ && frame_phases_ == *config_.frames)
-      machine_.keyboard.Press(machine_.now(), config_.key_code, config_.hold);
+      PressKey(config_.key_code, config_.hold);
   });
 }
 
@@ -47,6 +47,19 @@ int Session::Run() {
   };
   return machine_.Run(&IntroMain, config_.image);
 }
+
+void Session::PressKey(uint16_t code, bool hold) { machine_.keyboard.Press(machine_.now(), code, hold); }
+
+void Session::ReleaseKey() { machine_.keyboard.Release(); }
+
+const pc::Frame& Session::FrameSoFar() {
+  machine_.vga.CatchUp(machine_.now());
+  return machine_.vga.frame_so_far();
+}
+
+int Session::LinesDrawn() const { return machine_.vga.lines_drawn(); }
+
+void Session::StopAt(pc::Time at, std::function<void()> stop) { machine_.SetAlarm(at, std::move(stop)); }
 
 std::vector<std::string> Session::TextScreen() const {
   std::vector<std::string> rows;
