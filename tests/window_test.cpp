@@ -447,6 +447,18 @@ TEST(Window, ShowsTheIntroAt4By3) {
   EXPECT_EQ(rgb, std::vector<uint8_t>(kIconPixels, kIconPixels + sizeof kIconPixels));
 }
 
+// --intro: the window plays the made intro, to its own credits.
+TEST(Window, PlaysAMadeIntroToItsOwnCredits) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_made";
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1 --frames 70 --intro " + std::string(SOURCE_DIR) + "/docs/example-intro/INVITE",
+                      "await said Fjellvik"),
+            0);
+  std::string out = RunCommand("cat " + dir + "/out.txt").output;
+  EXPECT_NE(out.find("6899 Fjellvik"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Parallax are:"), std::string::npos) << out;
+}
+
 // With no graphics card the window starts with nothing it does not use: no
 // OpenGL renderer made to learn that the processor would emulate it, and none of
 // the video encoders' libraries.
