@@ -71,3 +71,7 @@ class Session {
 SessionConfig SessionFor(const Options& options);
 
 pc::ProgramImage EmbeddedProgramImage();
+// The image of a made intro (maker/made_files.h), whose blocks must outlive every
+// session given it.
+struct MadeBlocks;
+pc::ProgramImage MadeProgramImage(const MadeBlocks& blocks);
