@@ -5,6 +5,8 @@
 #include <math.h>
 #include <sys/stat.h>
 
+#include <map>
+
 #include "png/png_file.h"
 #include "tests/player_support.h"
 
@@ -263,4 +265,74 @@ TEST(Recorder, ShowsProgressOnATerminalOnly) {
   EXPECT_EQ(Lines(pipe.output).size(), 1u) << pipe.output;
   CommandResult one = RunDotwave("--record " + dir + "/one.png");
   EXPECT_NE(one.output.find("recorded 1 frame of "), std::string::npos) << one.output;
+}
+
+// A processor too slow for the intro skips frame numbers: the recording still
+// ends where it was asked to, keeps its time, and holds the frame before for the
+// time of each frame skipped, as the screen does.
+TEST(Recorder, AtASpeedThatSkipsFramesEachSkippedFrameHoldsTheOneBefore) {
+  std::string dir = FreshFolder("skipping");
+  const int first = int(lround(1 * kFramesPerSecond)) + 1, count = int(lround(0.5 * kFramesPerSecond));
+  CommandResult r = RunDotwave("--cpu dosbox-200 --record " + dir + "/frames/ --from 1 --seconds 0.5 --scale 1");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("hold the frame before"), std::string::npos) << r.output;
+  // The frames as the slow processor shows them: each number skipped is the frame before it.
+  std::map<int, std::vector<uint8_t>> expected;
+  {
+    SessionConfig config;
+    config.machine.cpu = &pc::kDosBox200;
+    config.frames = first + count;
+    Session session(config);
+    std::vector<uint8_t> before;
+    int shown = 0, skipped = 0;
+    session.on_frame = [&](int n, const pc::Frame& f) {
+      for (int held = shown + 1; held < n; ++held) {
+        expected[held] = before;
+        skipped += held >= first && held < first + count;
+      }
+      before = ScaleFrame(f, kPictureWidth, kPictureHeight);
+      expected[n] = before;
+      shown = n;
+    };
+    session.Run();
+    ASSERT_GT(skipped, 0) << "dosbox-200 skips frames";
+  }
+  std::string names;
+  for (int n = first; n < first + count; ++n) {
+    char name[32];
+    snprintf(name, sizeof name, "frame_%05d.png\n", n);
+    names += name;
+  }
+  ASSERT_EQ(Listing(dir + "/frames"), names);
+  for (int n = first; n < first + count; ++n) {
+    int w, h;
+    std::vector<uint8_t> rgb;
+    char name[32];
+    snprintf(name, sizeof name, "/frames/frame_%05d.png", n);
+    ASSERT_EQ(ReadPng(dir + name, w, h, rgb), "");
+    EXPECT_TRUE(rgb == expected[n]) << name;
+  }
+  // A GIF from the picture on, on both DOSBox speeds, lasts what it was asked to.
+  for (const char* cpu : {"dosbox-200", "dosbox-600"}) {
+    const std::string path = dir + "/" + cpu + ".gif";
+    CommandResult gif_run = RunDotwave("--cpu " + std::string(cpu) + " --record " + path + " --seconds 2 --scale 1");
+    ASSERT_EQ(gif_run.code, 0) << cpu << ": " << gif_run.output;
+    DecodedGif gif = DecodeGif(path);
+    int total_delay = 0;
+    for (int delay : gif.delays) total_delay += delay;
+    EXPECT_NEAR(total_delay, 200, 3) << cpu << ": two seconds";
+  }
+}
+
+// A recording whose intro has a key of its own still to come stops the run at its
+// last frame: the simulated hour to the key is not run (which would take the
+// processor time that the limit here does not give).
+TEST(Recorder, ARecordingEndsTheRunAtItsLastFrame) {
+  std::string dir = FreshFolder("ends-run");
+  for (const char* key : {"--key-at 3598", "--frames 250000"}) {
+    CommandResult r = RunCommand("bash -c 'ulimit -t 5; " +
+                                 DotwaveCommand("--record " + dir + "/a.gif --seconds 0.3 --scale 1 " + key) + "'");
+    EXPECT_EQ(r.code, 0) << key << ": " << r.output;
+    EXPECT_EQ(DecodeGif(dir + "/a.gif").pictures.size(), size_t(lround(0.3 * kFramesPerSecond) + 1) / 2) << key;
+  }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <set>
+
 #include "png/png_file.h"
 #include "player/cli/run_checks.h"
 #include "tests/player_support.h"
@@ -163,13 +165,44 @@ TEST(RunChecks, EveryFrameToSaveIsTriedAndEachOneNotSavedIsReported) {
   std::vector<uint8_t> rgb;
   EXPECT_EQ(ReadPng(dir + "/good.png", w, h, rgb), "") << "the later shot is still saved";
 
-  // With the key at a time, the frames shown are known only afterwards.
-  CommandResult late = RunDotwave("--headless --key-at 1 --shot 100:" + dir + "/late.png --raw 5:" + dir + "/early.png");
+  // A processor too slow for the intro falls behind the frame timing that the
+  // checks know: the frames it shows are known only afterwards.
+  CommandResult late = RunDotwave("--headless --cpu dosbox-200 --key-at 10 --shot 600:" + dir + "/late.png --raw 4:" +
+                                  dir + "/early.png");
   EXPECT_EQ(late.code, kPlayerFailure) << late.output;
   ASSERT_EQ(Messages(late.output).size(), 1u) << late.output;
-  EXPECT_NE(Messages(late.output)[0].find("frame 100 was not shown"), std::string::npos) << late.output;
+  EXPECT_NE(Messages(late.output)[0].find("frame 600 was not shown"), std::string::npos) << late.output;
   EXPECT_FALSE(Exists(dir + "/late.png"));
   EXPECT_TRUE(Exists(dir + "/early.png"));
+}
+
+// A processor too slow for the intro skips frame numbers: a frame asked for that
+// it skipped is an error too, and the frames shown are saved.
+TEST(RunChecks, AFrameThatASlowProcessorSkippedIsReported) {
+  constexpr int kFrames = 30;
+  std::set<int> shown;
+  SessionConfig config;
+  config.machine.cpu = &pc::kDosBox200;
+  config.frames = kFrames;
+  Session session(config);
+  session.on_frame = [&](int number, const pc::Frame&) { shown.insert(number); };
+  session.Run();
+  std::vector<int> skipped, saved;
+  for (int n = 1; n < kFrames; ++n) (shown.count(n) ? saved : skipped).push_back(n);
+  ASSERT_GE(skipped.size(), 2u);
+  ASSERT_GE(saved.size(), 1u);
+  std::string dir = FreshFolder("skipped");
+  CommandResult r = RunDotwave("--headless --cpu dosbox-200 --frames " + std::to_string(kFrames) + " --shot " +
+                               std::to_string(skipped[1]) + ":" + dir + "/b.png --raw " + std::to_string(saved[0]) +
+                               ":" + dir + "/saved.png --shot " + std::to_string(skipped[0]) + ":" + dir + "/a.png");
+  EXPECT_EQ(r.code, kPlayerFailure) << r.output;
+  ASSERT_EQ(Messages(r.output).size(), 1u) << r.output;
+  EXPECT_TRUE(Messages(r.output)[0].find("frames " + std::to_string(skipped[0]) + ", " + std::to_string(skipped[1]) +
+                                         " were skipped") != std::string::npos)
+      << r.output;
+  EXPECT_TRUE(Exists(dir + "/saved.png"));
+  EXPECT_FALSE(Exists(dir + "/a.png"));
+  EXPECT_FALSE(Exists(dir + "/b.png"));
 }
 
 TEST(RunChecks, EveryFrameBeforeTheKeyIsShown) {
@@ -183,6 +216,34 @@ TEST(RunChecks, EveryFrameBeforeTheKeyIsShown) {
       EXPECT_EQ(r.code, 0) << cpu << " " << n << ": " << r.output;
       EXPECT_TRUE(Exists(path)) << cpu << " " << n;
     }
+}
+
+// With the key at a moment, the run shows the frames before the one on the screen
+// then, by the processor's frame timing: the frame of the key and those after it
+// are refused before the run, each one before it is saved.
+TEST(RunChecks, WithTheKeyAtAMomentTheFramesBeforeItsFrameAreShown) {
+  std::string dir = FreshFolder("key-at");
+  for (const pc::CpuModel* cpu : {&pc::kFast486, &pc::kSlow386, &pc::kDosBox600})
+    for (double seconds : {0.5, 2.37, 4.001}) {
+      const std::string key = " --cpu " + std::string(cpu->name) + " --key-at " + std::to_string(seconds);
+      SessionConfig config;
+      config.machine.cpu = cpu;
+      const int frame = FrameOnScreenAt(config, pc::Milliseconds(int64_t(seconds * 1000))).value_or(0);
+      ASSERT_GT(frame, 1) << key;
+      const std::string path = dir + "/" + std::string(cpu->name) + std::to_string(frame) + ".png";
+      CommandResult shown = RunDotwave("--headless" + key + " --shot " + std::to_string(frame - 1) + ":" + path);
+      EXPECT_EQ(shown.code, 0) << key << ": " << shown.output;
+      EXPECT_TRUE(Exists(path)) << key;
+      ExpectRefused("--headless" + key + " --raw " + std::to_string(frame) + ":" + path, kUsageError,
+                    "frames 1 to " + std::to_string(frame - 1) + " (the key at");
+    }
+  // The latest key: its frame is well before the one the hour's limit would
+  // allow (the run, 12 s long, shows frames 1 to 252237).
+  ExpectRefused("--headless --key-at 3599 --shot 252242:" + dir + "/a.png", kUsageError,
+                "the run shows frames 1 to 252236 (the key at 3599 s comes during frame 252237)");
+  ExpectRefused("--headless --key-at 0.01 --shot 1:" + dir + "/a.png", kUsageError,
+                "no frame (the key at 0.01 s comes before frame 1)");
+  ExpectRefused("--headless --cpu 286-12 --key-at 5 --shot 1:" + dir + "/a.png", kUsageError, "no frame");
 }
 
 TEST(RunChecks, AWriteErrorOnStandardOutputIsAFailureWithOneLine) {

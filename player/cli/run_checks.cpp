@@ -99,19 +99,28 @@ std::string CheckReach(const Options& o) {
       return "the recording runs to frame " + std::to_string(FrameAt(end)) + ", past the key at frame " +
              std::to_string(*o.frames);
   }
-  // A frame to save must come before the key; with the key at a time, the run
-  // tells afterwards whether it was shown.
-  std::optional<int> frames = o.frames;
-  if (!frames && !o.key_at) frames = kDefaultFrames;
+  // A frame to save must come before the key: the key at a moment comes during
+  // the frame on the screen then, which the run's frame timing tells.
+  const bool saves = !o.shots.empty() || !o.raws.empty();
+  int key_frame = o.frames.value_or(kDefaultFrames);
+  std::string key = "the key enters at frame " + std::to_string(key_frame);
+  if (o.key_at && saves) {
+    const SessionConfig session = SessionFor(o);
+    const std::optional<int> during = FrameOnScreenAt(session, *session.key_time);
+    key_frame = during.value_or(0);
+    key = !during        ? "the intro ends before its first frame on this PC"
+          : key_frame > 0 ? "the key at " + Seconds(*o.key_at) + " s comes during frame " + std::to_string(key_frame)
+                          : "the key at " + Seconds(*o.key_at) + " s comes before frame 1";
+  }
   for (const auto* files : {&o.shots, &o.raws})
     for (const FrameFile& f : *files) {
       const char* option = files == &o.shots ? "--shot" : "--raw";
       if (f.frame > reach.latest_frame)
         return std::string(option) + " takes frames from 1 to " + std::to_string(reach.latest_frame);
-      if (frames && f.frame >= *frames)
+      if (f.frame >= key_frame)
         return std::string(option) + " " + std::to_string(f.frame) + ": the run shows " +
-               (*frames > 1 ? "frames 1 to " + std::to_string(*frames - 1) : std::string("no frame")) +
-               " (the key enters at frame " + std::to_string(*frames) + ")";
+               (key_frame > 1 ? "frames 1 to " + std::to_string(key_frame - 1) : std::string("no frame")) + " (" +
+               key + ")";
     }
   return "";
 }

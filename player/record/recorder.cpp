@@ -34,6 +34,10 @@ bool ShowsPicture(const pc::Frame& frame) {
 // Thrown from a frame that could not be written, to leave the run.
 struct WriteFailed {};
 
+// Thrown when the recording holds all its frames and the intro's key is still to
+// come: nothing the run does after that is recorded.
+struct RecordingWhole {};
+
 // Thrown when the picture first shows after the --to asked for: the recording
 // holds no frame, which only the run could tell.
 struct PictureAfterTheEnd {
@@ -112,29 +116,48 @@ int Record(const Options& o) {
   auto picture = [&](const pc::Frame& frame) {
     return beam ? Picture{nullptr, BeamViewRgb(frame, activity)} : Picture{&frame, {}};
   };
-  int recorded = 0, last_shown = 0;
+  int recorded = 0, held = 0, last_shown = 0;
+  bool key_pressed = false;
   Progress progress;
+  // A processor too slow for the intro skips frame numbers: for each, the
+  // recording holds the frame before it, as the screen did, so that it keeps its
+  // time and ends where it was asked to.
+  std::optional<pc::Frame> before;
+  BeamFrame activity_before;
+  auto add = [&](int number, const Picture& p) {
+    error = recording->Add(recorded, number, p);
+    if (!error.empty()) throw WriteFailed{};
+    ++recorded;
+    progress.Update(recorded, wanted);
+  };
   session.on_frame = [&](int number, const pc::Frame& frame) {
     StopIfInterrupted();
     last_shown = number;
+    if (from_picture && recorded == 0 && !ShowsPicture(frame)) return;
     if (from_picture && recorded == 0) {
-      if (!ShowsPicture(frame)) return;
       first = number;
       if (o.to) wanted = std::max(0, FrameAt(*o.to) - first);
       if (wanted == 0) throw PictureAfterTheEnd{first};
       last = first + wanted - 1;
     }
-    if (!error.empty() || number < first || number > last) return;
-    error = recording->Add(recorded, number, picture(frame));
-    if (!error.empty()) throw WriteFailed{};
-    ++recorded;
-    progress.Update(recorded, wanted);
-    if (number == last && recording_ends_intro)
-      session.machine().keyboard.Press(session.machine().now(), config.key_code, config.hold);
+    for (; before && first + recorded < std::min(number, last + 1); ++held)
+      add(first + recorded, beam ? Picture{nullptr, BeamViewRgb(*before, activity_before)} : Picture{&*before, {}});
+    if (number >= first && number <= last) add(number, picture(frame));
+    before = frame;
+    if (beam) activity_before = activity;
+    if (recorded < wanted || key_pressed) return;
+    // The recording is whole: the intro ends here, or, with a key of its own
+    // still to come, the run does.
+    if (!recording_ends_intro) throw RecordingWhole{};
+    session.machine().keyboard.Press(session.machine().now(), config.key_code, config.hold);
+    key_pressed = true;
   };
   int code = 0;
   try {
-    code = session.Run();
+    try {
+      code = session.Run();
+    } catch (const RecordingWhole&) {
+    }
     if (error.empty() && recorded == wanted) error = recording->Finish();
   } catch (const WriteFailed&) {
     // The error is told below.
@@ -175,8 +198,10 @@ int Record(const Options& o) {
             recorded, Frames(wanted).c_str());
     return kPlayerFailure;
   }
-  fprintf(stderr, "dotwave: recorded %s of %s in %.2f s, %.0f a second\n", Frames(recorded).c_str(),
-          o.record.c_str(), took, PerSecond(recorded, took));
+  const std::string holds =
+      held ? "; " + std::to_string(held) + " of them hold the frame before for frames that the processor skipped" : "";
+  fprintf(stderr, "dotwave: recorded %s of %s in %.2f s, %.0f a second%s\n", Frames(recorded).c_str(),
+          o.record.c_str(), took, PerSecond(recorded, took), holds.c_str());
   // A signal that came after the file took its name ends the program as it
   // would have: the file is whole.
   if (InterruptWatch::Signal()) InterruptWatch::Reraise();
