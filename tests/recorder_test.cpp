@@ -2,11 +2,14 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <math.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include <map>
 
+#include "player/record/png_folder_writer.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
 
@@ -335,4 +338,46 @@ TEST(Recorder, ARecordingEndsTheRunAtItsLastFrame) {
     EXPECT_EQ(r.code, 0) << key << ": " << r.output;
     EXPECT_EQ(DecodeGif(dir + "/a.gif").pictures.size(), size_t(lround(0.3 * kFramesPerSecond) + 1) / 2) << key;
   }
+}
+
+// Frames are written side by side: when one fails, some after it may be written
+// already. What is left says which frames the folder holds, gaps and all, and the
+// error says what failed.
+TEST(Recorder, AFolderThatFailedMidwaySaysWhichFramesItHolds) {
+  std::string dir = FreshFolder("gaps");
+  constexpr int kWidth = 32, kHeight = 24, kFrames = 40, kBlocked = 5;
+  PngFolderWriter writer(dir + "/f/", kWidth, kHeight);
+  ASSERT_EQ(writer.Open(), "");
+  // A folder in the place of one frame's file: that frame cannot take its name.
+  char blocked[32];
+  snprintf(blocked, sizeof blocked, "frame_%05d.png", kBlocked);
+  RunCommand("mkdir " + dir + "/f/" + blocked);
+  // The blocked frame comes after a few later ones, as a slow worker's would.
+  std::vector<int> order;
+  for (int n = 1; n <= kFrames; ++n)
+    if (n != kBlocked) order.push_back(n);
+  order.insert(order.begin() + kBlocked + 2, kBlocked);
+  std::string error;
+  for (size_t i = 0; i < order.size() && error.empty(); ++i)
+    error = writer.Add(int(i), order[i],
+                       Picture{nullptr, std::vector<uint8_t>(size_t(kWidth) * kHeight * 3, uint8_t(order[i]))});
+  if (error.empty()) error = writer.Finish();
+  EXPECT_EQ(error, dir + "/f/" + blocked + ": " + strerror(EISDIR));
+  const std::string left = writer.Abandon();
+  RunCommand("rmdir " + dir + "/f/" + blocked);
+  // The frames there, in runs of numbers one after the other.
+  std::vector<int> there;
+  for (const std::string& name : Lines(Listing(dir + "/f"))) there.push_back(atoi(name.c_str() + strlen("frame_")));
+  ASSERT_FALSE(there.empty());
+  std::vector<std::string> runs;
+  for (size_t i = 0; i < there.size();) {
+    size_t j = i;
+    while (j + 1 < there.size() && there[j + 1] == there[j] + 1) ++j;
+    runs.push_back(i == j ? std::to_string(there[i]) : std::to_string(there[i]) + " to " + std::to_string(there[j]));
+    i = j + 1;
+  }
+  ASSERT_GE(runs.size(), 2u) << "a gap where the blocked frame is";
+  std::string said;
+  for (size_t i = 0; i < runs.size(); ++i) said += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i];
+  EXPECT_EQ(left, "the frames so far are in " + dir + "/f/ (frames " + said + ")");
 }

@@ -2,8 +2,12 @@
 // together, outputs that cannot be written; and what a run that was asked for
 // something it did not do says afterwards.
 #include <gtest/gtest.h>
+#include <errno.h>
+#include <string.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "png/png_file.h"
@@ -117,6 +121,8 @@ TEST(RunChecks, OutputsThatCannotBeWrittenFailBeforeTheRun) {
   std::string dir = FreshFolder("outputs");
   RunCommand("mkdir " + dir + "/earlier && touch " + dir + "/earlier/frame_00001.png " + dir + "/earlier/notes.txt");
   RunCommand("mkdir " + dir + "/folder.png");
+  // A file whose name only begins like a recording's lock is a file like any other.
+  RunCommand("mkdir " + dir + "/lookalike && touch " + dir + "/lookalike/.dotwave-recordingXYZ");
   struct Case {
     std::string args;
     std::string names;
@@ -127,6 +133,7 @@ TEST(RunChecks, OutputsThatCannotBeWrittenFailBeforeTheRun) {
       {"--record " + dir + "/missing/x.gif --seconds 30", dir + "/missing/x.gif"},
       {"--record " + dir + "/folder.png --seconds 30", dir + "/folder.png"},
       {"--record " + dir + "/earlier/ --seconds 30", dir + "/earlier/"},
+      {"--record " + dir + "/lookalike/ --seconds 30", "the folder " + dir + "/lookalike/ already holds files"},
       {"--record " + dir + "/missing/frames/ --seconds 30", dir + "/missing/frames/"},
       {"--headless --frames 200000 --shot 2:/proc/x.png", "/proc/x.png"},
       {"--headless --frames 200000 --shot 2:" + dir + "/a.png --raw 3:" + dir + "/missing/b.png",
@@ -137,6 +144,32 @@ TEST(RunChecks, OutputsThatCannotBeWrittenFailBeforeTheRun) {
   EXPECT_FALSE(Exists(dir + "/a.png")) << "no run, no file";
   // The root folder holds files: no recording scatters frames into it.
   EXPECT_NE(CheckOutputFolder("/"), "");
+}
+
+// A folder that another recording writes into is refused naming that recording,
+// whether it holds frames yet or not, and whichever of two recordings started at
+// once into a missing folder made it.
+TEST(RunChecks, AFolderThatAnotherRecordingHoldsIsRefusedNamingIt) {
+  std::string dir = FreshFolder("held");
+  const std::string record = DotwaveCommand("--record " + dir + "/same/ --seconds 100 --scale 1");
+  const std::string lock = dir + "/same/.dotwave-recording";
+  std::ofstream(dir + "/run.sh") << record << " > first.txt 2>&1 & P=$!\n"
+                                 << "for i in $(seq 1 1200); do [ -e " << lock << " ] && break; sleep 0.05; done\n"
+                                 << record << "; echo status $?\n"
+                                 << "for i in $(seq 1 1200); do ls " << dir << "/same | grep -q png$ && break; sleep 0.05; done\n"
+                                 << record << "; echo status $?\n"
+                                 << "kill -TERM $P; wait $P\n"
+                                 // Two at once, again and again: the one that loses says why.
+                                 << "for i in 1 2 3 4 5 6; do rm -rf " << dir << "/same; " << record << " > a.txt 2>&1 & A=$!; "
+                                 << record << " > b.txt 2>&1 & B=$!; wait -n $A $B; kill -TERM $A $B 2>/dev/null; wait; "
+                                 << "grep -h 'dotwave: ' a.txt b.txt | grep -v 'interrupted'; done\n";
+  CommandResult r = RunCommand("cd " + dir + " && bash run.sh 2>&1");
+  const std::vector<std::string> messages = Messages(r.output);
+  ASSERT_EQ(messages.size(), 8u) << r.output;
+  for (const std::string& m : messages)
+    EXPECT_EQ(m, "dotwave: another recording is writing into " + dir + "/same/ (its lock: " + lock + ")") << r.output;
+  const std::vector<std::string> lines = Lines(r.output);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "status 1"), 2) << r.output;
 }
 
 TEST(RunChecks, AFolderOfAnEarlierRecordingIsNotMixedWithANewOne) {
@@ -160,7 +193,8 @@ TEST(RunChecks, EveryFrameToSaveIsTriedAndEachOneNotSavedIsReported) {
                                "\"");
   EXPECT_EQ(r.code, kPlayerFailure) << r.output;
   EXPECT_EQ(Messages(r.output).size(), 1u) << r.output;
-  EXPECT_NE(r.output.find("full.png"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("full.png: " + std::string(strerror(EFBIG))), std::string::npos)
+      << "what failed, not libpng's words: " << r.output;
   int w, h;
   std::vector<uint8_t> rgb;
   EXPECT_EQ(ReadPng(dir + "/good.png", w, h, rgb), "") << "the later shot is still saved";
@@ -247,9 +281,11 @@ TEST(RunChecks, WithTheKeyAtAMomentTheFramesBeforeItsFrameAreShown) {
 }
 
 TEST(RunChecks, AWriteErrorOnStandardOutputIsAFailureWithOneLine) {
-  for (const char* args : {"--headless --frames 3", "--help", "--version", "--trace-passes 100"}) {
+  // The longest trace stops at the first write that failed, long before its end.
+  for (const char* args : {"--headless --frames 3", "--help", "--version", "--trace-passes 100",
+                           "--trace-passes 1000000000"}) {
     // Standard error to the pipe, standard output to a full device.
-    CommandResult r = RunCommand("(" + DotwaveCommand(args) + " 2>&1 >/dev/full)");
+    CommandResult r = RunCommand("(timeout 300 " + DotwaveCommand(args) + " 2>&1 >/dev/full)");
     EXPECT_NE(r.code, 0) << args;
     EXPECT_EQ(Lines(r.output).size(), 1u) << args << ": " << r.output;
     EXPECT_NE(r.output.find("standard output"), std::string::npos) << args << ": " << r.output;

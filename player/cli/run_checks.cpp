@@ -206,13 +206,17 @@ std::string CheckOutputFile(const std::string& path) {
 std::string CheckOutputFolder(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
-    // A new folder, one level deep, as mkdir makes it.
-    if (mkdir(path.c_str(), kNewFolderMode) != 0) return SystemError("cannot make the folder", path);
-    rmdir(path.c_str());
-    return "";
+    // A new folder, one level deep, as mkdir makes it; unless another recording
+    // made it just now, which the checks below then meet.
+    if (mkdir(path.c_str(), kNewFolderMode) == 0) {
+      rmdir(path.c_str());
+      return "";
+    }
+    if (errno != EEXIST || stat(path.c_str(), &st) != 0) return SystemError("cannot make the folder", path);
   }
   if (!S_ISDIR(st.st_mode)) return "cannot record into " + path + ": it is not a folder";
-  std::string error;
+  std::string error = FolderClaimedByAnother(path);
+  if (!error.empty()) return error;
   if (FolderHoldsFiles(path, error)) return "the folder " + path + " already holds files; record into a new or empty folder";
   if (!error.empty()) return error;
   std::string probe = path + "dotwave-probe-XXXXXX";

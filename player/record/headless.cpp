@@ -82,5 +82,8 @@ int RunHeadless(const Options& o) {
                      showed + skipping);
   if (!late.empty()) errors.push_back(FramesWere(late) + " not shown, so not saved: the run showed " + showed + skipping);
   for (const std::string& error : errors) fprintf(stderr, "dotwave: %s\n", error.c_str());
+  // Every file is whole or cleared away by now: a signal that came (one that the
+  // writing itself raised, too) ends the program as it would have.
+  if (InterruptWatch::Signal()) InterruptWatch::Reraise();
   return errors.empty() ? code : kPlayerFailure;
 }

@@ -82,7 +82,8 @@ int RecordedFrameCount(const Options& o) {
   return int(lround(o.seconds * kFramesPerSecond));
 }
 
-int Record(const Options& o) {
+namespace {
+int RecordWatched(const Options& o) {
   const int width = o.beam_view ? kBeamViewWidth : kPictureWidth * o.scale;
   const int height = o.beam_view ? kBeamViewHeight : kPictureHeight * o.scale;
   std::unique_ptr<Recording> recording = RecordingKindFor(o.record)->make(o, width, height);
@@ -96,9 +97,6 @@ int Record(const Options& o) {
   SessionConfig config = SessionFor(o);
   const bool recording_ends_intro = !o.frames && !o.key_at;
   Session session(config);
-  // Watched before any file is made: a signal between the two would end the
-  // program with its temporary file left behind.
-  InterruptWatch watch;
   std::string error = recording->Open();
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
@@ -181,10 +179,10 @@ int Record(const Options& o) {
   }
   const double took = progress.Seconds();
   progress.Clear();
-  if (!error.empty() || recorded < wanted) recording->Abandon();
+  const std::string left = !error.empty() || recorded < wanted ? recording->Abandon() : "";
   recording.reset();
   if (!error.empty()) {
-    fprintf(stderr, "dotwave: %s\n", error.c_str());
+    fprintf(stderr, "dotwave: %s; %s\n", error.c_str(), left.c_str());
     return kPlayerFailure;
   }
   if (recorded < wanted && code != 0 && recorded == 0) {
@@ -202,8 +200,18 @@ int Record(const Options& o) {
       held ? "; " + std::to_string(held) + " of them hold the frame before for frames that the processor skipped" : "";
   fprintf(stderr, "dotwave: recorded %s of %s in %.2f s, %.0f a second%s\n", Frames(recorded).c_str(),
           o.record.c_str(), took, PerSecond(recorded, took), holds.c_str());
-  // A signal that came after the file took its name ends the program as it
-  // would have: the file is whole.
+  return code;
+}
+}  // namespace
+
+int Record(const Options& o) {
+  // Watched before any file is made: a signal between the two would end the
+  // program with its temporary file left behind.
+  InterruptWatch watch;
+  const int code = RecordWatched(o);
+  // Every file is whole or cleared away by now: a signal that came (one that the
+  // writing itself raised, too: a full pipe, a file size limit) ends the program
+  // as it would have.
   if (InterruptWatch::Signal()) InterruptWatch::Reraise();
   return code;
 }
