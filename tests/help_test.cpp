@@ -160,9 +160,33 @@ TEST(Help, TheManualPageHasItsSectionsInOrderAndExamplesThatRun) {
 TEST(Help, TheManualPageIsInstalledInSection6) {
   std::string prefix = testing::TempDir() + "/install-man";
   RunCommand("rm -rf " + prefix);
-  CommandResult r = RunCommand(std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR + " --prefix " + prefix);
+  CommandResult r = RunCommand(OneInstallAtATime(std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR + " --prefix " + prefix));
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(ReadText(prefix + "/share/man/man6/dotwave.6"), ReadText(MAN_PAGE));
+}
+
+TEST(Help, TheManualsUninstallRemovesEveryFileTheInstallWrote) {
+  // The command the manual gives, for this build folder.
+  std::string uninstall;
+  for (const ManualNote& note : ManualNotes())
+    for (const std::string& paragraph : note.paragraphs) {
+      std::vector<std::string> parts = Split(paragraph, '`');
+      for (size_t i = 1; i < parts.size(); i += 2)
+        if (parts[i].rfind("xargs ", 0) == 0) uninstall = parts[i];
+    }
+  ASSERT_NE(uninstall.find("build/install_manifest.txt"), std::string::npos) << uninstall;
+  uninstall.replace(uninstall.find("build/"), 6, std::string(BUILD_DIR) + "/");
+  std::string prefix = testing::TempDir() + "/uninstall";
+  RunCommand("rm -rf " + prefix);
+  std::string count = "find " + prefix + " -type f | wc -l";
+  CommandResult r = RunCommand(OneInstallAtATime(std::string(CMAKE_COMMAND) + " --install " + BUILD_DIR +
+                                                 " --prefix " + prefix + " >/dev/null && " + count + " && " +
+                                                 uninstall + " && " + count));
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::vector<std::string> counts = Lines(r.output);
+  ASSERT_EQ(counts.size(), 2u) << r.output;
+  EXPECT_GE(std::stoi(counts[0]), 6) << "the program, its video module, the manual, the desktop entry, two icons";
+  EXPECT_EQ(counts[1], "0") << RunCommand("find " + prefix + " -type f").output;
 }
 
 TEST(Help, TheDocsPlayerPageIsTheOneTheBuildMakes) {

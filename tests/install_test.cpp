@@ -11,7 +11,7 @@
 TEST(Install, PutsTheProgramItsDesktopEntryAndTheIconAtTwoSizes) {
   std::string prefix = testing::TempDir() + "/install";
   RunCommand("rm -rf " + prefix);
-  CommandResult r = RunCommand("cmake --install " + std::string(BUILD_DIR) + " --prefix " + prefix);
+  CommandResult r = RunCommand(OneInstallAtATime("cmake --install " + std::string(BUILD_DIR) + " --prefix " + prefix));
   ASSERT_EQ(r.code, 0) << r.output;
   struct stat st;
   ASSERT_EQ(stat((prefix + "/bin/dotwave").c_str(), &st), 0);

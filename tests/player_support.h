@@ -3,7 +3,9 @@
 #pragma once
 #include <stdint.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,12 @@
 // The dotwave program's command line with these arguments, and its run.
 inline std::string DotwaveCommand(const std::string& args) { return std::string(DOTWAVE_BINARY) + " " + args; }
 inline CommandResult RunDotwave(const std::string& args) { return RunCommand(DotwaveCommand(args)); }
+
+// Shell commands that run while no other test's do the same: each cmake --install
+// writes the build folder's one install_manifest.txt.
+inline std::string OneInstallAtATime(const std::string& commands) {
+  return "( flock 9 && " + commands + " ) 9>" + std::string(BUILD_DIR) + "/test-files/install.lock";
+}
 
 inline std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -55,4 +63,31 @@ inline std::map<int, std::vector<uint8_t>> SimulatedBeamViews(std::vector<int> n
   };
   s.Run();
   return views;
+}
+
+// A recording at fps frames a second from intro frame first, of count frames:
+// output frame k is the intro frame on the screen k/fps s after frame first
+// began, found from the frames' own start times (each on the screen from its
+// start until the next one's); each as scale(frame) makes its picture.
+inline std::vector<std::vector<uint8_t>> FramesOnTheScreen(
+    int first, int fps, int count, const std::function<std::vector<uint8_t>(const pc::Frame&)>& scale) {
+  std::vector<std::vector<uint8_t>> out;
+  SessionConfig c;
+  c.frames.reset();
+  Session s(c);
+  std::optional<pc::Time> first_start;
+  std::vector<uint8_t> previous;
+  s.on_frame = [&](int n, const pc::Frame& f) {
+    if (n < first) return;
+    if (!first_start) first_start = f.start;
+    // The output frames due before this frame began show the one before it.
+    auto due_before = [&](pc::Time t) {
+      return __int128(out.size()) * pc::kUnitsPerSecond < __int128(t - *first_start) * fps;
+    };
+    while (int(out.size()) < count && due_before(f.start)) out.push_back(previous);
+    previous = scale(f);
+    if (int(out.size()) >= count) s.machine().keyboard.Press(s.machine().now(), kEscKey, false);
+  };
+  s.Run();
+  return out;
 }

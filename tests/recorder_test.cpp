@@ -271,35 +271,34 @@ TEST(Recorder, ShowsProgressOnATerminalOnly) {
 }
 
 // A processor too slow for the intro skips frame numbers: the recording still
-// ends where it was asked to, keeps its time, and holds the frame before for the
-// time of each frame skipped, as the screen does.
-TEST(Recorder, AtASpeedThatSkipsFramesEachSkippedFrameHoldsTheOneBefore) {
+// ends where it was asked to and keeps its time, the frame after each gap standing
+// in for the frames skipped, as many as the gap is long.
+TEST(Recorder, AtASpeedThatSkipsFramesTheFrameAfterAGapStandsInForIt) {
   std::string dir = FreshFolder("skipping");
   const int first = int(lround(1 * kFramesPerSecond)) + 1, count = int(lround(0.5 * kFramesPerSecond));
   CommandResult r = RunDotwave("--cpu dosbox-200 --record " + dir + "/frames/ --from 1 --seconds 0.5 --scale 1");
   ASSERT_EQ(r.code, 0) << r.output;
-  EXPECT_NE(r.output.find("hold the frame before"), std::string::npos) << r.output;
-  // The frames as the slow processor shows them: each number skipped is the frame before it.
-  std::map<int, std::vector<uint8_t>> expected;
+  EXPECT_NE(r.output.find("stand in for frames that the processor skipped"), std::string::npos) << r.output;
+  // The frames at their times as the slow processor shows them.
+  std::vector<std::vector<uint8_t>> expected;
+  int skipped = 0;
   {
     SessionConfig config;
     config.machine.cpu = &pc::kDosBox200;
     config.frames = first + count;
     Session session(config);
-    std::vector<uint8_t> before;
-    int shown = 0, skipped = 0;
+    pc::Time first_start = -1;
     session.on_frame = [&](int n, const pc::Frame& f) {
-      for (int held = shown + 1; held < n; ++held) {
-        expected[held] = before;
-        skipped += held >= first && held < first + count;
-      }
-      before = ScaleFrame(f, kPictureWidth, kPictureHeight);
-      expected[n] = before;
-      shown = n;
+      if (n < first) return;
+      if (first_start < 0) first_start = f.start;
+      const size_t until = size_t((f.start + pc::kFrameTime - first_start) / pc::kFrameTime);
+      skipped += std::max(0, int(std::min(until, size_t(count))) - int(expected.size()) - 1);
+      while (expected.size() < std::min(until, size_t(count))) expected.push_back(ScaleFrame(f, kPictureWidth, kPictureHeight));
     };
     session.Run();
-    ASSERT_GT(skipped, 0) << "dosbox-200 skips frames";
   }
+  ASSERT_EQ(expected.size(), size_t(count));
+  ASSERT_GT(skipped, 0) << "dosbox-200 skips frames";
   std::string names;
   for (int n = first; n < first + count; ++n) {
     char name[32];
@@ -313,7 +312,7 @@ TEST(Recorder, AtASpeedThatSkipsFramesEachSkippedFrameHoldsTheOneBefore) {
     char name[32];
     snprintf(name, sizeof name, "/frames/frame_%05d.png", n);
     ASSERT_EQ(ReadPng(dir + name, w, h, rgb), "");
-    EXPECT_TRUE(rgb == expected[n]) << name;
+    EXPECT_TRUE(rgb == expected[size_t(n - first)]) << name;
   }
   // A GIF from the picture on, on both DOSBox speeds, lasts what it was asked to.
   for (const char* cpu : {"dosbox-200", "dosbox-600"}) {
@@ -346,7 +345,7 @@ TEST(Recorder, ARecordingEndsTheRunAtItsLastFrame) {
 TEST(Recorder, AFolderThatFailedMidwaySaysWhichFramesItHolds) {
   std::string dir = FreshFolder("gaps");
   constexpr int kWidth = 32, kHeight = 24, kFrames = 40, kBlocked = 5;
-  PngFolderWriter writer(dir + "/f/", kWidth, kHeight);
+  PngFolderWriter writer(dir + "/f/", kWidth, kHeight, false);
   ASSERT_EQ(writer.Open(), "");
   // A folder in the place of one frame's file: that frame cannot take its name.
   char blocked[32];
@@ -380,4 +379,50 @@ TEST(Recorder, AFolderThatFailedMidwaySaysWhichFramesItHolds) {
   std::string said;
   for (size_t i = 0; i < runs.size(); ++i) said += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i];
   EXPECT_EQ(left, "the frames so far are in " + dir + "/f/ (frames " + said + ")");
+}
+
+// --fps: a GIF holds every output frame, each the intro frame on the screen at its
+// time, its delays keeping that rate (2/100 s each at 50; 3, 3 and 4 at 30); a
+// folder holds them numbered from 1.
+TEST(Recorder, AGifAndAFolderAtAnotherRateHoldTheFrameOnTheScreenAtEachOfItsTimes) {
+  const int first = int(lround(1 * kFramesPerSecond)) + 1;
+  auto scale = [](const pc::Frame& f) { return ScaleFrame(f, 320, 240); };
+  for (int fps : {50, 30}) {
+    SCOPED_TRACE(fps);
+    std::string path = testing::TempDir() + "/fps" + std::to_string(fps) + ".gif";
+    CommandResult r = RunDotwave("--record " + path + " --from 1 --seconds 1 --scale 1 --fps " + std::to_string(fps));
+    ASSERT_EQ(r.code, 0) << r.output;
+    DecodedGif gif = DecodeGif(path);
+    ASSERT_EQ(gif.pictures.size(), size_t(fps));
+    int total = 0;
+    // Picture i starts at i/fps s, to the hundredth.
+    for (size_t i = 0; i < gif.delays.size(); ++i) {
+      EXPECT_EQ(total, lround(double(i) * 100 / fps)) << i;
+      EXPECT_GE(gif.delays[i], 2) << i;
+      total += gif.delays[i];
+    }
+    EXPECT_EQ(total, 100) << "one second";
+    auto expected = FramesOnTheScreen(first, fps, fps, scale);
+    for (size_t i = 0; i < gif.pictures.size(); ++i) EXPECT_TRUE(gif.pictures[i] == expected[i]) << "picture " << i;
+  }
+  constexpr int kFps = 60, kFrames = 12;
+  std::string dir = FreshFolder("fps-folder");
+  CommandResult r = RunDotwave("--record " + dir + "/frames/ --from 1 --seconds 0.2 --scale 1 --fps " + std::to_string(kFps));
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::string names;
+  for (int k = 1; k <= kFrames; ++k) {
+    char name[32];
+    snprintf(name, sizeof name, "frame_%05d.png\n", k);
+    names += name;
+  }
+  ASSERT_EQ(Listing(dir + "/frames"), names);
+  auto expected = FramesOnTheScreen(first, kFps, kFrames, scale);
+  for (int k = 1; k <= kFrames; ++k) {
+    int w, h;
+    std::vector<uint8_t> rgb;
+    char name[32];
+    snprintf(name, sizeof name, "/frames/frame_%05d.png", k);
+    ASSERT_EQ(ReadPng(dir + name, w, h, rgb), "");
+    EXPECT_TRUE(rgb == expected[size_t(k - 1)]) << name;
+  }
 }

@@ -62,6 +62,7 @@ TEST(RunChecks, ValuesBeyondWhatTheRunReachesAreRefusedWithTheRange) {
       {"--record h.gif --seconds 3600", std::to_string(reach.latest_seconds)},
       {"--record h.gif --from 3000 --seconds 700", std::to_string(reach.latest_seconds)},
       {"--record h.gif --seconds 0", "above 0"},
+      {"--record h.mkv --fps 2 --seconds 0.2", "holds no frame; a frame lasts 0.5 s"},
       {"--headless --shot 300000:a.png", "1 to " + std::to_string(reach.latest_frame)},
       {"--headless --frames 100 --shot 500:a.png", "frames 1 to 99"},
       {"--headless --frames 60 --raw 60:a.png", "frames 1 to 59"},
@@ -113,6 +114,16 @@ TEST(RunChecks, OptionsThatCannotGoTogetherAreRefused) {
       {"--headless --fullscreen", "--fullscreen cannot go with --headless"},
       {"--headless --shot 3:b.png --raw 4:./b.png", "are the same file"},
       {"--headless --shot 3:b.png --shot 4:b.png", "two outputs go to b.png"},
+      {"--fps 60", "--fps goes only with --record"},
+      {"--record a.png --fps 30", "--fps goes only with a recording of many frames"},
+      {"--record a.gif --fps 60", "--fps takes up to 50 for a GIF"},
+      {"--record a.mp4 --fps 0", "--fps takes a whole number from 1 to 240"},
+      {"--record a.mp4 --fps 241", "--fps takes a whole number from 1 to 240"},
+      {"--record a.mp4 --fps 29.97", "--fps takes a whole number"},
+      {"--record a.mp4 --size 1080p --scale 2", "--size cannot go with --scale"},
+      {"--record a.mp4 --size 1080p --beam-view", "--size cannot go with --beam-view"},
+      {"--record a.mp4 --size 480p", "--size: unknown size '480p'; sizes: 720p, 1080p, 1440p, 2160p"},
+      {"--size 1080p", "--size goes only with --record"},
   };
   for (const Case& c : cases) ExpectRefused(c.args, kUsageError, c.says);
 }

@@ -12,6 +12,7 @@ extern "C" {
 #include <limits.h>
 #include <math.h>
 
+#include "player/record/recording.h"
 #include "tests/player_support.h"
 
 namespace {
@@ -228,5 +229,54 @@ TEST(Video, TheDefaultVideoIsCloseToTheSimulatedFrames) {
     EXPECT_LT(bias, kLargestBias) << name;
     RecordProperty(std::string(name) + " PSNR dB, lowest and mean",
                    std::to_string(lowest) + " " + std::to_string(sum / double(v.frames.size())));
+  }
+}
+
+// --fps: each lossless kind at rates below, at and above the common video sites'
+// (and above the intro's own), every frame the intro frame on the screen at its
+// time, whole, the file's rate exactly N.
+TEST(Video, ALosslessVideoAtAnotherRateHoldsTheFrameOnTheScreenAtEachOfItsTimes) {
+  for (auto [name, fps] : {std::pair{"fps60.mkv", 60}, {"fps50.mp4", 50}, {"fps30.webm", 30}, {"fps100.mkv", 100}}) {
+    SCOPED_TRACE(name);
+    DecodedVideo v = Record(name, 1, " --lossless --fps " + std::to_string(fps));
+    ASSERT_EQ(v.frames.size(), size_t(lround(kSeconds * fps)));
+    EXPECT_NEAR(av_q2d(v.frame_rate), fps, 1e-6);
+    // Matroska and WebM count time in milliseconds.
+    for (size_t i = 0; i < v.seconds.size(); ++i)
+      EXPECT_NEAR(v.seconds[i] - v.seconds[0], double(i) / fps, 1e-3 / 2) << "frame " << i;
+    const int first = int(lround(kFrom * kFramesPerSecond)) + 1;
+    auto expected = FramesOnTheScreen(first, fps, int(v.frames.size()),
+                                      [](const pc::Frame& f) { return ScaleFrame(f, kPictureWidth, kPictureHeight); });
+    for (size_t i = 0; i < v.frames.size(); ++i) EXPECT_TRUE(v.frames[i] == expected[i]) << "frame " << i;
+  }
+}
+
+// --size: a video site's frame, the 4:3 picture in its middle on black.
+TEST(Video, AVideoSiteSizeIsThePictureInTheMiddleOnBlack) {
+  const VideoSiteSize& size = VideoSiteSizes()[1];
+  DecodedVideo v;
+  {
+    std::string path = testing::TempDir() + "/site.mkv";
+    CommandResult r = RunDotwave("--record " + path + " --from 1 --seconds 0.1 --fps 30 --lossless --size " + size.name);
+    ASSERT_EQ(r.code, 0) << r.output;
+    v = DecodeVideo(path);
+  }
+  ASSERT_EQ(v.width, size.width);
+  ASSERT_EQ(v.height, size.height);
+  ASSERT_EQ(v.frames.size(), 3u);
+  const PictureRect rect = PictureRectIn(size);
+  const int first = int(lround(kFrom * kFramesPerSecond)) + 1;
+  auto expected = FramesOnTheScreen(first, 30, 3, [&](const pc::Frame& f) { return ScaleFrame(f, rect.width, rect.height); });
+  for (size_t i = 0; i < v.frames.size(); ++i) {
+    bool picture = true, black = true;
+    for (int y = 0; y < size.height; ++y)
+      for (int x = 0; x < size.width; ++x) {
+        const uint8_t* got = &v.frames[i][(size_t(y) * size.width + x) * 3];
+        const bool inside = x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
+        if (!inside) black = black && got[0] == 0 && got[1] == 0 && got[2] == 0;
+        else picture = picture && memcmp(got, &expected[i][(size_t(y - rect.y) * rect.width + x - rect.x) * 3], 3) == 0;
+      }
+    EXPECT_TRUE(picture) << "frame " << i;
+    EXPECT_TRUE(black) << "frame " << i;
   }
 }

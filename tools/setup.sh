@@ -25,8 +25,9 @@ player_packages=(
   libswscale-dev
   console-setup-linux
 )
-# The web page: emscripten, which runs on Node.
-web_packages=(emscripten)
+# The web page: emscripten, which runs on Node, and libdeflate, which packs the
+# page's WebAssembly.
+web_packages=(emscripten libdeflate-dev)
 # The DOS programs and their release.
 dos_packages=(clang-14 lld-14 llvm-14 zip)
 # What the tests and the benchmarks need besides.

@@ -10,11 +10,11 @@ mergeInto(LibraryManager.library, {
   AnimationFrameTime: function () {
     return dotwavePage.animationFrameTime;
   },
-  TakePressedKey: function (name, size) {
-    var key = dotwavePage.pressedKeys.shift();
-    if (key === undefined) return 0;
-    stringToUTF8(key, name, size);
-    return 1;
+  TakePageEvent: function (name, size) {
+    var event = dotwavePage.events.shift();
+    if (event === undefined) return 0;
+    if (event.key !== undefined) stringToUTF8(event.key, name, size);
+    return event.kind + (event.repeat ? dotwavePage.kRepeatedKey : 0);
   },
   ShowCredits: function (lines) {
     dotwavePage.showCredits(UTF8ToString(lines));
@@ -25,11 +25,19 @@ mergeInto(LibraryManager.library, {
   BeamViewWanted: function () {
     return dotwavePage.beamView ? 1 : 0;
   },
-  PausedStep: function () {
-    return dotwavePage.pausedStep();
-  },
   ShowPause: function (where) {
     dotwavePage.showPause(UTF8ToString(where));
+  },
+  PageMadeIntroData__deps: ['malloc'],
+  PageMadeIntroData: function () {
+    var data = dotwavePage.madeIntroData();
+    var size = lengthBytesUTF8(data) + 1;
+    var text = _malloc(size);
+    stringToUTF8(data, text, size);
+    return text;
+  },
+  ShowMaker: function (name, letters, text, credits, made) {
+    dotwavePage.showMaker(UTF8ToString(name), UTF8ToString(letters), UTF8ToString(text), UTF8ToString(credits), made);
   },
   WaitForRunAgain: function () {
     return Asyncify.handleSleep(function (wakeUp) {

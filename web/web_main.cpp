@@ -8,17 +8,16 @@
 // still driven by the simulated clock; only the pauses are the browser's.
 #include <string.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/codepage865.h"
-#include "player/session/beam_view.h"
 #include "player/picture/frame_images.h"
-#include "player/session/session.h"
+#include "player/session/viewer.h"
 #include "web/browser_keys.h"
 #include "web/frame_pacer.h"
+#include "web/page_maker.h"
 
 // The page's side, in page_library.js.
 extern "C" {
@@ -28,24 +27,26 @@ extern "C" {
 void PaintAndWaitForAnimationFrame(const uint8_t* rgba, int width, int height, int frame_number);
 // The browser's clock at the latest animation frame, in milliseconds.
 double AnimationFrameTime();
-// Copies the name of the next key the viewer pressed (KeyboardEvent.key) into
-// name; returns 0 when there is none.
-int TakePressedKey(char* name, int size);
+// The next thing the viewer did, in the order done: a PageEvent, with
+// kRepeatedKey added for a key held down and repeating; for kIntroKey the key's
+// name (KeyboardEvent.key) is copied into name.
+int TakePageEvent(char* name, int size);
 void ShowCredits(const char* utf8_lines);
 void ShowFault(const char* text);
 // Waits until the viewer asks to see the intro again.
 void WaitForRunAgain();
 // Whether the viewer asked for the beam view (the button, or #beam in the address).
 int BeamViewWanted();
-// The viewer's pause: 0 running, 1 paused, 2 or 3 a step of one frame or one
-// scanline asked for (and taken with this call).
-int PausedStep();
 // Says where the run is paused ("at frame N", "in frame N at line L, dot D"), or
 // with an empty text that it goes on.
 void ShowPause(const char* where);
 }
 
 namespace {
+
+// What TakePageEvent hands over, numbered as the page script's kPageEvents.
+enum PageEvent { kNoPageEvent, kIntroKey, kPauseKey, kStepFrameKey, kStepLineKey };
+constexpr int kRepeatedKey = 8;
 
 // A page may stay open for days; the machine's own limit is for tests.
 constexpr pc::Time kRunLimit = pc::Seconds(7 * 24 * 3600);
@@ -55,13 +56,16 @@ constexpr size_t kRgbaPixelBytes = kColourBytes + 1;
 constexpr size_t kRgbaBytes = size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbaPixelBytes;
 constexpr uint8_t kOpaque = 255;
 constexpr int kKeyNameSize = 32;
+// A key pressed before the intro starts ends it after its first frame.
+constexpr int kKeyBeforeStart = 0;
 
-void PressKeys(pc::Machine& machine) {
-  char name[kKeyNameSize];
-  while (TakePressedKey(name, sizeof name)) machine.keyboard.Press(machine.now(), BiosKeyForBrowserKey(name), false);
+// Thrown out of a run when "Make your own" changed the intro: the run starts
+// again with the new one.
+struct StartAgain {};
+
+void StartAgainOnChange() {
+  if (MadeChangeWaiting()) throw StartAgain{};
 }
-
-enum PauseState { kRunning, kPaused, kStepFrame, kStepLine };
 
 void RgbToRgba(const std::vector<uint8_t>& rgb, std::vector<uint8_t>& rgba) {
   rgba.resize(rgb.size() / kColourBytes * kRgbaPixelBytes);
@@ -71,9 +75,9 @@ void RgbToRgba(const std::vector<uint8_t>& rgb, std::vector<uint8_t>& rgba) {
   }
 }
 
-void ToRgba(const pc::Frame& frame, std::vector<uint8_t>& rgba) {
+void ToRgba(const pc::Frame* frame, std::vector<uint8_t>& rgba) {
   rgba.resize(kRgbaBytes);
-  if (!frame.graphics) {
+  if (!frame || !frame->graphics) {
     // The text screens before and after the picture stay black here: the set-up
     // line lasts a moment, and the page shows the credits as text of its own.
     for (size_t i = 0; i < rgba.size(); i += kRgbaPixelBytes) {
@@ -82,106 +86,102 @@ void ToRgba(const pc::Frame& frame, std::vector<uint8_t>& rgba) {
     }
     return;
   }
-  RgbToRgba(FrameRgb(frame), rgba);
+  RgbToRgba(FrameRgb(*frame), rgba);
 }
 
-void RunIntroOnce() {
+// The page as the viewer's front end: the browser's animation frames pace the
+// run, the page's keys come as events, the canvas shows the pictures; a change in
+// "Make your own" ends the run at the next look.
+class PageFrontEnd final : public ViewerFrontEnd {
+ public:
+  bool BeamViewWanted() const override { return ::BeamViewWanted(); }
+  bool WaitForFrame(Viewer& viewer, pc::Time end) override {
+    StartAgainOnChange();
+    // The set-up before the picture takes a moment: it is neither shown nor waited
+    // for, so that a run started again shows its picture at the next animation
+    // frame, and the canvas keeps what it showed until then.
+    if (!viewer.last_picture()) return false;
+    pacer_.SetBrowserTime(AnimationFrameTime());
+    while (!pacer_.Due(end)) {
+      Paint(viewer);
+      pacer_.SetBrowserTime(AnimationFrameTime());
+      TakeEvents(viewer);
+    }
+    return true;
+  }
+  void WaitWhilePaused(Viewer& viewer) override {
+    Paint(viewer);
+    TakeEvents(viewer);
+  }
+  // Fills rgba with the frame, or with its beam view when that is on.
+  void Show(ViewerPicture picture) override {
+    const bool view = !picture.beam_view.empty();
+    if (view) RgbToRgba(picture.beam_view, rgba_);
+    else ToRgba(picture.frame, rgba_);
+    width_ = view ? kBeamViewWidth : pc::Frame::kWidth;
+    height_ = view ? kBeamViewHeight : pc::Frame::kHeight;
+    fresh_ = true;
+  }
+  void ShowPause(const std::string& where) override { ::ShowPause(where.c_str()); }
+
+ private:
+  void Paint(const Viewer& viewer) {
+    PaintAndWaitForAnimationFrame(fresh_ ? rgba_.data() : nullptr, width_, height_, viewer.shown_frame());
+    fresh_ = false;
+    StartAgainOnChange();
+  }
+  static void TakeEvents(Viewer& viewer) {
+    char name[kKeyNameSize];
+    for (int event; (event = TakePageEvent(name, sizeof name)) != kNoPageEvent;) {
+      const bool repeated = event & kRepeatedKey;
+      switch (event & ~kRepeatedKey) {
+        case kIntroKey: viewer.PressKey(BiosKeyForBrowserKey(name), false); break;
+        case kPauseKey: viewer.Take(ViewerCommand::kPause, repeated); break;
+        case kStepFrameKey: viewer.Take(ViewerCommand::kStepFrame, repeated); break;
+        case kStepLineKey: viewer.Take(ViewerCommand::kStepLine, repeated); break;
+      }
+    }
+  }
+
+  FramePacer pacer_;
+  std::vector<uint8_t> rgba_ = std::vector<uint8_t>(kRgbaBytes);
+  int width_ = pc::Frame::kWidth, height_ = pc::Frame::kHeight;
+  bool fresh_ = false;
+};
+
+// Runs the intro once, to its credits, or until a change in "Make your own";
+// returns whether it ran to its end.
+bool RunIntroOnce(MadeChange change) {
   SessionConfig config;
   config.frames.reset();  // the viewer ends it
+  if (change == MadeChange::kShowCredits) config.frames = kKeyBeforeStart;
   config.machine.time_limit = kRunLimit;
-  Session session(config);
-  pc::Machine& machine = session.machine();
-  FramePacer pacer;
-  std::vector<uint8_t> rgba(kRgbaBytes);
-  int width = pc::Frame::kWidth, height = pc::Frame::kHeight;
-  bool fresh = false;
-  int number = 0;
-  // The beam view watches from the moment it is first asked for.
-  std::optional<BeamWatch> beam;
-  BeamFrame activity;
-  std::optional<pc::Frame> picture;
-  auto paint = [&] {
-    PaintAndWaitForAnimationFrame(fresh ? rgba.data() : nullptr, width, height, number);
-    fresh = false;
-  };
-  // Fills rgba with the frame, or with its beam view when that is on.
-  auto compose = [&](const pc::Frame& frame, const BeamFrame& a) {
-    bool view = beam && BeamViewWanted();
-    if (view) RgbToRgba(BeamViewRgb(frame, a), rgba);
-    else ToRgba(frame, rgba);
-    width = view ? kBeamViewWidth : pc::Frame::kWidth;
-    height = view ? kBeamViewHeight : pc::Frame::kHeight;
-    fresh = true;
-  };
-  session.on_display = [&](const pc::Frame& frame) {
-    if (!beam && BeamViewWanted()) beam.emplace(machine);
-    BeamFrame taken = beam ? beam->Take(frame) : BeamFrame{};
-    pacer.SetBrowserTime(AnimationFrameTime());
-    while (!pacer.Due(frame.start + pc::kFrameTime)) {
-      paint();
-      pacer.SetBrowserTime(AnimationFrameTime());
-      PressKeys(machine);
-    }
-    activity = std::move(taken);
-    if (frame.graphics) picture = frame;
-    compose(frame, activity);
-    number = 0;
-  };
-  // Paused, the page shows what compose_paused makes until the viewer goes on or
-  // steps; a scanline step lets the run go on to the next line's start and pauses
-  // there again.
-  std::function<void()> at_scanline;
-  std::optional<pc::Time> line_stop;
-  auto hold = [&](const std::string& where, const std::function<void()>& compose_paused) {
-    if (PausedStep() == kRunning) return;
-    ShowPause(where.c_str());
-    int composed_view = -1;  // the beam view may be turned on or off while paused
-    for (int state = kPaused; state != kRunning && state != kStepFrame; state = PausedStep()) {
-      if (state == kStepLine) {
-        line_stop = NextLineStart(machine, line_stop);
-        machine.SetAlarm(*line_stop, at_scanline);
-        break;
-      }
-      if (composed_view != BeamViewWanted()) {
-        if (!beam && BeamViewWanted()) beam.emplace(machine);
-        compose_paused();
-        composed_view = BeamViewWanted();
-      }
-      paint();
-      PressKeys(machine);
-    }
-    ShowPause("");
-  };
-  // Told just after on_display, for the same frame.
-  session.on_frame = [&](int frame_number, const pc::Frame& frame) {
-    number = frame_number;
-    line_stop.reset();
-    hold("at frame " + std::to_string(frame_number), [&] { compose(frame, activity); });
-  };
-  at_scanline = [&] {
-    machine.vga.CatchUp(machine.now());
-    const pc::Frame& so_far = machine.vga.frame_so_far();
-    hold(BeamPlace(machine, number + 1), [&] {
-      if (beam && BeamViewWanted()) compose(so_far, beam->Peek(so_far, machine.now()));
-      else if (picture) compose(DrawnSoFar(*picture, so_far, machine.vga.lines_drawn()), activity);
-    });
-  };
+  config.image = ProgramImageForRun();
+  PageFrontEnd front_end;
+  Viewer viewer(config, front_end);
   try {
-    session.Run();
-  } catch (const pc::MachineFault& fault) {
-    ShowFault(("The simulated PC stopped: " + std::string(fault.what())).c_str());
-    return;
+    viewer.Run();
+  } catch (const StartAgain&) {
+    ShowPause("");
+    return false;
   }
   std::string credits;
-  for (const std::string& row : session.TextScreen()) credits += Cp865ToUtf8(row) + "\n";
+  for (const std::string& row : viewer.session().TextScreen()) credits += Cp865ToUtf8(row) + "\n";
   ShowCredits(credits.c_str());
+  return true;
 }
 
 }  // namespace
 
 int main() {
-  for (;;) {
-    RunIntroOnce();
-    WaitForRunAgain();
+  try {
+    LoadPageMadeIntro();
+    for (MadeChange change = MadeChange::kPlay;; change = TakeMadeChange()) {
+      if (RunIntroOnce(change)) WaitForRunAgain();
+    }
+  } catch (const pc::MachineFault& fault) {
+    ShowFault(("The simulated PC stopped: " + std::string(fault.what())).c_str());
+  } catch (const std::invalid_argument& damaged) {
+    ShowFault(("This page's intro is damaged: " + std::string(damaged.what())).c_str());
   }
 }

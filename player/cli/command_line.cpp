@@ -13,7 +13,10 @@
 #include "player/picture/frame_images.h"
 #include "player/record/headless.h"
 #include "player/window/keys.h"
+#include "player/record/gif_writer.h"
 #include "player/record/recording.h"
+#include "player/session/frame_timing.h"
+#include "player/session/session.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ constexpr uint64_t kLargestCount = 1000000000;
 constexpr uint64_t kMostTracePasses = kLargestCount;
 constexpr double kLargestSeconds = 1e9;
 constexpr int kLargestScale = 16;
+// Video sites take up to 60 frames a second, screens refresh at up to 240.
+constexpr int kLargestFps = 240;
 constexpr uint64_t kConventionalMemory = 640 * 1024;
 
 // The help text's layout: options in a column this wide, lines this long.
@@ -115,6 +120,25 @@ std::string ParseNamed(const std::string& text, std::span<const Model* const> mo
   return std::string(option) + ": unknown " + kind + " '" + text + "'; " + kind + "s: " + Names(models);
 }
 
+// The video site sizes as the help lists them, one a line.
+std::string VideoSiteSizeList() {
+  std::string list;
+  for (const VideoSiteSize& size : VideoSiteSizes()) {
+    const PictureRect picture = PictureRectIn(size);
+    list += "\n" + std::string(size.name) + ": " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+            ", the picture " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + ";";
+  }
+  list.back() = '.';
+  return list;
+}
+
+// The intro's rate as the help says it: "70.09 frames a second".
+std::string FramesPerSecondText() {
+  char text[32];
+  snprintf(text, sizeof text, "%.2f", kFramesPerSecond);
+  return text + std::string(" frames a second");
+}
+
 std::string Size(int scale_width, int scale_height) {
   return std::to_string(scale_width) + "N x " + std::to_string(scale_height) + "N";
 }
@@ -175,6 +199,31 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--lossless"}, "", G::kRecording, kRecordRun,
        "A video that keeps every pixel exactly: H.264 in RGB (.mp4), FFV1 (.mkv) or lossless VP9 (.webm).",
        nullptr, &Options::lossless},
+      {{"--fps"}, "N", G::kRecording, kRecordRun,
+       "Frames a second (1 to " + std::to_string(kLargestFps) + ", a GIF up to " + std::to_string(kGifFastestFps) +
+           ") instead of the intro's own " + FramesPerSecondText() +
+           ", for video sites that take 60, 50 or 30: output frame k is the intro's frame on the screen k/N s "
+           "after the recording's start, whole (never two blended); a folder's frames are then numbered from 1.",
+       [](const std::string& v, Options& o) -> std::string {
+         uint64_t n;
+         if (!ParseUnsigned(v, n) || n < 1 || n > uint64_t(kLargestFps))
+           return "--fps takes a whole number from 1 to " + std::to_string(kLargestFps);
+         o.fps = int(n);
+         return "";
+       }},
+      {{"--size"}, "NAME", G::kRecording, kRecordRun,
+       "A video site's frame size instead of --scale, the picture at 4:3 in its middle on black, each of the "
+       "intro's " + std::to_string(kScreenHeight) + " rows the same whole number of lines high:" + VideoSiteSizeList(),
+       [](const std::string& v, Options& o) -> std::string {
+         for (const VideoSiteSize& size : VideoSiteSizes())
+           if (Lower(v) == size.name) {
+             o.size = &size;
+             return "";
+           }
+         std::string names;
+         for (const VideoSiteSize& size : VideoSiteSizes()) names += std::string(names.empty() ? "" : ", ") + size.name;
+         return "--size: unknown size '" + v + "'; sizes: " + names;
+       }},
       {{"--from"}, "S", G::kRecording, kRecordRun,
        "Where the recording starts, in seconds after power-on (default: the first frame that shows the intro's "
        "picture).",

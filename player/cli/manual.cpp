@@ -30,13 +30,13 @@ std::string TroffEscaped(const std::string& text) {
   return out;
 }
 
-// A manual text for troff: `code` in bold, and no line that troff would take for a
-// request.
+// A manual text for troff: `code` in bold and never hyphenated, and no line that
+// troff would take for a request.
 std::string Troff(const std::string& text) {
   std::vector<std::string> parts = Split(text, '`');
   std::string out;
   for (size_t i = 0; i < parts.size(); ++i)
-    out += i % 2 ? "\\fB" + TroffEscaped(parts[i]) + "\\fR" : TroffEscaped(parts[i]);
+    out += i % 2 ? "\\fB\\%" + TroffEscaped(parts[i]) + "\\fR" : TroffEscaped(parts[i]);
   if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
   return out;
 }

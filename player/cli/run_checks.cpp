@@ -8,9 +8,11 @@
 #include <filesystem>
 
 #include "pc/machine.h"
+#include "player/record/gif_writer.h"
 #include "player/record/headless.h"
 #include "player/files/output_file.h"
 #include "player/record/recorder.h"
+#include "player/record/recording.h"
 #include "player/session/frame_timing.h"
 #include "player/session/session.h"
 #include "player/record/video_writer.h"
@@ -66,6 +68,13 @@ std::string CheckCombinations(const Options& o) {
     if (Given(o, one) && Given(o, other)) return std::string(one) + " cannot go with " + other;
   if (o.beam_view && Given(o, "--scale")) return "--scale cannot go with --beam-view, which has a size of its own";
   if (o.lossless && !IsVideoFile(o.record)) return "--lossless goes only with a video (--record FILE.mp4, .mkv or .webm)";
+  if (o.size && Given(o, "--scale")) return "--size cannot go with --scale: it is a size of its own";
+  if (o.size && o.beam_view) return "--size cannot go with --beam-view, which has a size of its own";
+  if (o.fps && RecordingKindFor(o.record)->one_frame)
+    return "--fps goes only with a recording of many frames (a GIF, a video or a folder)";
+  if (o.fps && IsGifFile(o.record) && *o.fps > kGifFastestFps)
+    return "--fps takes up to " + std::to_string(kGifFastestFps) +
+           " for a GIF: browsers slow down frames shorter than 2/100 s";
   return "";
 }
 
@@ -91,7 +100,7 @@ std::string CheckReach(const Options& o) {
       return "the recording would end at " + Seconds(end) + " s; a recording ends by " + latest + " s";
     if (RecordedFrameCount(o) < 1)
       return "the recording from " + Seconds(o.from.value_or(0)) + " s to " + Seconds(end) +
-             " s holds no frame; a frame lasts " + Seconds(1 / kFramesPerSecond) + " s";
+             " s holds no frame; a frame lasts " + Seconds(1 / (o.fps ? *o.fps : kFramesPerSecond)) + " s";
     if (o.key_at && *o.key_at <= o.from.value_or(0))
       return "the key at " + Seconds(*o.key_at) + " s comes before the recording starts at " +
              Seconds(o.from.value_or(0)) + " s";

@@ -273,19 +273,19 @@ GifWriter::Encoded EncodeFrame(const pc::Frame* frame, const std::vector<uint32_
 
 }  // namespace
 
-int GifDelay(int j) {
-  auto start = [](int k) { return lround(k * kGifFrameStep * 100.0 / kFramesPerSecond); };
+int GifDelay(int j, double frames_per_second) {
+  auto start = [&](int k) { return lround(k * 100.0 / frames_per_second); };
   return int(start(j + 1) - start(j));
 }
 
 bool IsGifFile(const std::string& name) { return HasExtension(name, ".gif"); }
 
 std::unique_ptr<Recording> MakeGifRecording(const Options& options, int width, int height) {
-  return std::make_unique<GifWriter>(options.record, width, height);
+  return std::make_unique<GifWriter>(options.record, width, height, options.fps);
 }
 
-GifWriter::GifWriter(const std::string& path, int width, int height)
-    : file_(path), width_(width), height_(height), path_(path) {}
+GifWriter::GifWriter(const std::string& path, int width, int height, std::optional<int> fps)
+    : file_(path), width_(width), height_(height), fps_(fps), path_(path) {}
 
 GifWriter::~GifWriter() { Close(); }
 
@@ -359,8 +359,10 @@ std::string GifWriter::Close() {
 }
 
 std::string GifWriter::Add(int index, int, const Picture& picture) {
-  if (index % kGifFrameStep) return "";
-  const int delay = GifDelay(index / kGifFrameStep);
+  // Every frame at --fps; at the intro's own rate, every second.
+  if (!fps_ && index % kGifFrameStep) return "";
+  const int delay =
+      fps_ ? GifDelay(index, *fps_) : GifDelay(index / kGifFrameStep, kFramesPerSecond / kGifFrameStep);
   return picture.frame ? AddFrame(*picture.frame, delay) : AddPicture(picture.rgb, delay);
 }
 

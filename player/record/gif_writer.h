@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,20 +17,23 @@
 #include "player/files/output_file.h"
 #include "player/record/recording.h"
 
-// A GIF shows every second frame of a recording: browsers slow down delays below
-// 2/100 s.
+// A GIF shows every second frame of a recording at the intro's own rate:
+// browsers slow down delays below 2/100 s, the shortest a GIF at --fps may have.
 constexpr int kGifFrameStep = 2;
-// GIF delays, in hundredths of a second, that keep a GIF showing every second
-// frame at the intro's speed: frame j starts at j x 2 / 70.09 s, rounded.
-int GifDelay(int j);
+constexpr int kGifFastestFps = 50;
+// GIF delays, in hundredths of a second, that keep a GIF showing frames_per_second
+// on time: frame j starts at j / frames_per_second s, rounded (at the intro's own
+// rate, every second frame: j x 2 / 70.09 s).
+int GifDelay(int j, double frames_per_second);
 
 bool IsGifFile(const std::string& name);
 std::unique_ptr<Recording> MakeGifRecording(const Options& options, int width, int height);
 
 class GifWriter : public Recording {
  public:
-  // A GIF of width x height pictures, to be written at path.
-  GifWriter(const std::string& path, int width, int height);
+  // A GIF of width x height pictures, to be written at path; every second frame
+  // given, or with fps every one, fps a second.
+  GifWriter(const std::string& path, int width, int height, std::optional<int> fps);
   ~GifWriter() override;
   GifWriter(const GifWriter&) = delete;
   GifWriter& operator=(const GifWriter&) = delete;
@@ -61,6 +65,7 @@ class GifWriter : public Recording {
 
   PendingFile file_;
   int width_ = 0, height_ = 0;
+  std::optional<int> fps_;
   std::string path_;
   std::string error_;
   // The picture the GIF shows so far, as 0x00RRGGBB pixels.

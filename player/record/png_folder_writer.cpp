@@ -33,11 +33,11 @@ std::string WriteFramePng(const std::string& path, int width, int height, const 
 }  // namespace
 
 std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int width, int height) {
-  return std::make_unique<PngFolderWriter>(options.record, width, height);
+  return std::make_unique<PngFolderWriter>(options.record, width, height, bool(options.fps));
 }
 
-PngFolderWriter::PngFolderWriter(std::string folder, int width, int height)
-    : claim_(folder), folder_(std::move(folder)), width_(width), height_(height) {
+PngFolderWriter::PngFolderWriter(std::string folder, int width, int height, bool by_output_frame)
+    : claim_(folder), folder_(std::move(folder)), width_(width), height_(height), by_output_frame_(by_output_frame) {
   const unsigned workers = UsableCores();
   for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -78,7 +78,8 @@ void PngFolderWriter::Work() {
   }
 }
 
-std::string PngFolderWriter::Add(int, int number, const Picture& picture) {
+std::string PngFolderWriter::Add(int index, int number, const Picture& picture) {
+  if (by_output_frame_) number = index + 1;
   // A frame is scaled on the worker, from its scanlines.
   Job job = picture.frame ? Job{number, FrameRgb(*picture.frame), true} : Job{number, picture.rgb, false};
   std::unique_lock<std::mutex> lock(mutex_);

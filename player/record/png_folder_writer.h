@@ -21,8 +21,9 @@ std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int wi
 class PngFolderWriter : public Recording {
  public:
   // Frames are width x height pictures named frame_NNNNN.png inside folder (a
-  // path ending in /).
-  PngFolderWriter(std::string folder, int width, int height);
+  // path ending in /), NNNNN the intro's frame number or, by_output_frame, the
+  // recording's own from 1 (at --fps, where an intro frame may be shown twice).
+  PngFolderWriter(std::string folder, int width, int height, bool by_output_frame);
   ~PngFolderWriter() override;
   PngFolderWriter(const PngFolderWriter&) = delete;
   PngFolderWriter& operator=(const PngFolderWriter&) = delete;
@@ -50,6 +51,7 @@ class PngFolderWriter : public Recording {
   ClaimedFolder claim_;
   const std::string folder_;
   const int width_, height_;
+  const bool by_output_frame_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Job> queue_;

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
 #include "player/record/recording.h"
-#include "player/session/beam_view.h"
 #include "player/session/frame_timing.h"
-#include "player/session/session.h"
+#include "player/session/viewer.h"
 #include "player/text/text_screen.h"
 
 namespace {
@@ -74,86 +74,118 @@ class Progress {
   bool drawn_ = false;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now(), drawn_at_;
 };
+
+// The recorder as the viewer's front end: faster than real time, it shows nothing
+// as the run goes and never pauses; each numbered frame goes to on_frame.
+class RecorderFrontEnd final : public ViewerFrontEnd {
+ public:
+  explicit RecorderFrontEnd(bool beam_view) : beam_view_(beam_view) {}
+  std::function<void(int number, const pc::Frame& frame)> on_frame;
+
+  bool BeamViewWanted() const override { return beam_view_; }
+  bool WaitForFrame(Viewer&, pc::Time) override { return false; }
+  void WaitWhilePaused(Viewer&) override {}
+  void Show(ViewerPicture) override {}
+  void ShowPause(const std::string&) override {}
+  void FrameEnded(Viewer&, int number, const pc::Frame& frame) override { on_frame(number, frame); }
+
+ private:
+  const bool beam_view_;
+};
+
+// The picture a recorded frame becomes, the same for every kind of recording: the
+// frame as the beam drew it, its beam view, or the frame on a video site's size.
+Picture RecordedPicture(ViewerPicture shown, const VideoSiteSize* size) {
+  if (!shown.beam_view.empty()) return Picture{nullptr, std::move(shown.beam_view)};
+  if (size) return Picture{nullptr, VideoSitePicture(*shown.frame, *size)};
+  return Picture{shown.frame, {}};
+}
 }  // namespace
 
 int RecordedFrameCount(const Options& o) {
   if (RecordingKindFor(o.record)->one_frame) return 1;
+  if (o.fps) return int(lround((o.to ? *o.to - o.from.value_or(0) : o.seconds) * *o.fps));
   if (o.to) return FrameAt(*o.to) - FrameAt(o.from.value_or(0));
   return int(lround(o.seconds * kFramesPerSecond));
 }
 
+int64_t OutputFramesBefore(pc::Time since_start, int fps) {
+  // k/fps s < since_start, in the clock's whole units: k * units < since_start * fps.
+  const __int128 scaled = __int128(since_start) * fps;
+  return int64_t((scaled + pc::kUnitsPerSecond - 1) / pc::kUnitsPerSecond);
+}
+
+int IntroFrameOf(int64_t output_frame, int fps) {
+  return int(__int128(output_frame) * pc::kUnitsPerSecond / (__int128(fps) * pc::kFrameTime));
+}
+
 namespace {
 int RecordWatched(const Options& o) {
-  const int width = o.beam_view ? kBeamViewWidth : kPictureWidth * o.scale;
-  const int height = o.beam_view ? kBeamViewHeight : kPictureHeight * o.scale;
+  int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
+  if (o.beam_view) width = kBeamViewWidth, height = kBeamViewHeight;
+  if (o.size) width = o.size->width, height = o.size->height;
   std::unique_ptr<Recording> recording = RecordingKindFor(o.record)->make(o, width, height);
   // With no --from, the recording starts at the first frame that shows the
   // picture, and --to still says where it ends.
   const bool from_picture = !o.from;
   int first = FrameAt(o.from.value_or(0));
   int wanted = RecordedFrameCount(o);
-  int last = first + wanted - 1;
+  // The intro frame that the last output frame shows.
+  auto last_of = [&] { return first + (o.fps ? IntroFrameOf(wanted - 1, *o.fps) : wanted - 1); };
+  int last = last_of();
 
   SessionConfig config = SessionFor(o);
   const bool recording_ends_intro = !o.frames && !o.key_at;
-  Session session(config);
+  // The beam view reads every frame's activity, recorded or not.
+  RecorderFrontEnd front_end(o.beam_view);
+  Viewer viewer(config, front_end);
   std::string error = recording->Open();
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;
   }
-  // The picture a recorded frame becomes, the same for every kind of recording:
-  // the frame as the beam drew it, or the beam view, which reads every frame's
-  // activity, recorded or not.
-  std::optional<BeamWatch> beam;
-  BeamFrame activity;
-  if (o.beam_view) {
-    beam.emplace(session.machine());
-    session.on_display = [&](const pc::Frame& frame) { activity = beam->Take(frame); };
-  }
-  auto picture = [&](const pc::Frame& frame) {
-    return beam ? Picture{nullptr, BeamViewRgb(frame, activity)} : Picture{&frame, {}};
-  };
   int recorded = 0, held = 0, last_shown = 0;
-  bool key_pressed = false;
+  pc::Time first_start = 0;
   Progress progress;
-  // A processor too slow for the intro skips frame numbers: for each, the
-  // recording holds the frame before it, as the screen did, so that it keeps its
-  // time and ends where it was asked to.
-  std::optional<pc::Frame> before;
-  BeamFrame activity_before;
-  auto add = [&](int number, const Picture& p) {
-    error = recording->Add(recorded, number, p);
-    if (!error.empty()) throw WriteFailed{};
-    ++recorded;
-    progress.Update(recorded, wanted);
-  };
-  session.on_frame = [&](int number, const pc::Frame& frame) {
+  front_end.on_frame = [&](int number, const pc::Frame& frame) {
     StopIfInterrupted();
     last_shown = number;
-    if (from_picture && recorded == 0 && !ShowsPicture(frame)) return;
     if (from_picture && recorded == 0) {
+      if (!ShowsPicture(frame)) return;
       first = number;
-      if (o.to) wanted = std::max(0, FrameAt(*o.to) - first);
+      if (o.to) wanted = std::max(0, o.fps ? int(lround((*o.to - SecondsAt(first)) * *o.fps))
+                                           : FrameAt(*o.to) - first);
       if (wanted == 0) throw PictureAfterTheEnd{first};
-      last = first + wanted - 1;
+      last = last_of();
     }
-    for (; before && first + recorded < std::min(number, last + 1); ++held)
-      add(first + recorded, beam ? Picture{nullptr, BeamViewRgb(*before, activity_before)} : Picture{&*before, {}});
-    if (number >= first && number <= last) add(number, picture(frame));
-    before = frame;
-    if (beam) activity_before = activity;
-    if (recorded < wanted || key_pressed) return;
+    if (!error.empty() || number < first || recorded == wanted) return;
+    if (recorded == 0) first_start = frame.start;
+    // The output frames that fall while this frame is on the screen: one each at
+    // the intro's own rate, none, one or more at another. A processor too slow
+    // for the intro skips frame numbers: at the intro's rate the frame after
+    // each gap stands in for the frames skipped, so that the recording keeps its
+    // time and ends where asked.
+    const pc::Time until_end = frame.start + pc::kFrameTime - first_start;
+    const int64_t until = o.fps ? OutputFramesBefore(until_end, *o.fps) : until_end / pc::kFrameTime;
+    if (until <= recorded) return;
+    if (!o.fps) held += int(std::min<int64_t>(until, wanted) - recorded - 1);
+    const Picture shown = RecordedPicture(viewer.PictureOf(frame), o.size);
+    for (; recorded < std::min<int64_t>(until, wanted); ++recorded) {
+      // A folder's files are named after the frames' times at the intro's rate.
+      error = recording->Add(recorded, o.fps ? number : first + recorded, shown);
+      if (!error.empty()) throw WriteFailed{};
+      progress.Update(recorded + 1, wanted);
+    }
+    if (recorded < wanted) return;
     // The recording is whole: the intro ends here, or, with a key of its own
     // still to come, the run does.
     if (!recording_ends_intro) throw RecordingWhole{};
-    session.machine().keyboard.Press(session.machine().now(), config.key_code, config.hold);
-    key_pressed = true;
+    viewer.session().PressKey(config.key_code, config.hold);
   };
   int code = 0;
   try {
     try {
-      code = session.Run();
+      code = viewer.Run();
     } catch (const RecordingWhole&) {
     }
     if (error.empty() && recorded == wanted) error = recording->Finish();
@@ -188,7 +220,7 @@ int RecordWatched(const Options& o) {
   if (recorded < wanted && code != 0 && recorded == 0) {
     // The intro did not start (an unfit machine, too little memory): its own
     // words and exit code, as on a PC.
-    PrintTextScreen(session.TextScreen());
+    PrintTextScreen(viewer.session().TextScreen());
     return code;
   }
   if (recorded < wanted) {
@@ -197,7 +229,7 @@ int RecordWatched(const Options& o) {
     return kPlayerFailure;
   }
   const std::string holds =
-      held ? "; " + std::to_string(held) + " of them hold the frame before for frames that the processor skipped" : "";
+      held ? "; " + std::to_string(held) + " of them stand in for frames that the processor skipped" : "";
   fprintf(stderr, "dotwave: recorded %s of %s in %.2f s, %.0f a second%s\n", Frames(recorded).c_str(),
           o.record.c_str(), took, PerSecond(recorded, took), holds.c_str());
   return code;

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,3 +48,15 @@ struct RecordingKind {
 
 // The kind a name is recorded as, or nullptr.
 const RecordingKind* RecordingKindFor(const std::string& name);
+
+// The sizes that --size names: the common 16:9 sizes of video sites.
+std::span<const VideoSiteSize> VideoSiteSizes();
+// Where the 4:3 picture lies in a frame of a video site's size: each of the
+// intro's 200 rows the same whole number of lines high, as many as fit, and the
+// picture centred on black, bars at its sides (pillarboxed) and above and below.
+struct PictureRect {
+  int x, y, width, height;
+};
+PictureRect PictureRectIn(const VideoSiteSize& size);
+// The frame at that size, as 8-bit RGB.
+std::vector<uint8_t> VideoSitePicture(const pc::Frame& frame, const VideoSiteSize& size);

@@ -31,8 +31,10 @@ const char* ContainerOf(const std::string& path) {
 bool IsVideoFile(const std::string& path) { return ContainerOf(path) != nullptr; }
 
 std::unique_ptr<Recording> MakeVideoRecording(const Options& options, int width, int height) {
-  return std::make_unique<VideoWriter>(options.record, width, height, pc::kFrameTime, pc::kUnitsPerSecond,
-                                       options.lossless);
+  // A frame lasts as long as the intro's, or 1/fps s.
+  const int64_t frame_time = options.fps ? 1 : pc::kFrameTime;
+  const int64_t time_unit = options.fps ? *options.fps : pc::kUnitsPerSecond;
+  return std::make_unique<VideoWriter>(options.record, width, height, frame_time, time_unit, options.lossless);
 }
 
 VideoWriter::VideoWriter(const std::string& path, int width, int height, int64_t frame_time, int64_t time_unit,

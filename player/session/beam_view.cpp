@@ -80,8 +80,7 @@ void DrawBeam(RgbCanvas canvas, const pc::Frame& frame, const BeamFrame& a) {
     }
   }
   if (a.beam_at) {
-    pc::Time into = *a.beam_at - a.start;
-    int line = int(into / pc::kLineTime), dot = int(into % pc::kLineTime / pc::kVgaDot);
+    auto [line, dot] = BeamPositionAt(*a.beam_at - a.start);
     canvas.Fill(kBeamPictureX + dot - kBeamArm, kBeamPictureY + line, 2 * kBeamArm + 1, 1, kBeam);
     canvas.Fill(kBeamPictureX + dot, kBeamPictureY + line - kBeamArm, 1, 2 * kBeamArm + 1, kBeam);
   }
@@ -98,7 +97,8 @@ void DrawStrips(RgbCanvas canvas, const BeamFrame& a) {
     if (Reached(a, LineDrawn(a, line)))
       canvas.Fill(kColourStripX, line, kStripWidth, 1, Wide(a.colour_one[line].data()));
     canvas.Fill(kMarkStripX, line, kStripWidth, 1, kStripGround);
-    for (int column = 0; column < kStripWidth; ++column) {
+    // A frame that ended before the watch began has no activity to show.
+    for (int column = 0; column < kStripWidth && !a.spans.empty(); ++column) {
       // The moment under the column's centre.
       pc::Time t = LineStart(a, line) + (2 * column + 1) * pc::kLineTime / (2 * kStripWidth);
       if (!Reached(a, t)) break;
@@ -151,14 +151,17 @@ void DrawFigures(RgbCanvas canvas, const BeamFrame& a) {
   int n = snprintf(text, sizeof text, "busy %.1f%%   pass %s   frames skipped %d", 100 * a.busy_share, pass,
                    a.frames_skipped);
   if (a.beam_at) {
-    pc::Time into = *a.beam_at - a.start;
-    snprintf(text + n, sizeof text - size_t(n), "   beam at line %d dot %d", int(into / pc::kLineTime),
-             int(into % pc::kLineTime / pc::kVgaDot));
+    BeamPosition beam = BeamPositionAt(*a.beam_at - a.start);
+    snprintf(text + n, sizeof text - size_t(n), "   beam at line %d dot %d", beam.line, beam.dot);
   }
   DrawText(canvas, kBeamPictureX + 4, kFiguresY, text, kText, kTextScale);
 }
 
 }  // namespace
+
+BeamPosition BeamPositionAt(pc::Time into_frame) {
+  return {int(into_frame / pc::kLineTime), int(into_frame % pc::kLineTime / pc::kVgaDot)};
+}
 
 std::array<uint8_t, 3> ActivityColour(BeamActivity activity) { return kActivityColours[int(activity)]; }
 std::array<uint8_t, 3> MarkColour(BeamMark::Kind kind) { return kMarkColours[kind]; }
@@ -286,22 +289,6 @@ BeamFrame BeamWatch::Peek(const pc::Frame& frame_so_far, pc::Time now) const {
   BeamFrame a = Read(frame_so_far, now, copy);
   a.beam_at = now;
   return a;
-}
-
-pc::Time NextLineStart(const pc::Machine& machine, std::optional<pc::Time> last_stop) {
-  // From where the last step meant to stop, so that steps keep to the lines'
-  // starts however the primitives cut the time.
-  pc::Time start = machine.vga.frame_so_far().start;
-  pc::Time from = last_stop ? *last_stop : machine.now();
-  return start + ((from - start) / pc::kLineTime + 1) * pc::kLineTime;
-}
-
-std::string BeamPlace(const pc::Machine& machine, int frame_number) {
-  pc::Time into = machine.now() - machine.vga.frame_so_far().start;
-  char where[80];
-  snprintf(where, sizeof where, "in frame %d at line %d, dot %d", frame_number, int(into / pc::kLineTime),
-           int(into % pc::kLineTime / pc::kVgaDot));
-  return where;
 }
 
 std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activity) {

@@ -57,6 +57,7 @@ struct BeamMark {
 struct BeamFrame {
   pc::Time start = 0;
   // What the processor did from each moment on, in time order; the first at start.
+  // None for a frame that ended before the watch began.
   std::vector<std::pair<pc::Time, BeamActivity>> spans;
   std::vector<BeamMark> marks;
   // Colour 1 of the DAC on each line, as the beam finished the line's visible part
@@ -101,11 +102,11 @@ class BeamWatch {
   State state_;
 };
 
-// Single steps by scanline: where the next step stops (the start of the line
-// after the last stop, or after now), and the place the beam stands at now, as
-// "in frame N at line L, dot D" for the frame under way, numbered N.
-pc::Time NextLineStart(const pc::Machine& machine, std::optional<pc::Time> last_stop);
-std::string BeamPlace(const pc::Machine& machine, int frame_number);
+// Where the beam stands a time into its frame: on which line, at which dot.
+struct BeamPosition {
+  int line, dot;
+};
+BeamPosition BeamPositionAt(pc::Time into_frame);
 
 // The view as 8-bit RGB, kBeamViewWidth x kBeamViewHeight.
 std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activity);

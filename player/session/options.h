@@ -24,6 +24,12 @@ struct FrameFile {
 
 enum class Pacing { kExact, kSmooth };
 
+// A frame size that video sites offer (--size), by its name ("1080p").
+struct VideoSiteSize {
+  const char* name;
+  int width, height;
+};
+
 // Where a run that must end by itself (headless, and the tests') presses the key
 // when no --frames or --key-at says: at this frame, five seconds in.
 constexpr int kDefaultFrames = 350;
@@ -54,6 +60,8 @@ struct Options {
   std::optional<double> to;
   double seconds = 10;
   bool lossless = false;  // a video that keeps every pixel exactly
+  std::optional<int> fps;  // output frames a second (--fps); default: the intro's own frames
+  const VideoSiteSize* size = nullptr;  // --size; default: the picture at --scale
   // The options as given, by their long names, for the checks of what goes together.
   std::vector<std::string> given;
 };

@@ -37,7 +37,7 @@ Session::Session(SessionConfig config) : config_(config), machine_(config.machin
     // The frame that begins now gets the next number: press the key at its start,
     // or at the start of the first frame after it when a slow processor skips it.
     if (config_.frames && !key_pressed_ && frame_phases_ > last_numbered_ && frame_phases_ >= *config_.frames) {
-      machine_.keyboard.Press(machine_.now(), config_.key_code, config_.hold);
+      PressKey(config_.key_code, config_.hold);
       key_pressed_ = true;
     }
   });
@@ -72,6 +72,19 @@ std::optional<int> FrameOnScreenAt(SessionConfig config, pc::Time moment) {
   if (moment < *first) return 0;
   return int((moment - *first) / pc::kFrameTime) + 1;
 }
+
+void Session::PressKey(uint16_t code, bool hold) { machine_.keyboard.Press(machine_.now(), code, hold); }
+
+void Session::ReleaseKey() { machine_.keyboard.Release(); }
+
+const pc::Frame& Session::FrameSoFar() {
+  machine_.vga.CatchUp(machine_.now());
+  return machine_.vga.frame_so_far();
+}
+
+int Session::LinesDrawn() const { return machine_.vga.lines_drawn(); }
+
+void Session::StopAt(pc::Time at, std::function<void()> stop) { machine_.SetAlarm(at, std::move(stop)); }
 
 std::vector<std::string> Session::TextScreen() const {
   std::vector<std::string> rows;

@@ -1,6 +1,8 @@
 // One run of the intro on the simulated PC, as the player and the tests see it:
 // frames numbered from the intro's frame phases, a key pressed at the start of a
-// chosen frame, and the text screen afterwards.
+// chosen frame, and the text screen afterwards. Front ends reach the simulated PC
+// only through the session's few verbs (press and let go of a key, the frame so
+// far, run to a moment, the text screen); its devices stay its own.
 #pragma once
 #include <stdint.h>
 
@@ -34,13 +36,28 @@ class Session {
   // Runs the intro to its end; returns its exit code.
   int Run();
 
-  pc::Machine& machine() { return machine_; }
-  int frame_phases() const { return frame_phases_; }
+  // The simulated time now: while the run stands still for a front end, the
+  // moment it stands at.
+  pc::Time now() const { return machine_.now(); }
+  // A key goes down now, and with hold stays down, repeating, until ReleaseKey.
+  void PressKey(uint16_t code, bool hold);
+  void ReleaseKey();
+  // The frame under way, drawn up to now: its first LinesDrawn() lines (at a
+  // frame's end, the frame just ended, whole).
+  const pc::Frame& FrameSoFar();
+  int LinesDrawn() const;
+  // Runs to a moment: stop is called once, then (within one primitive of it), for
+  // whoever stops the run there; a later call replaces an earlier one.
+  void StopAt(pc::Time at, std::function<void()> stop);
   // The 80x25 text screen, rows with trailing blanks removed, trailing empty rows
   // left out.
   std::vector<std::string> TextScreen() const;
   // The text screen's cells as video memory holds them: character and attribute.
   const uint8_t* TextCells() const { return machine_.memory.At(kTextSegment); }
+
+  // The simulated PC itself, for the session's room (the beam watch) and the tests.
+  pc::Machine& machine() { return machine_; }
+  int frame_phases() const { return frame_phases_; }
 
  private:
   SessionConfig config_;

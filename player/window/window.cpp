@@ -8,17 +8,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "assets/icon.h"
-#include "machine/hardware.h"
 #include "player/picture/frame_images.h"
-#include "player/session/beam_view.h"
 #include "player/session/frame_timing.h"
-#include "player/session/session.h"
+#include "player/session/viewer.h"
 #include "player/text/text_screen.h"
 #include "player/window/keys.h"
 #include "player/window/screenshot.h"
@@ -50,60 +48,6 @@ bool HandlePlayerKey(const SDL_Keysym& key, WindowScreen& screen, const Shown& s
   }
 }
 
-// What the viewer does between two frames: keys go to the intro as they go down and
-// up, closing the window ends the intro like a key, and the player's own keys
-// stay with the player.
-class WindowInput {
- public:
-  // Pause and single step, on keys the player keeps: the pause key pauses and goes
-  // on; a step key pauses, and then shows one frame or one scanline more (held
-  // down, they repeat).
-  enum class Step { kNone, kFrame, kLine };
-
-  WindowInput(pc::Machine& machine, WindowScreen& screen) : machine_(machine), screen_(screen) {}
-  bool paused() const { return paused_; }
-  // Whether the viewer closed the window.
-  bool closed() const { return closed_; }
-  Step TakeStep() { return std::exchange(step_, Step::kNone); }
-  // Handles every event waiting; shown is what a screenshot saves.
-  void HandleEvents(const Shown& shown) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT && !closed_) {
-        machine_.keyboard.Press(machine_.now(), kEscKey, false);
-        closed_ = true;
-        paused_ = false;
-      } else if (e.type == SDL_KEYDOWN) {
-        PlayerAction action = PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod);
-        bool step = action == PlayerAction::kStepFrame || action == PlayerAction::kStepLine;
-        if (step && (!e.key.repeat || paused_)) {
-          // While the intro runs, a step key only pauses it.
-          if (paused_) step_ = action == PlayerAction::kStepFrame ? Step::kFrame : Step::kLine;
-          paused_ = true;
-        } else if (e.key.repeat) {
-          continue;
-        } else if (action == PlayerAction::kPause) {
-          paused_ = !paused_;
-        } else if (!HandlePlayerKey(e.key.keysym, screen_, shown) && !step) {
-          if (auto code = BiosKeyFor(e.key.keysym.sym)) {
-            machine_.keyboard.Press(machine_.now(), *code, true);
-            paused_ = false;  // the intro has a key to see
-          }
-        }
-      } else if (e.type == SDL_KEYUP) {
-        machine_.keyboard.Release();
-      }
-    }
-  }
-
- private:
-  pc::Machine& machine_;
-  WindowScreen& screen_;
-  bool closed_ = false;
-  bool paused_ = false;
-  Step step_ = Step::kNone;
-};
-
 // How long a window that waits for the viewer (paused, or showing the text screen
 // after the intro) sleeps between looks at its events. A sleep, not SDL's wait:
 // SDL wakes its wait with an event sent to the window on a second connection to
@@ -134,6 +78,96 @@ void ShowTextScreenUntilKey(WindowScreen& screen, const std::vector<uint8_t>& im
     if (e.type == SDL_KEYDOWN || e.type == SDL_WINDOWEVENT) screen.PresentText(image);
   }
 }
+
+// The viewer's own keys among the player's.
+std::optional<ViewerCommand> ViewerCommandFor(PlayerAction action) {
+  switch (action) {
+    case PlayerAction::kPause: return ViewerCommand::kPause;
+    case PlayerAction::kStepFrame: return ViewerCommand::kStepFrame;
+    case PlayerAction::kStepLine: return ViewerCommand::kStepLine;
+    default: return std::nullopt;
+  }
+}
+
+// The window as the viewer's front end: it paces the frames by the host's clock,
+// hands on its events (keys go to the intro as they go down and up, closing the
+// window ends the intro like a key, the player's own keys stay with the player),
+// and says in its title where the run is paused.
+class WindowFrontEnd final : public ViewerFrontEnd {
+ public:
+  WindowFrontEnd(SDL_Window* window, WindowScreen& screen, WindowPacer& pacer, bool beam_view)
+      : window_(window), screen_(screen), pacer_(pacer), beam_view_(beam_view) {}
+
+  bool BeamViewWanted() const override { return beam_view_; }
+  bool WaitForFrame(Viewer& viewer, pc::Time end) override {
+    HandleEvents(viewer);
+    return pacer_.WaitForFrame(end);
+  }
+  // Paused, the window looks at its events every so often, and draws the paused
+  // picture again meanwhile.
+  void WaitWhilePaused(Viewer& viewer) override {
+    SDL_Delay(kViewerWaitMilliseconds);
+    HandleEvents(viewer);
+    if (paused_picture_) Present(*paused_picture_);
+  }
+  void Show(ViewerPicture picture) override {
+    Present(picture);
+    if (paused_since_) paused_picture_ = std::move(picture);
+  }
+  void ShowPause(const std::string& where) override {
+    if (!where.empty()) {
+      paused_since_ = std::chrono::steady_clock::now();
+      SDL_SetWindowTitle(window_, ("dotwave: paused " + where).c_str());
+      return;
+    }
+    SDL_SetWindowTitle(window_, "dotwave");
+    pacer_.Delay(std::chrono::steady_clock::now() - *paused_since_);
+    paused_since_.reset();
+    paused_picture_.reset();
+  }
+
+ private:
+  // A frame in text mode shows the text screen; any other the frame, or its beam
+  // view.
+  void Present(const ViewerPicture& picture) {
+    if (picture.frame && !picture.frame->graphics) {
+      text_ = TextScreenImage(picture.text_cells);
+      screen_.PresentText(*text_);
+      return;
+    }
+    text_.reset();
+    if (!picture.beam_view.empty()) screen_.PresentPicture(picture.beam_view, kBeamViewWidth, kBeamViewHeight);
+    else screen_.Present(picture.frame);
+  }
+
+  void HandleEvents(Viewer& viewer) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) {
+        viewer.Close();
+      } else if (e.type == SDL_KEYDOWN) {
+        const PlayerAction action = PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod);
+        if (std::optional<ViewerCommand> command = ViewerCommandFor(action)) {
+          viewer.Take(*command, e.key.repeat);
+        } else if (!e.key.repeat &&
+                   !HandlePlayerKey(e.key.keysym, screen_, Shown{viewer.last_picture(), text_ ? &*text_ : nullptr})) {
+          if (std::optional<uint16_t> code = BiosKeyFor(e.key.keysym.sym)) viewer.PressKey(*code, true);
+        }
+      } else if (e.type == SDL_KEYUP) {
+        viewer.ReleaseKey();
+      }
+    }
+  }
+
+  SDL_Window* window_;
+  WindowScreen& screen_;
+  WindowPacer& pacer_;
+  const bool beam_view_;
+  // The text screen while it is shown, for a screenshot.
+  std::optional<std::vector<uint8_t>> text_;
+  std::optional<std::chrono::steady_clock::time_point> paused_since_;
+  std::optional<ViewerPicture> paused_picture_;
+};
 
 // The program's icon on the window's title bar and in the task list.
 void SetWindowIcon(SDL_Window* window) {
@@ -173,36 +207,10 @@ bool OpenDisplay(std::string& why) {
   return true;
 }
 
-}  // namespace
-
-WindowSize FitWindow(int width, int height, int usable_width, int usable_height) {
-  WindowSize size{width, height, false};
-  if (size.width <= usable_width && size.height <= usable_height) return size;
-  size.clamped = true;
-  size.width = std::min(usable_width, usable_height * width / height);
-  size.height = size.width * height / width;
-  return size;
-}
-
-std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh) {
-  const char* exact = "; pacing exact instead of smooth";
-  if (refresh_rate == 0) return std::string("the display reports no refresh rate") + exact;
-  if (refresh_rate < kSmoothLowestHz || refresh_rate > kSmoothHighestHz)
-    return "the display refreshes at " + std::to_string(refresh_rate) + " Hz, too far from the intro's " +
-           std::to_string(int(kFramesPerSecond + 0.5)) + exact;
-  if (!waits_for_refresh) return std::string("drawing without a graphics card, which cannot wait for the refresh") + exact;
-  return "";
-}
-
-int RunWindow(const Options& o) {
-  std::string why;
-  if (!OpenDisplay(why)) {
-    fprintf(stderr, "dotwave: no display to open a window on (%s); record the intro instead: dotwave --record dotwave.gif\n",
-            why.c_str());
-    return kPlayerFailure;
-  }
-  // The window opens centred on the first display, and must fit in what its panels
-  // leave free.
+// Opens the window centred on the first display, at the size of the picture
+// asked for or the largest that fits in what the display's panels leave free, and
+// says so when that is smaller; nullptr with SDL's error when it cannot.
+SDL_Window* OpenFittingWindow(const Options& o) {
   SDL_Rect usable{0, 0, kPictureWidth * o.scale, kPictureHeight * o.scale};
   SDL_GetDisplayUsableBounds(0, &usable);
   auto fit = [&](int width, int height) {
@@ -234,8 +242,68 @@ int RunWindow(const Options& o) {
     fprintf(stderr, "dotwave: --scale %d is larger than the display's usable %dx%d; the window opens at %dx%d\n", o.scale,
             usable.w, usable.h, size.width, size.height);
   if (window) SetWindowIcon(window);
-  // Smooth pacing shows one intro frame per refresh, which only looks like the
-  // intro on a display near its 70 Hz (or the common 60); elsewhere it is exact.
+  return window;
+}
+
+// The pacing the window runs at: smooth pacing shows one intro frame per refresh,
+// which only looks like the intro on a display near its 70 Hz (or the common 60)
+// and a screen that waits for the refresh; elsewhere it is exact, and says why.
+Pacing PacingFor(Pacing asked, int refresh_rate, const WindowScreen& screen) {
+  if (asked != Pacing::kSmooth) return asked;
+  const std::string refusal = SmoothPacingRefusal(refresh_rate, screen.waits_for_refresh());
+  if (refusal.empty()) return asked;
+  fprintf(stderr, "dotwave: %s\n", refusal.c_str());
+  return Pacing::kExact;
+}
+
+// The intro in the window: the viewer runs it, with the window as its front end.
+// Returns the intro's exit code, and its text screen at the end.
+int RunIntro(const Options& o, SDL_Window* window, WindowScreen& screen, Pacing pacing,
+             std::vector<std::string>& text_screen) {
+  SessionConfig config = SessionFor(o);
+  // The viewer ends it, unless the command line presses the key: then the run
+  // also closes the window at the intro's end, as a close of the window does.
+  const bool viewer_ends = !o.frames && !o.key_at;
+  if (viewer_ends) config.frames.reset();
+  config.machine.time_limit = kWindowRunLimit;
+  WindowPacer pacer(pacing, SteadyHostClock());
+  WindowFrontEnd front_end(window, screen, pacer, o.beam_view);
+  Viewer viewer(config, front_end);
+  const int code = viewer.Run();
+  text_screen = viewer.session().TextScreen();
+  if (viewer_ends && !viewer.closed()) ShowTextScreenUntilKey(screen, TextScreenImage(viewer.session().TextCells()));
+  return code;
+}
+
+}  // namespace
+
+WindowSize FitWindow(int width, int height, int usable_width, int usable_height) {
+  WindowSize size{width, height, false};
+  if (size.width <= usable_width && size.height <= usable_height) return size;
+  size.clamped = true;
+  size.width = std::min(usable_width, usable_height * width / height);
+  size.height = size.width * height / width;
+  return size;
+}
+
+std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh) {
+  const char* exact = "; pacing exact instead of smooth";
+  if (refresh_rate == 0) return std::string("the display reports no refresh rate") + exact;
+  if (refresh_rate < kSmoothLowestHz || refresh_rate > kSmoothHighestHz)
+    return "the display refreshes at " + std::to_string(refresh_rate) + " Hz, too far from the intro's " +
+           std::to_string(int(kFramesPerSecond + 0.5)) + exact;
+  if (!waits_for_refresh) return std::string("drawing without a graphics card, which cannot wait for the refresh") + exact;
+  return "";
+}
+
+int RunWindow(const Options& o) {
+  std::string why;
+  if (!OpenDisplay(why)) {
+    fprintf(stderr, "dotwave: no display to open a window on (%s); record the intro instead: dotwave --record dotwave.gif\n",
+            why.c_str());
+    return kPlayerFailure;
+  }
+  SDL_Window* window = OpenFittingWindow(o);
   SDL_DisplayMode mode{};
   if (window) SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
   std::optional<WindowScreen> screen;
@@ -248,14 +316,7 @@ int RunWindow(const Options& o) {
     SDL_Quit();
     return kPlayerFailure;
   }
-  Pacing pacing = o.pacing;
-  if (pacing == Pacing::kSmooth) {
-    std::string refusal = SmoothPacingRefusal(mode.refresh_rate, screen->waits_for_refresh());
-    if (!refusal.empty()) {
-      fprintf(stderr, "dotwave: %s\n", refusal.c_str());
-      pacing = Pacing::kExact;
-    }
-  }
+  const Pacing pacing = PacingFor(o.pacing, mode.refresh_rate, *screen);
   // No smaller than the picture at scale 1, set once the renderer has made the
   // window it draws on; on X11 that moves the window by its frame, so it is
   // centred again.
@@ -263,91 +324,8 @@ int RunWindow(const Options& o) {
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   if (o.fullscreen) screen->ToggleFullscreen();
   screen->SetIntegerScale(o.integer_scale);
-  int code = 0;
   std::vector<std::string> text_screen;
-  {
-    SessionConfig config = SessionFor(o);
-    // The viewer ends it, unless the command line presses the key: then the run
-    // also closes the window at the intro's end, as a close of the window does.
-    const bool viewer_ends = !o.frames && !o.key_at;
-    if (viewer_ends) config.frames.reset();
-    config.machine.time_limit = kWindowRunLimit;
-    Session session(config);
-    WindowInput input(session.machine(), *screen);
-    WindowPacer pacer(pacing, SteadyHostClock());
-    // The intro's last picture, and the text screen while it is shown instead.
-    std::optional<pc::Frame> picture;
-    std::optional<std::vector<uint8_t>> text;
-    auto shown_now = [&] { return Shown{picture ? &*picture : nullptr, text ? &*text : nullptr}; };
-    std::optional<BeamWatch> beam;
-    BeamFrame activity;
-    if (o.beam_view) beam.emplace(session.machine());
-    auto present = [&](const pc::Frame* frame, const BeamFrame& a) {
-      if (beam && frame) screen->PresentPicture(BeamViewRgb(*frame, a), kBeamViewWidth, kBeamViewHeight);
-      else screen->Present(frame);
-    };
-    session.on_display = [&](const pc::Frame& frame) {
-      input.HandleEvents(shown_now());
-      BeamFrame taken = beam ? beam->Take(frame) : BeamFrame{};
-      if (frame.graphics) {
-        picture = frame;
-        activity = std::move(taken);
-      }
-      if (!pacer.WaitForFrame(frame.start + pc::kFrameTime)) return;
-      if (frame.graphics) {
-        text.reset();
-        present(&*picture, activity);
-      } else {
-        text = TextScreenImage(session.TextCells());
-        screen->PresentText(*text);
-      }
-    };
-    // Paused, the window shows what show draws and waits for the viewer's keys; a
-    // step lets the run go on to the next frame or scanline, and pauses again there.
-    int shown = 0;
-    std::function<void()> at_scanline;
-    std::optional<pc::Time> beam_target;
-    auto hold = [&](const std::string& where, const std::function<void()>& show) {
-      if (!input.paused()) return;
-      auto began = std::chrono::steady_clock::now();
-      SDL_SetWindowTitle(window, ("dotwave: paused " + where).c_str());
-      for (show(); input.paused(); show()) {
-        SDL_Delay(kViewerWaitMilliseconds);
-        input.HandleEvents(shown_now());
-        WindowInput::Step step = input.TakeStep();
-        if (step == WindowInput::Step::kFrame) break;
-        if (step == WindowInput::Step::kLine) {
-          beam_target = NextLineStart(session.machine(), beam_target);
-          session.machine().SetAlarm(*beam_target, at_scanline);
-          break;
-        }
-      }
-      SDL_SetWindowTitle(window, "dotwave");
-      pacer.Delay(std::chrono::steady_clock::now() - began);
-    };
-    session.on_frame = [&](int number, const pc::Frame&) {
-      shown = number;
-      beam_target.reset();
-      hold("at frame " + std::to_string(number), [&] { present(picture ? &*picture : nullptr, activity); });
-    };
-    at_scanline = [&] {
-      pc::Machine& m = session.machine();
-      m.vga.CatchUp(m.now());
-      const pc::Frame& so_far = m.vga.frame_so_far();
-      hold(BeamPlace(m, shown + 1), [&] {
-        if (beam) {
-          screen->PresentPicture(BeamViewRgb(so_far, beam->Peek(so_far, m.now())), kBeamViewWidth, kBeamViewHeight);
-        } else if (picture) {
-          pc::Frame drawn = DrawnSoFar(*picture, so_far, m.vga.lines_drawn());
-          screen->Present(&drawn);
-        }
-      });
-    };
-    code = session.Run();
-    text_screen = session.TextScreen();
-    if (viewer_ends && !input.closed())
-      ShowTextScreenUntilKey(*screen, TextScreenImage(session.TextCells()));
-  }
+  const int code = RunIntro(o, window, *screen, pacing, text_screen);
   screen.reset();
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -23,6 +23,11 @@
 //                   view; P pauses on a frame that stays, period steps a frame,
 //                   comma a scanline; the button turns the view off; the intro
 //                   sees none of these keys
+//   maker           "Make your own": what is typed goes to its fields, none of it to
+//                   the intro or the page's keys; the intro starts again with each
+//                   change, new credits end it to show them; a character the font
+//                   lacks or a name that is no DOS name shows its checker's line
+//                   beside the field, and nothing else changes
 //   sharing         from a web server on localhost the page asks for nothing but
 //                   itself; it has a description, the project's icon inside it and
 //                   link-preview tags, with the preview picture beside it
@@ -557,7 +562,84 @@ async function checkBeam(o) {
   }
 }
 
-const checks = { play: checkPlay, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+// Frames enough for the intro to have started again after a change, twice over.
+const kFramesForAChange = 10;
+
+// Counts, from now on, the times the canvas's frame number drops: the runs that
+// started again.
+async function countNewRuns(page) {
+  await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    let last = Number(canvas.dataset.frame);
+    window.newRuns = 0;
+    new MutationObserver(() => {
+      const now = Number(canvas.dataset.frame);
+      if (now < last) ++window.newRuns;
+      last = now;
+    }).observe(canvas, { attributes: true, attributeFilter: ['data-frame'] });
+  });
+}
+
+async function typeInto(page, selector, text) {
+  await page.focus(selector);
+  await page.keyboard.type(text);
+}
+
+async function checkMaker(o) {
+  const { browser, page, errors } = await openPage(o);
+  try {
+    await waitForFrame(page, kFirstCompared);
+    await page.click('#make');
+    assert.equal(await page.$eval('#maker', (e) => e.hidden), false);
+    assert.equal(await page.$eval('#make', (e) => e.getAttribute('aria-expanded')), 'true');
+    assert.equal(await page.$eval('#maker-name', (e) => e.value), 'MYINTRO');
+    assert.match(await page.$eval('#maker-letters', (e) => e.textContent), /A-Z/);
+
+    // What is typed goes to the field, the page's own keys among it (P pauses,
+    // period steps): the intro starts again with every letter, and goes on.
+    const before = await shownFrame(page);
+    await typeInto(page, '#maker-text', 'Party.');
+    await waitForNewRun(page, before);
+    assert.deepEqual(await ending(page), { credits: false, picture: true }, 'typing ended the intro');
+    assert.equal(await page.$eval('#screen', (e) => e.dataset.paused ?? ''), '', 'typing paused the intro');
+    assert.equal(await page.$eval('#maker-text-error', (e) => e.textContent), '');
+
+    // A character the font lacks: its line beside the field, and the intro goes
+    // on as it was, not started again.
+    await countNewRuns(page);
+    await typeInto(page, '#maker-text', '~');
+    await page.waitForFunction(() => document.getElementById('maker-text-error').textContent !== '', { timeout: 10000 });
+    assert.match(await page.$eval('#maker-text-error', (e) => e.textContent), /^scroll\.txt:1:7: .*"~"/);
+    assert.equal(await page.$eval('#maker-text', (e) => e.getAttribute('aria-invalid')), 'true');
+    const held = await shownFrame(page);
+    await waitForFrame(page, held + kFramesForAChange);
+    assert.equal(await page.evaluate(() => window.newRuns), 0, 'a text refused started the intro again');
+    await page.keyboard.press('Backspace');
+    await waitForNewRun(page, held + kFramesForAChange);
+    assert.equal(await page.$eval('#maker-text-error', (e) => e.textContent), '');
+
+    // New credits end the intro at once, to show them.
+    await typeInto(page, '#maker-credits', 'Made by Ola N\u00f8rd\nat the party');
+    await waitForCredits(page);
+    await page.waitForFunction(() => /at the party/.test(document.getElementById('credits-text').textContent),
+                               { timeout: 10000 });
+    assert.deepEqual(lines(await page.$eval('#credits-text', (e) => e.textContent)), ['Made by Ola N\u00f8rd', 'at the party']);
+    // The scroll text again: the intro plays again.
+    await typeInto(page, '#maker-text', '!');
+    await page.waitForSelector('#credits', { hidden: true, timeout: 10000 });
+    await waitForFrame(page, kFramesForAChange);
+
+    // A name that is no DOS name is refused, and the last one stays.
+    await page.click('#maker-name', { clickCount: 3 });
+    await page.keyboard.type('---');
+    await page.waitForFunction(() => document.getElementById('maker-name-error').textContent !== '', { timeout: 10000 });
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+const checks = { play: checkPlay, maker: checkMaker, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
                  keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {

@@ -1,0 +1,208 @@
+// The viewer on runs of the intro, through a front end whose viewer acts at chosen
+// moments: pause, frame and scanline steps and where they stop, the step keys
+// held down, a key or a close that ends a pause and the intro, the beam view
+// turned on while paused, and frames that come too late to show.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "machine/hardware.h"
+#include "player/session/viewer.h"
+
+namespace {
+
+// Acts as the script says at the end of frame k (counted as the beam ends them,
+// numbered or not, from 1) and at each look while paused in turn; a script that
+// runs out presses Esc, which ends the intro. Notes what the viewer asks.
+class ScriptedFrontEnd final : public ViewerFrontEnd {
+ public:
+  std::map<int, std::function<void(Viewer&)>> at_frame_end;
+  std::vector<std::function<void(Viewer&)>> while_paused;
+  std::set<int> too_late;
+  bool beam_view = false;
+
+  // What the viewer asked: ShowPause's texts in order, the pictures shown at
+  // frames' ends and while paused, and each numbered frame by the count of
+  // frames ended then.
+  struct Shown {
+    std::string paused;  // where, or empty at a frame's end
+    bool graphics;
+    pc::Time start;  // of the frame shown
+    bool view;
+  };
+  std::vector<std::string> pauses;
+  std::vector<Shown> shown;
+  std::map<int, int> number_at;
+  std::map<int, pc::Time> start_of;  // of each numbered frame
+  int frames_ended = 0;
+
+  bool BeamViewWanted() const override { return beam_view; }
+  bool WaitForFrame(Viewer& viewer, pc::Time) override {
+    ++frames_ended;
+    if (auto action = at_frame_end.find(frames_ended); action != at_frame_end.end()) action->second(viewer);
+    return !too_late.count(frames_ended);
+  }
+  void WaitWhilePaused(Viewer& viewer) override {
+    if (looks_ < while_paused.size()) {
+      while_paused[looks_++](viewer);
+    } else if (!pressed_esc_) {
+      viewer.PressKey(kEscKey, false);
+      pressed_esc_ = true;
+    } else {
+      ADD_FAILURE() << "still paused after a key for the intro";
+      viewer.Take(ViewerCommand::kPause, false);
+    }
+  }
+  void Show(ViewerPicture picture) override {
+    shown.push_back({paused_, picture.frame && picture.frame->graphics, picture.frame ? picture.frame->start : -1,
+                     !picture.beam_view.empty()});
+  }
+  void ShowPause(const std::string& where) override {
+    pauses.push_back(where);
+    paused_ = where;
+  }
+  void FrameEnded(Viewer&, int number, const pc::Frame& frame) override {
+    number_at[frames_ended] = number;
+    start_of[number] = frame.start;
+  }
+
+  std::vector<Shown> ShownWhilePaused() const {
+    std::vector<Shown> paused;
+    for (const Shown& s : shown)
+      if (!s.paused.empty()) paused.push_back(s);
+    return paused;
+  }
+
+ private:
+  size_t looks_ = 0;
+  bool pressed_esc_ = false;
+  std::string paused_;
+};
+
+// Where the script acts: well into the intro's picture.
+constexpr int kActsAt = 40;
+
+// A run that ends by itself (the key at frame kEndsAt) unless the script ends it.
+constexpr int kEndsAt = 80;
+int RunScripted(ScriptedFrontEnd& front_end, bool ends_by_itself = true) {
+  SessionConfig config;
+  if (ends_by_itself) config.frames = kEndsAt;
+  else config.frames.reset();
+  Viewer viewer(config, front_end);
+  return viewer.Run();
+}
+
+auto Do(ViewerCommand command, bool repeated = false) {
+  return [=](Viewer& v) { v.Take(command, repeated); };
+}
+
+TEST(Viewer, PausesAtAFrameAndStepsAFrameOrAScanlineOn) {
+  ScriptedFrontEnd f;
+  f.at_frame_end[kActsAt] = Do(ViewerCommand::kPause);
+  f.while_paused = {Do(ViewerCommand::kStepFrame), Do(ViewerCommand::kStepLine), Do(ViewerCommand::kStepLine),
+                    Do(ViewerCommand::kStepLine), Do(ViewerCommand::kPause)};
+  EXPECT_EQ(RunScripted(f), 0);
+  const int n = f.number_at.at(kActsAt);
+  ASSERT_EQ(f.pauses.size(), 10u);
+  EXPECT_EQ(f.pauses[0], "at frame " + std::to_string(n));
+  EXPECT_EQ(f.pauses[2], "at frame " + std::to_string(n + 1));
+  // A scanline step from a frame's end stops at the next frame's line 1, each
+  // further one a line on, within a primitive of its start.
+  for (int line = 1; line <= 3; ++line)
+    EXPECT_TRUE(std::regex_match(f.pauses[2 * line + 2], std::regex("in frame " + std::to_string(n + 2) + " at line " +
+                                                                     std::to_string(line) + ", dot [0-9]+")))
+        << f.pauses[2 * line + 2];
+  for (size_t i = 1; i < f.pauses.size(); i += 2) EXPECT_EQ(f.pauses[i], "") << "each pause ends before the next";
+  // Each stop shows its picture once: the frame it stopped at, or the one under
+  // way drawn so far.
+  std::vector<ScriptedFrontEnd::Shown> paused = f.ShownWhilePaused();
+  ASSERT_EQ(paused.size(), 5u);
+  EXPECT_EQ(paused[0].start, f.start_of.at(n));
+  EXPECT_EQ(paused[1].start, f.start_of.at(n + 1));
+  for (const auto& s : paused) EXPECT_TRUE(s.graphics && !s.view);
+  EXPECT_EQ(f.number_at.rbegin()->second, kEndsAt - 1) << "the run went on to its own end";
+}
+
+// While the intro runs, a step key only pauses it, and one held down (repeating)
+// does nothing until a pause; a pause key held down pauses only once.
+TEST(Viewer, AStepKeyWhileRunningOnlyPausesAndKeysHeldDownRepeatOnlyWhilePaused) {
+  struct Case {
+    ViewerCommand command;
+    bool repeated;
+    bool pauses;
+  } cases[] = {
+      {ViewerCommand::kStepFrame, false, true}, {ViewerCommand::kStepLine, false, true},
+      {ViewerCommand::kStepFrame, true, false}, {ViewerCommand::kStepLine, true, false},
+      {ViewerCommand::kPause, true, false},     {ViewerCommand::kPause, false, true},
+  };
+  for (const Case& c : cases) {
+    ScriptedFrontEnd f;
+    f.at_frame_end[kActsAt] = Do(c.command, c.repeated);
+    f.while_paused = {[](Viewer&) {}, Do(ViewerCommand::kStepFrame, true), Do(ViewerCommand::kPause)};
+    EXPECT_EQ(RunScripted(f), 0);
+    const std::string which = std::to_string(int(c.command)) + (c.repeated ? " repeated" : "");
+    if (!c.pauses) {
+      EXPECT_TRUE(f.pauses.empty()) << which;
+      continue;
+    }
+    // Paused where it was asked, and stays so until a held step key steps a frame.
+    const int n = f.number_at.at(kActsAt);
+    EXPECT_EQ(f.pauses, (std::vector<std::string>{"at frame " + std::to_string(n), "",
+                                                  "at frame " + std::to_string(n + 1), ""}))
+        << which;
+  }
+}
+
+// A key for the intro ends a pause and reaches the intro, which ends; so does the
+// front end's close, as Esc.
+TEST(Viewer, AKeyOrACloseEndsAPauseAndTheIntro) {
+  for (bool close : {false, true}) {
+    ScriptedFrontEnd f;
+    f.at_frame_end[kActsAt] = Do(ViewerCommand::kPause);
+    bool closed = false;
+    f.while_paused = {[&](Viewer& v) {
+      if (!close) return v.PressKey(*pc::KeyCodeByName("a"), false);
+      v.Close();
+      v.Close();
+      closed = v.closed();
+    }};
+    SessionConfig config;
+    config.frames.reset();
+    Viewer viewer(config, f);
+    EXPECT_EQ(viewer.Run(), 0) << close;
+    EXPECT_EQ(closed, close);
+    const int n = f.number_at.at(kActsAt);
+    EXPECT_EQ(f.pauses, (std::vector<std::string>{"at frame " + std::to_string(n), ""})) << close;
+    EXPECT_LT(f.number_at.rbegin()->second, n + 3) << "the intro ended at the key";
+  }
+}
+
+// The beam view turned on while paused shows at once, and from then on at every
+// frame's end.
+TEST(Viewer, TheBeamViewTurnedOnWhilePausedShowsAtOnce) {
+  ScriptedFrontEnd f;
+  f.at_frame_end[kActsAt] = Do(ViewerCommand::kPause);
+  f.while_paused = {[&](Viewer&) { f.beam_view = true; }, [&](Viewer&) {}, Do(ViewerCommand::kPause)};
+  EXPECT_EQ(RunScripted(f), 0);
+  std::vector<ScriptedFrontEnd::Shown> paused = f.ShownWhilePaused();
+  ASSERT_EQ(paused.size(), 2u) << "shown again when the view came on, not at every look";
+  EXPECT_FALSE(paused[0].view);
+  EXPECT_TRUE(paused[1].view);
+  EXPECT_TRUE(f.shown.back().view);
+}
+
+// A frame that comes too late is not shown; every other is, once.
+TEST(Viewer, AFrameTooLateIsNotShown) {
+  ScriptedFrontEnd f;
+  f.too_late = {kActsAt, kActsAt + 1};
+  EXPECT_EQ(RunScripted(f), 0);
+  EXPECT_EQ(int(f.shown.size()), f.frames_ended - 2);
+  EXPECT_TRUE(f.pauses.empty());
+}
+
+}  // namespace
