@@ -345,6 +345,7 @@ TEST(Recorder, ARecordingEndsTheRunAtItsLastFrame) {
 TEST(Recorder, AFolderThatFailedMidwaySaysWhichFramesItHolds) {
   std::string dir = FreshFolder("gaps");
   constexpr int kWidth = 32, kHeight = 24, kFrames = 40, kBlocked = 5;
+  InterruptWatch watch;  // as a recording runs
   PngFolderWriter writer(dir + "/f/", kWidth, kHeight, false);
   ASSERT_EQ(writer.Open(), "");
   // A folder in the place of one frame's file: that frame cannot take its name.

@@ -215,23 +215,22 @@ std::string CheckOutputFile(const std::string& path) {
 std::string CheckOutputFolder(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
-    // A new folder, one level deep, as mkdir makes it; unless another recording
-    // made it just now, which the checks below then meet.
-    if (mkdir(path.c_str(), kNewFolderMode) == 0) {
-      rmdir(path.c_str());
-      return "";
-    }
-    if (errno != EEXIST || stat(path.c_str(), &st) != 0) return SystemError("cannot make the folder", path);
+    // A new folder, one level deep, as mkdir makes it. Only asked of the folder
+    // above, not tried: another recording into the same new folder, checked at
+    // the same moment, must never meet a folder of this check's.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();  // no last slash
+    std::string above = folder.parent_path().string();
+    if (above.empty()) above = ".";
+    std::string why;
+    if (folder.filename().string().size() > LongestNameBeside(above + "/")) why = strerror(ENAMETOOLONG);
+    else if (access(above.c_str(), W_OK | X_OK) != 0) why = strerror(errno);
+    // Unless another recording made it meanwhile, which the checks below meet.
+    if (stat(path.c_str(), &st) != 0) return why.empty() ? "" : "cannot make the folder " + path + ": " + why;
   }
   if (!S_ISDIR(st.st_mode)) return "cannot record into " + path + ": it is not a folder";
   std::string error = FolderClaimedByAnother(path);
   if (!error.empty()) return error;
   if (FolderHoldsFiles(path, error)) return "the folder " + path + " already holds files; record into a new or empty folder";
   if (!error.empty()) return error;
-  std::string probe = path + "dotwave-probe-XXXXXX";
-  int fd = mkstemp(probe.data());
-  if (fd < 0) return SystemError("cannot write into the folder", path);
-  close(fd);
-  unlink(probe.c_str());
-  return "";
+  return TryWritingInto(path);
 }

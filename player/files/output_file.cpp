@@ -198,6 +198,17 @@ bool FolderHoldsFiles(const std::string& path, std::string& error) {
   return holds;
 }
 
+std::string TryWritingInto(const std::string& folder) {
+  // Under a name that a recording's claim takes for a lock being made, so that a
+  // recording meeting it in the folder does not count it as a file.
+  const std::string probe = folder + kFolderLock + "." + UniquePart();
+  int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) return "cannot write into the folder " + folder + ": " + strerror(errno);
+  close(fd);
+  unlink(probe.c_str());
+  return "";
+}
+
 std::string FolderClaimedByAnother(const std::string& path) {
   const std::string lock = path + kFolderLock;
   int fd = open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

@@ -97,6 +97,9 @@ class ClaimedFolder {
 
 // Whether the folder holds anything but the lock of a recording's claim.
 bool FolderHoldsFiles(const std::string& path, std::string& error);
+// Makes a file in the folder and removes it again: whether the folder takes files.
+// An error text, or an empty string.
+std::string TryWritingInto(const std::string& folder);
 // What a folder that a recording holds now is told of (naming that recording's
 // lock), or an empty string.
 std::string FolderClaimedByAnother(const std::string& path);
