@@ -302,6 +302,8 @@ InterruptWatch::~InterruptWatch() {
 int InterruptWatch::Signal() { return caught_signal; }
 
 void InterruptWatch::Reraise() {
+  // What the program printed goes out first, as at any end.
+  fflush(stdout);
   int s = caught_signal;
   signal(s, SIG_DFL);
   raise(s);
