@@ -78,8 +78,9 @@ int RunHeadless(const Options& o) {
   const std::string skipping =
       shown_count < last_shown ? ", skipping " + std::to_string(last_shown - shown_count) : "";
   if (!skipped.empty())
-    errors.push_back(FramesWere(skipped) + " skipped, so not saved: the processor is too slow for the intro; the run showed " +
-                     showed + skipping);
+    errors.push_back(FramesWere(skipped) +
+                     " skipped, so not saved: the processor is too slow for the intro; the run showed " + showed +
+                     skipping);
   if (!late.empty()) errors.push_back(FramesWere(late) + " not shown, so not saved: the run showed " + showed + skipping);
   for (const std::string& error : errors) fprintf(stderr, "dotwave: %s\n", error.c_str());
   // Every file is whole or cleared away by now: a signal that came (one that the
