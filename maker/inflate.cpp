@@ -25,16 +25,17 @@ constexpr uint16_t kDistanceBase[] = {1,   2,   3,   4,   5,   7,    9,    13,  
 constexpr uint8_t kDistanceExtra[] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // The order in which a dynamic block gives the code lengths' own code lengths.
 constexpr uint8_t kLengthOrder[kLengthCodes] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
-constexpr unsigned kRepeatPrevious = 16, kRepeatZero = 17, kRepeatZeroLong = 18;
+constexpr unsigned kRepeatPrevious = 16, kRepeatZero = 17;  // and 18, a long run of zeros
 
 const char* const kCutShort = "the compressed pixels are cut short";
 std::string Damaged(const char* why) { return std::string("the compressed pixels are damaged (") + why + ")"; }
 
-// A canonical Huffman code as a table indexed by the next kMaxCodeBits bits,
-// read first bit lowest: each entry holds the symbol and its code's length, and
-// 0 where no code starts (an incomplete code's gaps).
+// A canonical Huffman code as a table indexed by the next bits bits (as many as
+// its longest code), read first bit lowest: each entry holds the symbol and its
+// code's length, and 0 where no code starts (an incomplete code's gaps).
 struct HuffmanTable {
   std::vector<uint16_t> entries = std::vector<uint16_t>(size_t(1) << kMaxCodeBits);
+  unsigned bits = 0;
   static constexpr unsigned kLengthBits = 4;
 
   // An error when the lengths describe more codes than fit.
@@ -50,13 +51,15 @@ struct HuffmanTable {
       code = (code + per_length[length - 1]) << 1;
       next[length] = code;
     }
-    std::fill(entries.begin(), entries.end(), 0);
+    for (bits = kMaxCodeBits; bits > 0 && !per_length[bits];) --bits;
+    const unsigned size = 1u << bits;
+    std::fill(entries.begin(), entries.begin() + size, 0);
     for (unsigned s = 0; s < count; ++s) {
       const unsigned length = lengths[s];
       if (!length) continue;
       unsigned code = next[length]++, reversed = 0;
       for (unsigned b = 0; b < length; ++b) reversed |= (code >> b & 1) << (length - 1 - b);
-      for (unsigned at = reversed; at < entries.size(); at += 1u << length)
+      for (unsigned at = reversed; at < size; at += 1u << length)
         entries[at] = uint16_t(s << kLengthBits | length);
     }
     return nullptr;
@@ -111,11 +114,11 @@ class Inflater {
   }
   // The next symbol of code; -1 for bits that start no code, or past the end.
   int Decode(const HuffmanTable& code) {
-    if (bits_ < kMaxCodeBits) Refill();
-    const uint16_t entry = code.entries[buffer_ & ((1u << kMaxCodeBits) - 1)];
+    if (bits_ < code.bits) Refill();
+    const uint16_t entry = code.entries[buffer_ & ((1u << code.bits) - 1)];
     const unsigned length = entry & ((1u << HuffmanTable::kLengthBits) - 1);
     if (!length || length > bits_) {
-      short_ = length > bits_ || (!length && at_ == in_.size() && bits_ < kMaxCodeBits);
+      short_ = length > bits_ || (!length && at_ == in_.size() && bits_ < code.bits);
       return -1;
     }
     buffer_ >>= length;

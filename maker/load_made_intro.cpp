@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "assets/scroll_text_block.h"
@@ -28,9 +27,14 @@ bool ReadIfThere(const fs::path& path, std::string& bytes, std::string& error) {
     error = path.string() + ": not a file";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+  if (size >= 0) {
+    bytes.resize(size_t(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+  }
+  if (size < 0 || !in) {
     error = path.string() + ": cannot be read";
     return false;
   }

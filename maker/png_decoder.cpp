@@ -21,6 +21,7 @@ constexpr uint8_t kCriticalBit = 0x20;  // clear in the first letter of a chunk 
 enum ColourType : uint8_t { kGrey = 0, kTrueColour = 2, kIndexed = 3, kGreyAlpha = 4, kTrueColourAlpha = 6 };
 enum Filter : uint8_t { kFilterNone, kFilterSub, kFilterUp, kFilterAverage, kFilterPaeth };
 constexpr uint16_t kOpaque = 0xFFFF;
+constexpr uint16_t kByteToSample = 0x0101;  // an 8-bit value as 16 bits: FFh as FFFFh
 
 struct Pass {
   uint32_t x, y, dx, dy;
@@ -200,8 +201,8 @@ class Rows {
           if (index * kPaletteEntryBytes >= palette_.size())
             return Damaged("a pixel of palette entry " + std::to_string(index) + " in a palette of " +
                            std::to_string(palette_.size() / kPaletteEntryBytes));
-          for (int c = 0; c < 3; ++c) out[c] = uint16_t(palette_[index * kPaletteEntryBytes + c] * 257);
-          out[3] = uint16_t(alpha_[index] * 257);
+          for (int c = 0; c < 3; ++c) out[c] = uint16_t(palette_[index * kPaletteEntryBytes + c] * kByteToSample);
+          out[3] = uint16_t(alpha_[index] * kByteToSample);
           continue;
         }
         uint32_t s[4] = {};

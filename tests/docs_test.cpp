@@ -1,11 +1,15 @@
 // The docs against what they describe: each picture is what the player records
 // with the command line that its page gives, the same every time, and docs/ holds
 // that one; the README's table of keys names the player's keys; the sizes that
-// docs/performance.md gives are the build's.
+// docs/performance.md gives are the build's; every link between the pages leads to
+// a file, and to a heading of it.
 #include <gtest/gtest.h>
 
+#include <ctype.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -33,6 +37,18 @@ std::string WithThousands(long long n) {
     out += digits[i];
   }
   return out;
+}
+
+// The anchor a Markdown heading gets, as GitHub makes it: small letters, digits,
+// hyphens and underscores kept, spaces made hyphens, the rest left out.
+std::string Anchor(const std::string& heading) {
+  std::string anchor;
+  for (char c : heading) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (isalnum(u) || c == '-' || c == '_') anchor += char(tolower(u));
+    else if (c == ' ') anchor += '-';
+  }
+  return anchor;
 }
 
 // A file's size in bytes, or -1 when it is not there.
@@ -105,4 +121,35 @@ TEST(Docs, ThePerformancePagesSizesAreTheBuilds) {
                          WithThousands(gzipped) + " gzipped by `gzip`, " + WithThousands(gzipped_most) +
                          " by `gzip -9` as `bench/web-page` measures |";
   EXPECT_NE(page.find(html_row), std::string::npos) << "docs/performance.md should give\n" << html_row;
+}
+
+TEST(Docs, EveryLinkBetweenThePagesLeadsToAFileAndItsHeading) {
+  namespace fs = std::filesystem;
+  const fs::path root(SOURCE_DIR);
+  std::vector<fs::path> pages = {root / "README.md", root / "CHANGES.md"};
+  for (const auto& entry : fs::directory_iterator(root / "docs"))
+    if (entry.path().extension() == ".md") pages.push_back(entry.path());
+  const std::regex link(R"(\]\(([^)\s]+)\))");
+  const std::regex heading(R"(^#+ (.*)$)");
+  int links = 0;
+  for (const fs::path& page : pages) {
+    std::string text = Slurp(page.string());
+    for (std::sregex_iterator m(text.begin(), text.end(), link), end; m != end; ++m) {
+      std::string target = (*m)[1];
+      if (target.find("://") != std::string::npos) continue;
+      ++links;
+      std::string file = target.substr(0, target.find('#'));
+      fs::path to = file.empty() ? page : page.parent_path() / file;
+      ASSERT_TRUE(fs::exists(to)) << page.filename() << " links to " << target << ", which is not there";
+      if (target.find('#') == std::string::npos) continue;
+      std::set<std::string> anchors;
+      for (const std::string& line : Lines(Slurp(to.string()))) {
+        std::smatch h;
+        if (std::regex_match(line, h, heading)) anchors.insert(Anchor(h[1]));
+      }
+      EXPECT_TRUE(anchors.count(target.substr(target.find('#') + 1)))
+          << page.filename() << " links to " << target << ", a heading that page does not have";
+    }
+  }
+  EXPECT_GT(links, 20) << "the pages' links were not found";
 }

@@ -98,4 +98,9 @@ TEST(ExampleIntro, IsAMadeIntroAndItsPictureIsTheOneItsProgramDraws) {
   ASSERT_EQ(ReadPng(std::string(BUILD_DIR) + "/example-intro/picture.png", drawn_width, drawn_height, drawn), "");
   EXPECT_EQ(std::tie(width, height), std::tie(drawn_width, drawn_height));
   EXPECT_TRUE(committed == drawn) << "docs/example-intro/make_picture.cpp draws another picture: commit what it draws";
+  // Its background, every step of the picture's way pinned (fitting, luma, the
+  // dither's shares): the same on every machine, and in the web page.
+  uint64_t hash = 0xCBF29CE484222325u;  // FNV-1a
+  for (uint8_t b : *intro.background) hash = (hash ^ b) * 0x100000001B3u;
+  EXPECT_EQ(hash, 7726095519802563957u);
 }

@@ -6,11 +6,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <set>
 
 #include "assets/asset_format.h"
 #include "assets/embedded_assets.h"
+#include "maker/inflate.h"
 #include "maker/picture_background.h"
 #include "maker/png_decoder.h"
 
@@ -90,7 +92,7 @@ Bytes WriteTestPng(uint32_t width, uint32_t height, const Spec& spec, uint32_t s
       return uint16_t(sample_bytes == 2 ? r[2 * c] << 8 | r[2 * c + 1] : r[c]);
     };
     key.gray = sample(0);
-    key.red = sample(0), key.green = sample(1), key.blue = sample(2);
+    if (spec.colour == PNG_COLOR_TYPE_RGB) key.red = sample(0), key.green = sample(1), key.blue = sample(2);
     for (auto& row : rows) std::copy_n(rows[0].begin(), std::max(1, channels * sample_bytes), row.begin());
     png_set_tRNS(png, info, nullptr, 0, &key);
   }
@@ -201,17 +203,27 @@ Bytes HeaderChunk(uint32_t width, uint32_t height, uint8_t depth, uint8_t colour
   for (uint8_t b : {depth, colour, uint8_t(0), uint8_t(0), interlace}) data.push_back(b);
   return Chunk("IHDR", data);
 }
-Bytes Compressed(const Bytes& raw) {
-  uLongf size = compressBound(uLong(raw.size()));
-  Bytes out(size);
-  compress2(out.data(), &size, raw.data(), uLong(raw.size()), 9);
-  out.resize(size);
+// zlib's stream of raw: dynamic or fixed codes at level 9, the fixed ones only
+// with Z_FIXED, stored blocks at level 0.
+Bytes Compressed(const Bytes& raw, int level = 9, int strategy = Z_DEFAULT_STRATEGY) {
+  z_stream z{};
+  deflateInit2(&z, level, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL, strategy);
+  Bytes out(deflateBound(&z, uLong(raw.size())));
+  z.next_in = const_cast<Bytef*>(raw.data());
+  z.avail_in = uInt(raw.size());
+  z.next_out = out.data();
+  z.avail_out = uInt(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
   return out;
 }
 // An 8-bit grey picture from its rows as stored (each with its filter byte).
-Bytes GreyPng(uint32_t width, uint32_t height, const Bytes& stored_rows, const Bytes& extra_chunk = {}) {
+Bytes GreyPng(uint32_t width, uint32_t height, const Bytes& stored_rows, const Bytes& extra_chunk = {}, int level = 9,
+              int strategy = Z_DEFAULT_STRATEGY) {
   Bytes file = kSignature;
-  for (const Bytes& part : {HeaderChunk(width, height, 8, 0), extra_chunk, Chunk("IDAT", Compressed(stored_rows)), Chunk("IEND", {})})
+  for (const Bytes& part : {HeaderChunk(width, height, 8, 0), extra_chunk, Chunk("IDAT", Compressed(stored_rows, level, strategy)),
+                            Chunk("IEND", {})})
     file.insert(file.end(), part.begin(), part.end());
   return file;
 }
@@ -250,6 +262,20 @@ TEST(MadePictureDecoder, ReadsEveryKindOfPngAsLibpngDoes) {
     specs.push_back({PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, filter});
   specs.push_back({PNG_COLOR_TYPE_RGB, 8, true, false, PNG_ALL_FILTERS, 0});
   specs.push_back({PNG_COLOR_TYPE_RGB, 16, false, false, PNG_ALL_FILTERS, 6, Z_FIXED});
+  // zlib's fixed-code and stored blocks, a row of each filter (libpng's own
+  // files have dynamic codes).
+  Bytes rows;
+  for (uint8_t filter = 0; filter <= 4; ++filter) {
+    rows.push_back(filter);
+    for (int x = 0; x < 40; ++x) rows.push_back(uint8_t(x * x * (filter + 3) + 7 * filter));
+  }
+  for (auto [level, strategy] : {std::pair{9, Z_FIXED}, {0, Z_DEFAULT_STRATEGY}}) {
+    const Bytes file = GreyPng(40, 5, rows, {}, level, strategy);
+    uint32_t width = 0, height = 0;
+    KeepingSink sink;
+    ASSERT_EQ(DecodePng(file, sink), "");
+    EXPECT_TRUE(sink.pixels == LibpngPixels(file, width, height)) << "level " << level;
+  }
   uint32_t seed = 1;
   for (const Spec& spec : specs) {
     for (auto [w, h] : {std::pair{37u, 23u}, {1u, 1u}, {3u, 9u}, {300u, 2u}}) {
@@ -281,6 +307,7 @@ TEST(MadePictureDecoder, RefusesAHugeSizeByItsHeaderAlone) {
   const std::pair<std::pair<uint32_t, uint32_t>, std::string> cases[] = {
       {{100000, 100000}, "100000 x 100000 pixels, more than the 64000000 (and 1000000 a side) that are taken"},
       {{8001, 8000}, "8001 x 8000 pixels, more than"},
+      {{5213, 12277}, "5213 x 12277 pixels, more than"},  // 64000001
       {{1000001, 1}, "1000001 x 1 pixels, more than"},
       {{0x7FFFFFFF, 0x7FFFFFFF}, "2147483647 x 2147483647 pixels, more than"},
       {{8000, 8000}, "cut short"},
@@ -311,6 +338,9 @@ TEST(MadePictureDecoder, RefusesWhatIsNoPngOrIsDamaged) {
   Bytes bad_deflate = good;
   bad_deflate[8 + 25 + 8 + 2] = 0xFF;  // the first block header of the IDAT's stream: type 3
   MendCrcs(bad_deflate);
+  Bytes stored_length = GreyPng(4, 2, {0, 1, 2, 3, 4, 2, 9, 9, 9, 9}, {}, 0);
+  stored_length[8 + 25 + 8 + 2 + 1 + 2] ^= 1;  // NLEN, after the zlib header, the block's bits and LEN
+  MendCrcs(stored_length);
   Bytes interlace = good;
   interlace[8 + 8 + 12] = 2;
   MendCrcs(interlace);
@@ -321,6 +351,7 @@ TEST(MadePictureDecoder, RefusesWhatIsNoPngOrIsDamaged) {
       {bad_crc, "damaged (the check sum of its IHDR chunk is wrong)"},
       {bad_adler, "the compressed pixels are damaged (its check sum is wrong)"},
       {bad_deflate, "the compressed pixels are damaged (a block of type 3)"},
+      {stored_length, "the compressed pixels are damaged (a stored block's length)"},
       {interlace, "damaged (an unknown interlace method)"},
       {GreyPng(4, 2, {0, 1, 2, 3, 4, 5, 9, 9, 9, 9}), "damaged (a row with filter type 5)"},
       {GreyPng(4, 2, {0, 1, 2, 3, 4, 0, 9, 9, 9}), "cut short (its pixel data ends early)"},
@@ -387,12 +418,13 @@ TEST(MadePicture, KeepsItsShapeOnTheFourByThreeScreen) {
 namespace {
 
 // A one-colour picture, 8-bit RGBA.
-Bytes Plain(uint32_t width, uint32_t height, uint8_t grey, uint8_t alpha = 255) {
+Bytes Plain(uint32_t width, uint32_t height, uint8_t grey, uint8_t alpha = 255, uint8_t red_only = 0xFF, uint8_t green_only = 0xFF,
+            uint8_t blue_only = 0xFF) {
   Bytes rows;
   for (uint32_t y = 0; y < height; ++y) {
     rows.push_back(0);
     for (uint32_t x = 0; x < width; ++x)
-      for (uint8_t b : {grey, grey, grey, alpha}) rows.push_back(b);
+      for (uint8_t b : {uint8_t(grey & red_only), uint8_t(grey & green_only), uint8_t(grey & blue_only), alpha}) rows.push_back(b);
   }
   Bytes file = kSignature;
   for (const Bytes& part : {HeaderChunk(width, height, 8, 6), Chunk("IDAT", Compressed(rows)), Chunk("IEND", {})})
@@ -405,7 +437,7 @@ std::vector<int> Shown(const Bytes& file) {
   std::vector<uint8_t> block;
   EXPECT_EQ(MakeBackgroundFromPicture(file, "p.png", block), "");
   EXPECT_EQ(block.size(), kBackgroundBytes);
-  if (block.size() != kBackgroundBytes) return {};
+  if (block.size() != kBackgroundBytes) return std::vector<int>(kBackgroundWidth * kBackgroundHeight, -1);
   std::vector<int> shown;
   for (size_t i = kPicturePixelsAt; i < block.size(); ++i) {
     EXPECT_TRUE(block[i] == 0 || (block[i] >= kGradientFirstEntry && block[i] <= kGradientLastEntry)) << int(block[i]);
@@ -434,6 +466,14 @@ TEST(MadePicture, ShowsBrightnessInTheGradientsShadesWithBlackBars) {
   for (unsigned y = 0; y < kBackgroundHeight; ++y) ASSERT_EQ(shown[y * kBackgroundWidth + 7], y < 25 || y >= 175 ? 0 : 63) << y;
   for (int v : Shown(Plain(4, 3, 0))) ASSERT_EQ(v, 0);
   for (int v : Shown(Plain(4, 3, 255, 0))) ASSERT_EQ(v, 0) << "clear shows black";
+  // A colour shows by its luma.
+  const std::pair<Bytes, double> colours[] = {{Plain(64, 48, 255, 255, 0xFF, 0, 0), 0.299 * 63},
+                                              {Plain(64, 48, 255, 255, 0, 0xFF, 0), 0.587 * 63},
+                                              {Plain(64, 48, 255, 255, 0, 0, 0xFF), 0.114 * 63}};
+  for (const auto& [file, wanted] : colours) {
+    shown = Shown(file);
+    EXPECT_NEAR(std::accumulate(shown.begin(), shown.end(), 0.0) / shown.size(), wanted, 0.05);
+  }
   // A grey comes out as the two shades around it, in the right measure.
   for (int grey : {1, 5, 8, 100, 128, 254}) {
     for (int alpha : {255, 128}) {
@@ -482,4 +522,62 @@ TEST(MadePicture, AveragesWhatEachScreenPixelCovers) {
   }
   EXPECT_EQ(used.size(), 63u) << "black and every shade of the gradient";
   EXPECT_FALSE(used.count(1));
+}
+
+namespace {
+
+// A deflate stream written bit by bit, in a zlib frame without its check sum:
+// Huffman codes go first bit highest, other fields lowest.
+class Deflate {
+ public:
+  Deflate() : bytes_{0x78, 0x01} {}
+  Deflate& Field(uint32_t value, int bits) {
+    for (int k = 0; k < bits; ++k) Bit(value >> k & 1);
+    return *this;
+  }
+  Deflate& Code(uint32_t code, int bits) {
+    for (int k = bits - 1; k >= 0; --k) Bit(code >> k & 1);
+    return *this;
+  }
+  // A symbol of the fixed code.
+  Deflate& Fixed(unsigned symbol) {
+    if (symbol < 144) return Code(0x30 + symbol, 8);
+    if (symbol < 256) return Code(0x190 + symbol - 144, 9);
+    if (symbol < 280) return Code(symbol - 256, 7);
+    return Code(0xC0 + symbol - 280, 8);
+  }
+  std::string Inflate() const {
+    return InflateZlib(bytes_, [](const uint8_t*, size_t) { return std::string(); });
+  }
+
+ private:
+  void Bit(unsigned b) {
+    if (bit_ == 0) bytes_.push_back(0);
+    bytes_.back() |= uint8_t(b << bit_);
+    bit_ = (bit_ + 1) % 8;
+  }
+  Bytes bytes_;
+  int bit_ = 0;
+};
+
+}  // namespace
+
+TEST(MadePictureDecoder, RefusesDeflateThatReachesOutsideItsCodes) {
+  auto fixed_block = [] { return Deflate().Field(1, 1).Field(1, 2); };
+  EXPECT_EQ(fixed_block().Fixed('A').Fixed(256).Inflate(), "the compressed pixels are cut short");
+  EXPECT_EQ(fixed_block().Fixed('A').Fixed(257).Code(1, 5).Inflate(),
+            "the compressed pixels are damaged (a copy from before the start)");
+  EXPECT_EQ(fixed_block().Fixed('A').Fixed('B').Fixed(257).Code(1, 5).Fixed(256).Inflate(),
+            "the compressed pixels are cut short");  // a copy from 2 back is fine; the check sum is missing
+  EXPECT_EQ(fixed_block().Fixed('A').Fixed(286).Inflate(), "the compressed pixels are damaged (a length code out of range)");
+  EXPECT_EQ(fixed_block().Fixed('A').Fixed(257).Code(30, 5).Inflate(),
+            "the compressed pixels are damaged (a distance code out of range)");
+  EXPECT_EQ(Deflate().Field(1, 1).Field(3, 2).Inflate(), "the compressed pixels are damaged (a block of type 3)");
+  // Dynamic blocks: too many codes, and code lengths that describe more codes than fit.
+  EXPECT_EQ(Deflate().Field(1, 1).Field(2, 2).Field(30, 5).Field(0, 5).Field(0, 4).Inflate(),
+            "the compressed pixels are damaged (too many codes in a block)");
+  Deflate oversubscribed;
+  oversubscribed.Field(1, 1).Field(2, 2).Field(0, 5).Field(0, 5).Field(0, 4);
+  for (int k = 0; k < 4; ++k) oversubscribed.Field(1, 3);  // four codes of one bit
+  EXPECT_EQ(oversubscribed.Inflate(), "the compressed pixels are damaged (a code with too many symbols)");
 }

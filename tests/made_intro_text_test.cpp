@@ -6,6 +6,7 @@
 
 #include "assets/asset_format.h"
 #include "assets/codepage865.h"
+#include "assets/credits_block.h"
 #include "assets/scroll_text_block.h"
 #include "assets/text_source.h"
 #include "maker/credits_text.h"
@@ -143,6 +144,8 @@ TEST(MadeCredits, RefusesWhatTheTextScreenCannotPrintWithItsPlace) {
   std::vector<std::string> lines;
   ASSERT_EQ(MakeCreditsLines(full_lines, "c.txt", lines), "");
   EXPECT_EQ(lines.size(), kCreditsMaxLines);
+  // The most the checker takes, the credits block holds.
+  EXPECT_EQ(CreditsBlockLines(MakeCreditsBlock(lines)), lines);
   const std::pair<std::string, std::string> cases[] = {
       {full_lines + "\n", "c.txt:24:1: more lines than the 23"},
       {full_lines + "y", "c.txt:24:1: more lines than the 23"},

@@ -3,9 +3,12 @@
 // is refused.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
+#include "maker/dotwave_page.h"
 #include "maker/made_page.h"
 #include "tests/test_support.h"
 
@@ -104,6 +107,21 @@ TEST(MadePage, DataThatIsNoMadeIntroIsRefused) {
       {"the magic alone, no name", DataOf(MakeMadePage(kPage, Named("X"))).substr(0, 28)},
   };
   for (const auto& [what, bad] : cases) EXPECT_THROW(ReadMadeIntroData(bad), std::invalid_argument) << what;
+}
+
+// The page the player carries is the one the build made, with one empty place
+// for a made intro: what dotwave make fills in.
+TEST(MadePage, ThePlayerCarriesTheBuildsPageWithAnEmptyPlaceForAMadeIntro) {
+  std::ifstream in(std::string(BUILD_DIR) + "/web/dotwave.html", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::string built((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_TRUE(DotwavePage() == built);
+  size_t at = built.find(kEmptyElement);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(built.find(kMadeIntroElementStart, at + 1), std::string::npos);
+  MadeIntro made{"PARTY", ScrollBlock("HI"), std::nullopt, std::vector<std::string>{"made"}};
+  std::string page = MakeMadePage(DotwavePage(), made);
+  ExpectSame(*ReadMadeIntroData(DataOf(page)), made);
 }
 
 }  // namespace

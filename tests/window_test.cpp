@@ -4,11 +4,13 @@
 #include <signal.h>
 
 #include <string.h>
+#include <time.h>
 
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -58,6 +60,7 @@ bool ReadXwd(const std::string& path, int& width, int& height, std::vector<uint8
   height = int(field(5));
   if (pixel_bytes < 3) return false;
   size_t pixels = header + colours * 12;
+  if (data.size() < pixels + size_t(height) * bytes_per_line) return false;
   rgb.resize(size_t(width) * height * 3);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -71,11 +74,9 @@ bool ReadXwd(const std::string& path, int& width, int& height, std::vector<uint8
   return true;
 }
 
-
 // Runs dotwave with these arguments on a private 800x600 Xvfb (with a small window
 // manager when asked), and the bash steps once its window shows; the steps may call
 //   shot NAME      the screen into NAME.xwd
-//   fresh NAME     a shot once the window has drawn twice more: a picture of now
 //   geometry NAME  the window's place and size into NAME.txt
 //   cursor NAME    how many pixels of the pointer show, into NAME.cursor
 //   stamp NAME     the milliseconds since dotwave started into NAME.ms (shot does it)
@@ -85,19 +86,30 @@ bool ReadXwd(const std::string& path, int& width, int& height, std::vector<uint8
 //     geometry_is NAME X=0 WIDTH=800...  the window's geometry is that
 //     pointer_is NAME -eq|-gt 0          so many pixels of the pointer show
 //     said TEXT                          dotwave's output holds TEXT
-// and use xdotool on $DISPLAY ($P is dotwave's process). A run still going when the steps end is ended with
-// a key. Returns dotwave's exit code; its output is in out.txt.
+//   look NAME      until the test has seen on the screen what it looks for there
+//                  (SteppedRun, below)
+// and use xdotool on $DISPLAY ($P is dotwave's process). A step that never
+// succeeds stops the steps and the run, and the test fails with what the step saw
+// last. A run still going when the steps end is ended with a key. Returns
+// dotwave's exit code, -1 when the steps stopped; its output is in out.txt.
 int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& args, const std::string& steps,
               const std::string& env = "") {
   RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
   std::ofstream script(dir + "/run.sh");
   // On a busy machine the server, the window manager and the window answer late,
-  // but they answer: a step is waited for, for two minutes at most, and not once
-  // dotwave has ended. What the step saw last stays in its files for the test.
+  // but they answer: a step is waited for, for two minutes at most. Once dotwave
+  // has ended, or the test has (it leaves a file "abandon"), nothing comes.
   script << "cd " << dir << "\n"
-         << "P=\"\"\n"
-         << "await() { for i in $(seq 1 1200); do [ -z \"$P\" ] || kill -0 $P 2>/dev/null || return 1; \"$@\" && return 0; "
-            "sleep 0.1; done; return 1; }\n"
+         << "P=\"\" M=\"\" X=\"\"\n"
+         << "give_up() { echo \"$*\" > failed.txt; exit 1; }\n"
+         << "trap 'kill $P $M $X 2>/dev/null; wait; touch ended' EXIT\n"
+         << "await() { local i seen; for i in $(seq 1 1200); do seen=$(\"$@\" 2>&1) && return 0; "
+            "[ ! -e abandon ] || exit 1; "
+            "[ -z \"$P\" ] || kill -0 $P 2>/dev/null || give_up \"dotwave ended while the steps waited for: $* ($seen)\"; "
+            "sleep 0.1; done; give_up \"the steps waited two minutes for: $* ($seen)\"; }\n"
+         // The test says why when it did not see it.
+         << "look() { touch $1.ready; until [ -e $1.go ]; do [ ! -e $1.missed ] && [ ! -e abandon ] || exit 1; "
+            "kill -0 $P 2>/dev/null || give_up \"dotwave ended while the test looked for $1\"; sleep 0.05; done; }\n"
          // An X server resets when its last client leaves, and closes any client that
          // connects meanwhile: without -noreset, dotwave connecting just as a probe of
          // the steps has left was hung up on (on a busy machine the reset takes long).
@@ -106,39 +118,40 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
          << "await test -s display\n"
          << "export DISPLAY=:$(tr -dc 0-9 < display) SDL_VIDEODRIVER=x11\n"
          << "export XDG_CACHE_HOME=$PWD/cache\n"  // Mesa's shader cache, say: not in the user's home
-         << "await eval 'xdotool getdisplaygeometry >/dev/null 2>&1'\n"
-         << "M=\"\"\n";
+         << "await eval 'xdotool getdisplaygeometry >/dev/null 2>&1'\n";
   if (window_manager)
     script << "evilwm -fn fixed >/dev/null 2>&1 & M=$!\n"
            << "await eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'\n";
-  script << "start=$(date +%s%N)\n"
+  script << "start=$(date +%s%N); echo $start > start.ns\n"
          << env << " " << DotwaveCommand(args) << " > out.txt 2>&1 & P=$!\n"
          << "stamp() { echo $(( ($(date +%s%N) - start) / 1000000 )) > $1.ms; }\n"
          << "shot() { xwd -root -silent > $1.xwd && stamp $1; }\n"
-         << "changed() { shot $1 && ! cmp -s $1.xwd $1.before.xwd; }\n"
-         << "fresh() { shot $1 && for pass in 1 2; do cp $1.xwd $1.before.xwd; await changed $1 || return 1; done; }\n"
          << "geometry() { xdotool search --name dotwave getwindowgeometry --shell > $1.txt; }\n"
-         << "geometry_is() { local name=$1 kv; shift; geometry $name || return 1; "
-            "for kv in \"$@\"; do grep -qx \"$kv\" $name.txt || return 1; done; }\n"
+         << "geometry_is() { local name=$1 kv; shift; geometry $name || { echo no window; return 1; }; "
+            "for kv in \"$@\"; do grep -qx \"$kv\" $name.txt || { echo \"the window is at\" $(cat $name.txt); return 1; }; done; }\n"
          << "cursor() { " << X_CURSOR_PROBE << " > $1.cursor; }\n"
-         << "pointer_is() { cursor $1 && [ \"$(cat $1.cursor)\" $2 $3 ]; }\n"
-         << "said() { grep -q \"$1\" out.txt; }\n"
+         << "pointer_is() { cursor $1 && [ \"$(cat $1.cursor)\" $2 $3 ] && return 0; "
+            "echo \"$(cat $1.cursor) pixels of the pointer show\"; return 1; }\n"
+         << "said() { grep -q \"$1\" out.txt && return 0; echo \"dotwave said:\" $(tail -3 out.txt); return 1; }\n"
          << "press() { timeout 120 xdotool windowfocus --sync $(xdotool search --onlyvisible --name dotwave | head -1) "
             "&& xdotool key \"$@\"; }\n"
-         << "await eval 'xdotool search --onlyvisible --name dotwave >/dev/null 2>&1'\n"
+         // A run that ends by itself may end before its window is seen.
+         << "await eval 'xdotool search --onlyvisible --name dotwave >/dev/null 2>&1 || ! kill -0 $P 2>/dev/null'\n"
          << steps << "\n"
          << "kill -0 $P 2>/dev/null && press Escape\n"
-         << "wait $P; echo $? > code.txt\n"
+         << "wait $P; echo $? > code.txt; P=\"\"\n"
          << "xdotool getdisplaygeometry >/dev/null 2>&1 || echo 'the X server stopped answering' > lost.txt\n"
-         << "grep -q 'no display to open a window on' out.txt && echo 'dotwave could not reach the X server' >> lost.txt\n"
-         << "kill $M $X 2>/dev/null; wait\n";
+         << "grep -q 'no display to open a window on' out.txt && echo 'dotwave could not reach the X server' >> lost.txt\n";
   script.close();
   RunCommand("bash " + dir + "/run.sh");
   // A run that lost its server says so, beside what failed because of it. (The
   // test of the no-display line runs with no server at all.)
   if (RunCommand("test -e " + dir + "/lost.txt").code == 0)
-    ADD_FAILURE() << RunCommand("cat " + dir + "/lost.txt " + dir + "/out.txt " + dir + "/server.log").output;
-  return atoi(RunCommand("cat " + dir + "/code.txt").output.c_str());
+    ADD_FAILURE() << Slurp(dir + "/lost.txt") << Slurp(dir + "/out.txt") << Slurp(dir + "/server.log");
+  std::string failed = Slurp(dir + "/failed.txt");
+  if (!failed.empty()) ADD_FAILURE() << "the steps stopped: " << failed << "dotwave said:\n" << Slurp(dir + "/out.txt");
+  std::string code = Slurp(dir + "/code.txt");
+  return code.empty() ? -1 : atoi(code.c_str());
 }
 
 // A run long enough for every wait of the steps, which end it with a key.
@@ -152,20 +165,24 @@ bool HaveXvfbTools() { return RunCommand("command -v Xvfb && command -v xwd && c
 bool HaveWindowManager() { return RunCommand("command -v evilwm && command -v xprop").code == 0; }
 
 // What xdotool's --shell geometry says: X, Y, WIDTH, HEIGHT.
-std::map<std::string, int> Geometry(const std::string& path) {
+std::map<std::string, int> ParseGeometry(const std::string& text) {
   std::map<std::string, int> geometry;
-  std::istringstream lines(RunCommand("cat " + path).output);
+  std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);)
     if (line.find('=') != std::string::npos) geometry[line.substr(0, line.find('='))] = atoi(line.c_str() + line.find('=') + 1);
   return geometry;
 }
+std::map<std::string, int> Geometry(const std::string& path) { return ParseGeometry(Slurp(path)); }
 
-// The frames a shot NAME can show: from the first that shows the picture to the
-// last that exact pacing can have shown by the time the shot was taken (it never
-// shows a frame before its time; dotwave's clock starts after the stamps' own).
+// The frames a shot can show: from the first that shows the picture to the last
+// that exact pacing can have shown by the time the shot was taken, ms after the
+// start (it never shows a frame before its time; dotwave's clock starts after the
+// stamps' own).
 constexpr int kFirstPicture = 2;
+int LastFrameAt(double ms) { return int(ms / 1000 * kFramesPerSecond) + 2; }
+// The same for the stamp NAME.ms in dir.
 int LastFrameBy(const std::string& dir, const std::string& name) {
-  return int(atof(RunCommand("cat " + dir + "/" + name + ".ms").output.c_str()) / 1000 * kFramesPerSecond) + 2;
+  return LastFrameAt(atof(Slurp(dir + "/" + name + ".ms").c_str()));
 }
 
 // The share of pixels in which a rectangle of the screen agrees with the best of
@@ -195,11 +212,212 @@ double BestMatch(const std::vector<uint8_t>& screen, int screen_width, int x0, i
   return best;
 }
 
-// The same for the frames that shot NAME in dir can show.
-double ShotMatch(const std::string& dir, const std::string& name, const std::vector<uint8_t>& screen, int screen_width,
-                 int x0, int y0, int width, int height, int tolerance = 0) {
-  int last = LastFrameBy(dir, name);
-  return BestMatch(screen, screen_width, x0, y0, width, height, kFirstPicture, last, last + 1, tolerance);
+std::vector<uint8_t> Region(const std::vector<uint8_t>& screen, int screen_width, int x0, int y0, int width,
+                            int height) {
+  std::vector<uint8_t> region;
+  for (int y = y0; y < y0 + height; ++y)
+    region.insert(region.end(), &screen[(size_t(y) * screen_width + x0) * kRgbBytes],
+                  &screen[(size_t(y) * screen_width + x0 + width) * kRgbBytes]);
+  return region;
+}
+
+bool Black(const std::vector<uint8_t>& rgb) {
+  return std::all_of(rgb.begin(), rgb.end(), [](uint8_t c) { return c == 0; });
+}
+
+// A window run (RunOnXvfb) whose steps wait, where they say "look NAME", until
+// the test has seen on the screen what it looks for (ScreenShows). They go on
+// once it has; when it never has, or the test has ended first, the steps stop
+// and the run with them.
+class SteppedRun {
+ public:
+  SteppedRun(const std::string& dir, const std::string& args, const std::string& steps, bool window_manager = false,
+             const std::string& env = "")
+      : dir_(dir) {
+    RunCommand("rm -rf " + dir + " && mkdir -p " + dir);  // no file of a run before
+    run_ = std::thread([=, this] { code_ = RunOnXvfb(dir, window_manager, args, steps, env); });
+  }
+  ~SteppedRun() {
+    if (!run_.joinable()) return;
+    RunCommand("touch " + dir_ + "/abandon");
+    run_.join();
+  }
+  // A shot of the whole screen, as 8-bit RGB, and the milliseconds since dotwave
+  // started, at the end of the shot.
+  struct Shot {
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    double ms = 0;
+  };
+  // What a test looks for in a shot; when it is not there, what is there instead.
+  using Sight = std::function<bool(const Shot& shot, std::ostream& seen)>;
+  // Once the steps come to "look name", shots of the screen (the last in
+  // NAME.xwd) until one shows what is asked; the steps then go on. Fails with
+  // what the last shot showed when none does within two minutes, a bound that
+  // only a run gone wrong meets, or with why the steps stopped first.
+  testing::AssertionResult ScreenShows(const std::string& name, const Sight& sight) {
+    if (!WaitFor(name + ".ready"))
+      return testing::AssertionFailure() << "the steps did not come to look " << name << ": " << Slurp(dir_ + "/failed.txt");
+    const long long start = atoll(Slurp(dir_ + "/start.ns").c_str());
+    std::string seen = "no shot of the screen";
+    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+         std::chrono::steady_clock::now() < give_up && !Exists("ended");) {
+      Shot shot;
+      if (Command("xwd -root -silent > " + name + ".xwd").code == 0 &&
+          ReadXwd(dir_ + "/" + name + ".xwd", shot.width, shot.height, shot.rgb)) {
+        timespec now;
+        clock_gettime(CLOCK_REALTIME, &now);
+        shot.ms = (now.tv_sec * 1e9 + now.tv_nsec - start) / 1e6;
+        std::ostringstream said;
+        if (sight(shot, said)) {
+          RunCommand("touch " + dir_ + "/" + name + ".go");
+          return testing::AssertionSuccess();
+        }
+        seen = said.str();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    RunCommand("touch " + dir_ + "/" + name + ".missed");
+    return testing::AssertionFailure() << "the screen did not show " << name << "; its last shot, " << dir_ << "/"
+                                       << name << ".xwd, showed " << seen << " " << Slurp(dir_ + "/failed.txt");
+  }
+  // Where the window is now, when the shot holds it whole.
+  struct Place {
+    int x, y, width, height;
+  };
+  std::optional<Place> WindowIn(const Shot& shot, std::ostream& seen) {
+    auto g = ParseGeometry(Command("xdotool search --name dotwave getwindowgeometry --shell").output);
+    if (!g.count("X")) {
+      seen << "no window";
+      return std::nullopt;
+    }
+    if (g["X"] < 0 || g["Y"] < 0 || g["X"] + g["WIDTH"] > shot.width || g["Y"] + g["HEIGHT"] > shot.height) {
+      seen << "a window at " << g["X"] << "," << g["Y"] << ", " << g["WIDTH"] << "x" << g["HEIGHT"]
+           << ", not whole on the screen";
+      return std::nullopt;
+    }
+    return Place{g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]};
+  }
+  // The intro's picture, width x height, at the window's top left: a frame that
+  // the run can have shown by the time of the shot agrees with more than share of
+  // its pixels, each component within the tolerance. A screen all but black, as
+  // the set-up line's text screen and the mode change are, is not compared: more
+  // than half of every frame's pixels are lit, and fewer than a twentieth of a
+  // text screen's.
+  Sight IntroPicture(int width, int height, double share, int tolerance = 0) {
+    return [=, this](const Shot& shot, std::ostream& seen) {
+      std::optional<Place> window = WindowIn(shot, seen);
+      if (!window) return false;
+      if (window->width < width || window->height < height) {
+        seen << "a window of " << window->width << "x" << window->height;
+        return false;
+      }
+      int lit = 0;
+      for (int y = window->y; y < window->y + height; ++y)
+        for (int x = window->x; x < window->x + width; ++x) {
+          const uint8_t* p = &shot.rgb[(size_t(y) * shot.width + x) * kRgbBytes];
+          lit += p[0] > tolerance || p[1] > tolerance || p[2] > tolerance;
+        }
+      if (lit * 4 < width * height) {
+        seen << "a window all but black (" << lit << " of " << width * height << " pixels lit)";
+        return false;
+      }
+      int last = LastFrameAt(shot.ms);
+      double match =
+          BestMatch(shot.rgb, shot.width, window->x, window->y, width, height, kFirstPicture, last, last + 1, tolerance);
+      seen << "a picture of which at most " << match << " agrees with one of frames " << kFirstPicture << " to "
+           << last << " (more than " << share << " needed)";
+      return match > share;
+    };
+  }
+  // The picture, width x height, centred on the screen as the window opens with
+  // no window manager.
+  static Sight Centred(const std::vector<uint8_t>& expected, int width, int height) {
+    return [=](const Shot& shot, std::ostream& seen) {
+      if (Region(shot.rgb, shot.width, (shot.width - width) / 2, (shot.height - height) / 2, width, height) == expected)
+        return true;
+      seen << "another picture in the middle of the screen";
+      return false;
+    };
+  }
+  int Code() {
+    if (run_.joinable()) run_.join();
+    return code_;
+  }
+
+ private:
+  bool Exists(const std::string& name) { return RunCommand("test -e " + dir_ + "/" + name).code == 0; }
+  // A command in the run's folder, on its display.
+  CommandResult Command(const std::string& command) {
+    return RunCommand("cd " + dir_ + " && DISPLAY=:$(tr -dc 0-9 < display) " + command);
+  }
+  // Until the steps leave the file name, or the run has ended: each step before
+  // it is bounded, so that this bound only meets a hung step.
+  bool WaitFor(const std::string& name) {
+    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(20);
+         std::chrono::steady_clock::now() < give_up;) {
+      if (Exists(name)) return true;
+      if (Exists("ended")) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  std::string dir_;
+  std::thread run_;
+  int code_ = -1;
+};
+
+// The text screen that a session leaves, as the window shows it at scale 2.
+std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
+  Session session(config);
+  session.Run();
+  return ScaleTextScreen(TextScreenImage(session.TextCells()), 2 * kPictureWidth, 2 * kPictureHeight);
+}
+
+// Bash steps that pause the window; title_is tells whether the window's title
+// holds a text (the window tells its pauses there), for await; step_frame presses
+// period and awaits the title of the next frame.
+constexpr char kPauseFirst[] =
+    "W=$(xdotool search --name dotwave | head -1)\n"
+    "title_is() { local title; title=$(xdotool getwindowname $W) && grep -q \"$1\" <<< \"$title\" && return 0; "
+    "echo \"the title is $title\"; return 1; }\n"
+    "step_frame() { local n=$(xdotool getwindowname $W | sed 's/.*frame //');"
+    " press period; await title_is \"at frame $((n + 1))$\"; }\n"
+    "press period; await title_is 'paused at frame'\n";
+
+// Where the paused runs' key comes: long after the frames they pause on.
+constexpr int kPausedRunFrames = 400;
+
+int TitleFrame(const std::string& path) {
+  std::string title = Slurp(path);
+  size_t at = title.find("at frame ");
+  return at == std::string::npos ? -1 : atoi(title.c_str() + at + strlen("at frame "));
+}
+
+// A picture scaled to width x height as the window scales a picture of its own
+// size: each pixel the one under its centre.
+std::vector<uint8_t> Nearest(const std::vector<uint8_t>& rgb, int w, int h, int width, int height) {
+  std::vector<uint8_t> out(size_t(width) * height * 3);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      memcpy(&out[(size_t(y) * width + x) * 3],
+             &rgb[(size_t((2 * y + 1) * h / (2 * height)) * w + (2 * x + 1) * w / (2 * width)) * 3], 3);
+  return out;
+}
+
+// The hashes of a run's frames scaled to width x height, for frames 1 to last: a
+// picture on the screen is one of them or none.
+size_t Hash(const std::vector<uint8_t>& rgb) {
+  return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(rgb.data()), rgb.size()));
+}
+std::set<size_t> FrameHashes(int last, int width, int height) {
+  std::set<size_t> hashes;
+  SessionConfig config;
+  config.frames = last + 1;
+  Session session(config);
+  session.on_frame = [&](int, const pc::Frame& f) { hashes.insert(Hash(ScaleFrame(f, width, height))); };
+  session.Run();
+  return hashes;
 }
 
 }  // namespace
@@ -207,22 +425,16 @@ double ShotMatch(const std::string& dir, const std::string& name, const std::vec
 TEST(Window, ShowsTheIntroAt4By3) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1" + kUntilTheStepsEnd,
-                      "await geometry_is geometry " + Size(kPictureWidth, kPictureHeight) + "; fresh shot; "
-                      "await eval 'xprop -id $(xdotool search --name dotwave | head -1) -notype 32c _NET_WM_ICON "
-                      "> icon.txt && grep -q = icon.txt'"),
-            0);
-  EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);
-  auto geometry = Geometry(dir + "/geometry.txt");
-  ASSERT_EQ(geometry["WIDTH"], kPictureWidth);
-  ASSERT_EQ(geometry["HEIGHT"], kPictureHeight);
-  int w = 0, h = 0;
-  std::vector<uint8_t> screen;
-  ASSERT_TRUE(ReadXwd(dir + "/shot.xwd", w, h, screen));
-  EXPECT_GT(ShotMatch(dir, "shot", screen, w, geometry["X"], geometry["Y"], kPictureWidth, kPictureHeight), 0.9)
+  SteppedRun run(dir, "--scale 1" + kUntilTheStepsEnd,
+                 "await geometry_is geometry " + Size(kPictureWidth, kPictureHeight) + "; look shot; "
+                 "await eval 'xprop -id $(xdotool search --name dotwave | head -1) -notype 32c _NET_WM_ICON "
+                 "> icon.txt && grep -q = icon.txt'");
+  ASSERT_TRUE(run.ScreenShows("shot", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)))
       << "the window shows a frame of the intro";
+  ASSERT_EQ(run.Code(), 0);
+  EXPECT_NE(Slurp(dir + "/out.txt").find("Parallax are:"), std::string::npos);
   // The icon as the window manager reads it: width, height, then 0xAARRGGBB pixels.
-  std::string icon = RunCommand("cat " + dir + "/icon.txt").output;
+  std::string icon = Slurp(dir + "/icon.txt");
   ASSERT_NE(icon.find('='), std::string::npos) << icon;
   std::istringstream values(icon.substr(icon.find('=') + 1));
   std::vector<uint8_t> rgb;
@@ -236,6 +448,18 @@ TEST(Window, ShowsTheIntroAt4By3) {
   EXPECT_EQ(rgb, std::vector<uint8_t>(kIconPixels, kIconPixels + sizeof kIconPixels));
 }
 
+// --intro: the window plays the made intro, to its own credits.
+TEST(Window, PlaysAMadeIntroToItsOwnCredits) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_made";
+  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1 --frames 70 --intro " + std::string(SOURCE_DIR) + "/docs/example-intro/INVITE",
+                      "await said Fjellvik"),
+            0);
+  std::string out = RunCommand("cat " + dir + "/out.txt").output;
+  EXPECT_NE(out.find("6899 Fjellvik"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Parallax are:"), std::string::npos) << out;
+}
+
 // With no graphics card the window starts with nothing it does not use: no
 // OpenGL renderer made to learn that the processor would emulate it, and none of
 // the video encoders' libraries.
@@ -243,8 +467,10 @@ TEST(Window, WithNoGraphicsCardLoadsNeitherOpenGlNorTheVideoEncoders) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   if (RunCommand("ls /dev/dri/renderD* /dev/nvidiactl").code == 0) GTEST_SKIP() << "this machine has a graphics card";
   std::string dir = testing::TempDir() + "/window_loaded";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1" + kUntilTheStepsEnd, "fresh shot; cat /proc/$P/maps > maps.txt"), 0);
-  std::string maps = RunCommand("cat " + dir + "/maps.txt").output;
+  SteppedRun run(dir, "--scale 1" + kUntilTheStepsEnd, "look shot; cat /proc/$P/maps > maps.txt");
+  ASSERT_TRUE(run.ScreenShows("shot", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)));
+  ASSERT_EQ(run.Code(), 0);
+  std::string maps = Slurp(dir + "/maps.txt");
   EXPECT_NE(maps.find("libSDL2"), std::string::npos) << maps;
   for (const char* library : {"libGL", "libEGL", "libLLVM", "dotwave-video", "libavcodec", "libx264"})
     EXPECT_EQ(maps.find(library), std::string::npos) << library;
@@ -256,22 +482,15 @@ TEST(Window, WithNoGraphicsCardLoadsNeitherOpenGlNorTheVideoEncoders) {
 TEST(Window, ThroughAGraphicsCardShowsTheIntroAt4By3) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_card";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 2" + kUntilTheStepsEnd,
-                      "await geometry_is geometry " + Size(2 * kPictureWidth, 2 * kPictureHeight) + "; fresh shot", "SDL_RENDER_DRIVER=opengl"),
-            0);
-  auto geometry = Geometry(dir + "/geometry.txt");
-  ASSERT_EQ(geometry["WIDTH"], 2 * kPictureWidth);
-  ASSERT_EQ(geometry["HEIGHT"], 2 * kPictureHeight);
-  int w = 0, h = 0;
-  std::vector<uint8_t> screen;
-  ASSERT_TRUE(ReadXwd(dir + "/shot.xwd", w, h, screen));
+  SteppedRun run(dir, "--scale 2" + kUntilTheStepsEnd,
+                 "await geometry_is geometry " + Size(2 * kPictureWidth, 2 * kPictureHeight) + "; look shot", false,
+                 "SDL_RENDER_DRIVER=opengl");
   // Filtering moves a component by a few steps at most where scanlines differ;
   // red and blue swapped, say, would leave well under 96% of the pixels this close.
   constexpr int kFilterTolerance = 8;
-  EXPECT_GT(ShotMatch(dir, "shot", screen, w, geometry["X"], geometry["Y"], 2 * kPictureWidth, 2 * kPictureHeight,
-                      kFilterTolerance),
-            0.96)
+  ASSERT_TRUE(run.ScreenShows("shot", run.IntroPicture(2 * kPictureWidth, 2 * kPictureHeight, 0.96, kFilterTolerance)))
       << "the window shows a frame of the intro";
+  EXPECT_EQ(run.Code(), 0);
 }
 
 // Runs each test with a small window manager (true) and with none (false); skips
@@ -296,10 +515,15 @@ TEST_P(WindowFullscreen, AndBack) {
   std::string steps =
       "W=$(xdotool search --name dotwave | head -1); "
       "xdotool mousemove --window $W 100 100; await pointer_is windowed -gt 0; "
-      "press F11; await geometry_is full " + kWholeScreen + "; fresh full; await pointer_is full -eq 0; "
+      "press F11; await geometry_is full " + kWholeScreen + "; look full; await pointer_is full -eq 0; "
       "press F11; await geometry_is back " + Size(kPictureWidth, kPictureHeight) +
-      "; fresh back; await pointer_is back -gt 0";
-  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1" + kUntilTheStepsEnd, steps), 0);
+      "; look back; await pointer_is back -gt 0";
+  SteppedRun run(dir, "--scale 1" + kUntilTheStepsEnd, steps, wm);
+  ASSERT_TRUE(run.ScreenShows("full", run.IntroPicture(kXvfbWidth, kXvfbHeight, 0.9)))
+      << "the whole screen shows a frame of the intro";
+  ASSERT_TRUE(run.ScreenShows("back", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)))
+      << "the window shows a whole frame again";
+  ASSERT_EQ(run.Code(), 0);
   auto full = Geometry(dir + "/full.txt"), back = Geometry(dir + "/back.txt");
   EXPECT_EQ(full["X"], 0);
   EXPECT_EQ(full["Y"], 0);
@@ -307,15 +531,7 @@ TEST_P(WindowFullscreen, AndBack) {
   EXPECT_EQ(full["HEIGHT"], kXvfbHeight);
   EXPECT_EQ(back["WIDTH"], kPictureWidth);
   EXPECT_EQ(back["HEIGHT"], kPictureHeight);
-  int w = 0, h = 0;
-  std::vector<uint8_t> screen;
-  ASSERT_TRUE(ReadXwd(dir + "/full.xwd", w, h, screen));
-  EXPECT_GT(ShotMatch(dir, "full", screen, w, 0, 0, kXvfbWidth, kXvfbHeight), 0.9)
-      << "the whole screen shows a frame of the intro";
-  ASSERT_TRUE(ReadXwd(dir + "/back.xwd", w, h, screen));
-  EXPECT_GT(ShotMatch(dir, "back", screen, w, back["X"], back["Y"], kPictureWidth, kPictureHeight), 0.9)
-      << "the window shows a whole frame again";
-  auto cursor = [&](const std::string& name) { return atoi(RunCommand("cat " + dir + "/" + name + ".cursor").output.c_str()); };
+  auto cursor = [&](const std::string& name) { return atoi(Slurp(dir + "/" + name + ".cursor").c_str()); };
   EXPECT_GT(cursor("windowed"), 0) << "the pointer shows over the window";
   EXPECT_EQ(cursor("full"), 0) << "the pointer is hidden in fullscreen";
   EXPECT_GT(cursor("back"), 0) << "the pointer shows again";
@@ -324,20 +540,18 @@ TEST_P(WindowFullscreen, AndBack) {
 TEST_P(WindowFullscreen, FromTheStart) {
   const bool wm = GetParam();
   std::string dir = testing::TempDir() + "/window_fullscreen_start_" + (wm ? "wm" : "bare");
-  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 1 --fullscreen" + kUntilTheStepsEnd,
-                      "await geometry_is full " + kWholeScreen + "; xdotool mousemove 400 300; "
-                      "await pointer_is full -eq 0; fresh full"),
-            0);
+  SteppedRun run(dir, "--scale 1 --fullscreen" + kUntilTheStepsEnd,
+                 "await geometry_is full " + kWholeScreen + "; xdotool mousemove 400 300; "
+                 "await pointer_is full -eq 0; look full",
+                 wm);
+  ASSERT_TRUE(run.ScreenShows("full", run.IntroPicture(kXvfbWidth, kXvfbHeight, 0.9)));
+  ASSERT_EQ(run.Code(), 0);
   auto full = Geometry(dir + "/full.txt");
   EXPECT_EQ(full["X"], 0);
   EXPECT_EQ(full["Y"], 0);
   EXPECT_EQ(full["WIDTH"], kXvfbWidth);
   EXPECT_EQ(full["HEIGHT"], kXvfbHeight);
-  int w = 0, h = 0;
-  std::vector<uint8_t> screen;
-  ASSERT_TRUE(ReadXwd(dir + "/full.xwd", w, h, screen));
-  EXPECT_GT(ShotMatch(dir, "full", screen, w, 0, 0, kXvfbWidth, kXvfbHeight), 0.9);
-  EXPECT_EQ(atoi(RunCommand("cat " + dir + "/full.cursor").output.c_str()), 0) << "the pointer is hidden";
+  EXPECT_EQ(atoi(Slurp(dir + "/full.cursor").c_str()), 0) << "the pointer is hidden";
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowFullscreen, testing::Values(false, true),
@@ -359,7 +573,7 @@ TEST_P(WindowClamped, AScaleLargerThanTheDisplayIsClampedAt4By3AndSaidSo) {
   if (wm)
     steps += "; await eval 'xprop -id $(xdotool search --name dotwave | head -1) _NET_FRAME_EXTENTS > frame.txt "
              "&& grep -q = frame.txt'; geometry geometry";
-  EXPECT_EQ(RunOnXvfb(dir, wm, "--scale 3" + kUntilTheStepsEnd, steps), 0);
+  ASSERT_EQ(RunOnXvfb(dir, wm, "--scale 3" + kUntilTheStepsEnd, steps), 0);
   auto g = Geometry(dir + "/geometry.txt");
   // left, right, top, bottom, where a window manager frames the window
   int frame[4] = {0, 0, 0, 0};
@@ -387,7 +601,7 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowClamped, testing::Values(false, true),
 TEST(Window, SmoothPacingOnADisplayWithNoRefreshRateSaysItIsExact) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_smooth";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--pacing smooth --key-at 1", ""), 0);
+  ASSERT_EQ(RunOnXvfb(dir, false, "--pacing smooth --key-at 1", ""), 0);
   std::vector<std::string> said;
   for (const std::string& line : Lines(RunCommand("cat " + dir + "/out.txt").output))
     if (line.rfind("dotwave:", 0) == 0) said.push_back(line);
@@ -437,12 +651,14 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_screenshot";
   std::string steps =
-      "fresh start; press F12; await said 'screenshot dotwave-0001.png'; "
+      "look start; press F12; await said 'screenshot dotwave-0001.png'; "
       "press F11; await geometry_is full " + kWholeScreen + "; "
       "press F12; await said 'screenshot dotwave-0002.png'; stamp shots";
-  EXPECT_EQ(RunOnXvfb(dir, false, "--scale 1" + kUntilTheStepsEnd, steps), 0);
+  SteppedRun run(dir, "--scale 1" + kUntilTheStepsEnd, steps);
+  ASSERT_TRUE(run.ScreenShows("start", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)));
+  ASSERT_EQ(run.Code(), 0);
   const int last = LastFrameBy(dir, "shots");
-  std::string said = RunCommand("cat " + dir + "/out.txt").output;
+  std::string said = Slurp(dir + "/out.txt");
   struct Shot {
     const char* name;
     int width, height;
@@ -458,143 +674,6 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
   }
 }
 
-namespace {
-
-// A window run whose steps wait, where they say "await NAME", until the test
-// has seen on the screen what it waits for and lets them go on.
-class SteppedRun {
- public:
-  SteppedRun(const std::string& dir, const std::string& args, const std::string& steps) : dir_(dir) {
-    // A test that stops early abandons the run, which ends the player.
-    std::string await =
-        "await() { touch $1.ready; while [ ! -e $1.go ] && [ ! -e abandon ]; do sleep 0.05; done; "
-        "if [ -e abandon ]; then kill $P; fi; }; ";
-    run_ = std::thread([this, args, await, steps] { code_ = RunOnXvfb(dir_, false, args, await + steps); });
-  }
-  ~SteppedRun() {
-    if (!run_.joinable()) return;
-    RunCommand("touch " + dir_ + "/abandon");
-    run_.join();
-  }
-  // What a test waits to see: a picture in the screen's pixels.
-  using Sight = std::function<bool(const std::vector<uint8_t>& screen, int width, int height)>;
-  // Waits until the steps reach "await name", then until the screen shows what is
-  // asked; false when it never does (the steps go on either way).
-  bool ScreenShows(const std::string& name, const Sight& sight) {
-    bool shown = false;
-    if (WaitFor(dir_ + "/" + name + ".ready"))
-      for (auto give_up = Later(); !shown && std::chrono::steady_clock::now() < give_up;) {
-        RunCommand("cd " + dir_ + " && DISPLAY=:$(tr -dc 0-9 < display) xwd -root -silent > " + name + ".xwd");
-        int w = 0, h = 0;
-        std::vector<uint8_t> screen;
-        if (ReadXwd(dir_ + "/" + name + ".xwd", w, h, screen)) shown = sight(screen, w, h);
-      }
-    RunCommand("touch " + dir_ + "/" + name + ".go");
-    return shown;
-  }
-  // The picture, width x height, centred on the screen as the window opens with
-  // no window manager.
-  static Sight Centred(const std::vector<uint8_t>& expected, int width, int height) {
-    return [=](const std::vector<uint8_t>& screen, int w, int h) {
-      return Region(screen, w, (w - width) / 2, (h - height) / 2, width, height) == expected;
-    };
-  }
-  static bool Black(const std::vector<uint8_t>& rgb) {
-    return std::all_of(rgb.begin(), rgb.end(), [](uint8_t c) { return c == 0; });
-  }
-  static std::vector<uint8_t> Region(const std::vector<uint8_t>& screen, int w, int x0, int y0, int width,
-                                     int height) {
-    std::vector<uint8_t> region;
-    for (int y = y0; y < y0 + height; ++y)
-      region.insert(region.end(), &screen[(size_t(y) * w + x0) * kRgbBytes],
-                    &screen[(size_t(y) * w + x0 + width) * kRgbBytes]);
-    return region;
-  }
-  int Code() {
-    if (run_.joinable()) run_.join();
-    return code_;
-  }
-
- private:
-  // Far beyond any wait on a busy machine: only a run that went wrong comes here.
-  static std::chrono::steady_clock::time_point Later() { return std::chrono::steady_clock::now() + std::chrono::seconds(60); }
-  bool WaitFor(const std::string& path) {
-    for (auto give_up = Later(); std::chrono::steady_clock::now() < give_up;) {
-      if (RunCommand("test -e " + path).code == 0) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  std::string dir_;
-  std::thread run_;
-  int code_ = -1;
-};
-
-// The text screen that a session leaves, as the window shows it at scale 2.
-std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
-  Session session(config);
-  session.Run();
-  return ScaleTextScreen(TextScreenImage(session.TextCells()), 2 * kPictureWidth, 2 * kPictureHeight);
-}
-
-// Bash steps that pause the window; title_is tells whether the window's title
-// holds a text (the window tells its pauses there), for await; step_frame presses
-// period and awaits the title of the next frame.
-constexpr char kPauseFirst[] =
-    "W=$(xdotool search --name dotwave | head -1)\n"
-    "title_is() { xdotool getwindowname $W | grep -q \"$1\"; }\n"
-    "step_frame() { local n=$(xdotool getwindowname $W | sed 's/.*frame //');"
-    " press period; await title_is \"at frame $((n + 1))$\"; }\n"
-    "press period; await title_is 'paused at frame'\n";
-
-// Where the paused runs' key comes: long after the frames they pause on.
-constexpr int kPausedRunFrames = 400;
-
-int TitleFrame(const std::string& path) {
-  std::string title = RunCommand("cat " + path).output;
-  size_t at = title.find("at frame ");
-  return at == std::string::npos ? -1 : atoi(title.c_str() + at + strlen("at frame "));
-}
-
-// A picture scaled to width x height as the window scales a picture of its own
-// size: each pixel the one under its centre.
-std::vector<uint8_t> Nearest(const std::vector<uint8_t>& rgb, int w, int h, int width, int height) {
-  std::vector<uint8_t> out(size_t(width) * height * 3);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      memcpy(&out[(size_t(y) * width + x) * 3],
-             &rgb[(size_t((2 * y + 1) * h / (2 * height)) * w + (2 * x + 1) * w / (2 * width)) * 3], 3);
-  return out;
-}
-
-std::vector<uint8_t> Cut(const std::vector<uint8_t>& screen, int screen_width, int x0, int y0, int width, int height) {
-  std::vector<uint8_t> out;
-  for (int y = y0; y < y0 + height; ++y)
-    out.insert(out.end(), &screen[(size_t(y) * screen_width + x0) * 3], &screen[(size_t(y) * screen_width + x0 + width) * 3]);
-  return out;
-}
-
-}  // namespace
-
-namespace {
-
-// The hashes of a run's frames scaled to width x height, for frames 1 to last: a
-// picture on the screen is one of them or none.
-size_t Hash(const std::vector<uint8_t>& rgb) {
-  return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(rgb.data()), rgb.size()));
-}
-std::set<size_t> FrameHashes(int last, int width, int height) {
-  std::set<size_t> hashes;
-  SessionConfig config;
-  config.frames = last + 1;
-  Session session(config);
-  session.on_frame = [&](int, const pc::Frame& f) { hashes.insert(Hash(ScaleFrame(f, width, height))); };
-  session.Run();
-  return hashes;
-}
-
-}  // namespace
-
 // A lone Shift, Ctrl or Super is no key to the intro: frames of it go on after
 // them; a letter ends it, the credits stay in the window (F12 saves them), and the
 // next key closes it with the intro's exit code.
@@ -609,24 +688,25 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   SteppedRun run(dir, "--scale 2",
                  "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; xdotool key F12; sleep 0.2; done; }; "
                  "for k in shift ctrl super; do xdotool key $k; done; shots dotwave-0001; "
-                 "await running; xdotool key a; await credits; shots dotwave-0002; xdotool key b");
-  std::set<size_t> seen;
+                 "look running; xdotool key a; look credits; shots dotwave-0002; xdotool key b");
+  std::set<size_t> after;
   size_t saved = 0;
-  EXPECT_TRUE(run.ScreenShows("running", [&](const std::vector<uint8_t>& screen, int w, int h) {
+  ASSERT_TRUE(run.ScreenShows("running", [&](const SteppedRun::Shot& shot, std::ostream& seen) {
     int sw = 0, sh = 0;
-    std::vector<uint8_t> shot;
-    if (!saved && ReadPng(dir + "/dotwave-0001.png", sw, sh, shot) == "") saved = Hash(shot);
-    size_t now = Hash(SteppedRun::Region(screen, w, (w - kWidth) / 2, (h - kHeight) / 2, kWidth, kHeight));
-    if (saved && now != saved && frames.count(now)) seen.insert(now);
-    return seen.size() >= size_t(kFramesAfter);
+    std::vector<uint8_t> png;
+    if (!saved && ReadPng(dir + "/dotwave-0001.png", sw, sh, png) == "") saved = Hash(png);
+    size_t now = Hash(Region(shot.rgb, shot.width, (shot.width - kWidth) / 2, (shot.height - kHeight) / 2, kWidth, kHeight));
+    if (saved && now != saved && frames.count(now)) after.insert(now);
+    seen << after.size() << " frames of the intro after the one F12 saved";
+    return after.size() >= size_t(kFramesAfter);
   })) << "the intro runs on after the lone keys";
   EXPECT_EQ(frames.count(saved), 1u) << "F12 saved a frame of the intro";
   SessionConfig config;
   config.frames = 1;
-  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(config), kWidth, kHeight)))
+  ASSERT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(config), kWidth, kHeight)))
       << "the window shows the credits";
   EXPECT_EQ(run.Code(), 0);
-  EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos)
+  EXPECT_NE(Slurp(dir + "/out.txt").find("Parallax are:"), std::string::npos)
       << "the terminal still gets the text screen";
   int w = 0, h = 0;
   std::vector<uint8_t> shot;
@@ -637,10 +717,10 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
 TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_machine";
-  SteppedRun run(dir, "--scale 2 --cpu 286-12", "await machine; xdotool key space");
+  SteppedRun run(dir, "--scale 2 --cpu 286-12", "look machine; xdotool key space");
   SessionConfig config;
   config.machine.cpu = &pc::kAt286;
-  EXPECT_TRUE(run.ScreenShows("machine", SteppedRun::Centred(ExpectedTextScreen(config), 2 * kPictureWidth,
+  ASSERT_TRUE(run.ScreenShows("machine", SteppedRun::Centred(ExpectedTextScreen(config), 2 * kPictureWidth,
                                                               2 * kPictureHeight)))
       << "the window shows the machine line";
   EXPECT_EQ(run.Code(), MachineUnfitExitCode);
@@ -659,26 +739,51 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   const std::set<size_t> whole = FrameHashes(kLastFrame, kWidth, kWholeHeight);
   const std::set<size_t> scaled = FrameHashes(kLastFrame, kWidth, kHeight);
   SteppedRun run(dir, "--scale 2 --integer-scale",
-                 "await whole; xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; "
-                 "xdotool key F10; await scaled; xdotool key a; await credits; xdotool key b");
+                 "look whole; xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; "
+                 "xdotool key F10; look scaled; xdotool key a; look credits; xdotool key b");
   auto shows_one_of = [](const std::set<size_t>& frames, int height, int black_rows) -> SteppedRun::Sight {
-    return [&frames, height, black_rows](const std::vector<uint8_t>& screen, int w, int h) {
-      for (int y : {(h - height) / 2 - black_rows, (h - height) / 2 + height})
-        if (!SteppedRun::Black(SteppedRun::Region(screen, w, (w - kWidth) / 2, y, kWidth, black_rows))) return false;
-      return frames.count(Hash(SteppedRun::Region(screen, w, (w - kWidth) / 2, (h - height) / 2, kWidth, height))) > 0;
+    return [&frames, height, black_rows](const SteppedRun::Shot& shot, std::ostream& seen) {
+      const int x = (shot.width - kWidth) / 2, y = (shot.height - height) / 2;
+      for (int band : {y - black_rows, y + height})
+        if (!Black(Region(shot.rgb, shot.width, x, band, kWidth, black_rows))) {
+          seen << "a picture with no black bands above and below";
+          return false;
+        }
+      if (frames.count(Hash(Region(shot.rgb, shot.width, x, y, kWidth, height)))) return true;
+      seen << "a picture that is no frame of the intro at " << kWidth << "x" << height;
+      return false;
     };
   };
-  EXPECT_TRUE(run.ScreenShows("whole", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
+  ASSERT_TRUE(run.ScreenShows("whole", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
       << "a frame at integer scale";
-  EXPECT_TRUE(run.ScreenShows("scaled", shows_one_of(scaled, kHeight, 0))) << "a frame at 4:3 again";
+  ASSERT_TRUE(run.ScreenShows("scaled", shows_one_of(scaled, kHeight, 0))) << "a frame at 4:3 again";
   SessionConfig credits;
   credits.frames = 1;
-  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(credits), kWidth, kHeight)));
+  ASSERT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(credits), kWidth, kHeight)));
   EXPECT_EQ(run.Code(), 0);
-  std::string hints = RunCommand("cat " + dir + "/hints.txt").output;
+  std::string hints = Slurp(dir + "/hints.txt");
   EXPECT_NE(hints.find("minimum size: " + std::to_string(kPictureWidth) + " by " + std::to_string(kPictureHeight)),
             std::string::npos)
       << hints;
+}
+
+// The window's picture, paused, is the picture of the frame that its title names
+// (in the file the steps wrote it to), as picture() draws a frame's picture at
+// the size of the rectangle that place() gives in the window.
+SteppedRun::Sight PausedOn(SteppedRun& run, const std::string& title_file,
+                           std::function<std::vector<uint8_t>(int frame, int width, int height)> picture,
+                           std::function<SteppedRun::Place(const SteppedRun::Place& window)> place) {
+  return [&run, title_file, picture, place](const SteppedRun::Shot& shot, std::ostream& seen) {
+    std::optional<SteppedRun::Place> window = run.WindowIn(shot, seen);
+    if (!window) return false;
+    const int frame = TitleFrame(title_file);
+    SteppedRun::Place where = place(*window);
+    if (Region(shot.rgb, shot.width, where.x, where.y, where.width, where.height) ==
+        picture(frame, where.width, where.height))
+      return true;
+    seen << "a picture other than that of frame " << frame;
+    return false;
+  };
 }
 
 // Period pauses, P goes on and pauses again, on a frame that stays; period shows
@@ -690,28 +795,30 @@ TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
   std::string steps = std::string(kPauseFirst) +
                       "press p; await title_is '^dotwave$'; press p; await title_is 'paused at frame'\n"
                       "for i in 1 2 3; do step_frame; done\n"
-                      "xdotool getwindowname $W > held.txt; shot held; sleep 0.5; shot still\n"
-                      "step_frame; xdotool getwindowname $W > next.txt; shot next; geometry geometry\n"
+                      "xdotool getwindowname $W > held.txt; look held; sleep 0.5; shot still\n"
+                      "step_frame; xdotool getwindowname $W > next.txt; look next\n"
                       "for i in 1 2 3; do press comma; await title_is \"at line $i,\"; done\n"
                       "xdotool getwindowname $W > line.txt\n"
                       "press p";
   // The key at a frame, not the viewer's: the run then ends with no text screen to wait on.
-  ASSERT_EQ(RunOnXvfb(dir, false, "--scale 1 --frames " + std::to_string(kPausedRunFrames), steps), 0);
-  EXPECT_NE(RunCommand("cat " + dir + "/out.txt").output.find("Parallax are:"), std::string::npos);
+  SteppedRun run(dir, "--scale 1 --frames " + std::to_string(kPausedRunFrames), steps);
+  auto frame = [](int number, int width, int height) {
+    return SimulatedFrames({number}, width, height, number + 1)[number];
+  };
+  auto whole_window = [](const SteppedRun::Place& window) { return window; };
+  ASSERT_TRUE(run.ScreenShows("held", PausedOn(run, dir + "/held.txt", frame, whole_window)));
+  ASSERT_TRUE(run.ScreenShows("next", PausedOn(run, dir + "/next.txt", frame, whole_window)));
+  ASSERT_EQ(run.Code(), 0);
+  EXPECT_NE(Slurp(dir + "/out.txt").find("Parallax are:"), std::string::npos);
   int held = TitleFrame(dir + "/held.txt"), next = TitleFrame(dir + "/next.txt");
   ASSERT_GT(held, 3);
   ASSERT_EQ(next, held + 1);
-  auto geometry = Geometry(dir + "/geometry.txt");
   int w = 0, h = 0;
-  std::vector<uint8_t> shot_held, shot_still, shot_next;
+  std::vector<uint8_t> shot_held, shot_still;
   ASSERT_TRUE(ReadXwd(dir + "/held.xwd", w, h, shot_held));
   ASSERT_TRUE(ReadXwd(dir + "/still.xwd", w, h, shot_still));
-  ASSERT_TRUE(ReadXwd(dir + "/next.xwd", w, h, shot_next));
   EXPECT_TRUE(shot_held == shot_still) << "a paused window stays as it is";
-  for (auto [shot, frame] : {std::pair{&shot_held, held}, {&shot_next, next}})
-    EXPECT_EQ(BestMatch(*shot, w, geometry["X"], geometry["Y"], kPictureWidth, kPictureHeight, frame, frame, next + 1), 1)
-        << "frame " << frame;
-  std::string line = RunCommand("cat " + dir + "/line.txt").output;
+  std::string line = Slurp(dir + "/line.txt");
   EXPECT_NE(line.find("in frame " + std::to_string(next + 1) + " at line 3, dot "), std::string::npos) << line;
 }
 
@@ -722,24 +829,25 @@ TEST(Window, TheBeamViewPausedIsTheViewOfTheFrame) {
   std::string dir = testing::TempDir() + "/window_beam";
   std::string steps = std::string(kPauseFirst) +
                       "for i in 1 2; do step_frame; done\n"
-                      "xdotool getwindowname $W > held.txt; shot held; geometry geometry\n"
+                      "xdotool getwindowname $W > held.txt; geometry geometry; look held\n"
                       "press p";
-  ASSERT_EQ(RunOnXvfb(dir, false, "--beam-view --frames " + std::to_string(kPausedRunFrames), steps), 0);
-  int held = TitleFrame(dir + "/held.txt");
-  ASSERT_GT(held, 2);
-  auto geometry = Geometry(dir + "/geometry.txt");
-  ASSERT_EQ(geometry["WIDTH"], kXvfbWidth);
-  ASSERT_EQ(geometry["HEIGHT"], kXvfbWidth * kBeamViewHeight / kBeamViewWidth);
-  int w = 0, h = 0;
-  std::vector<uint8_t> screen;
-  ASSERT_TRUE(ReadXwd(dir + "/held.xwd", w, h, screen));
+  SteppedRun run(dir, "--beam-view --frames " + std::to_string(kPausedRunFrames), steps);
+  auto view = [](int number, int width, int height) {
+    return Nearest(SimulatedBeamViews({number}, number + 1)[number], kBeamViewWidth, kBeamViewHeight, width, height);
+  };
   // The largest rectangle of the view's shape in the window, centred.
-  int width = geometry["WIDTH"], height = geometry["HEIGHT"];
-  if (width * kBeamViewHeight > height * kBeamViewWidth) width = height * kBeamViewWidth / kBeamViewHeight;
-  else height = width * kBeamViewHeight / kBeamViewWidth;
-  int x = geometry["X"] + (geometry["WIDTH"] - width) / 2, y = geometry["Y"] + (geometry["HEIGHT"] - height) / 2;
-  auto views = SimulatedBeamViews({held}, held + 1);
-  EXPECT_TRUE(Cut(screen, w, x, y, width, height) == Nearest(views[held], kBeamViewWidth, kBeamViewHeight, width, height));
+  auto fitted = [](const SteppedRun::Place& window) {
+    int width = window.width, height = window.height;
+    if (width * kBeamViewHeight > height * kBeamViewWidth) width = height * kBeamViewWidth / kBeamViewHeight;
+    else height = width * kBeamViewHeight / kBeamViewWidth;
+    return SteppedRun::Place{window.x + (window.width - width) / 2, window.y + (window.height - height) / 2, width, height};
+  };
+  ASSERT_TRUE(run.ScreenShows("held", PausedOn(run, dir + "/held.txt", view, fitted)));
+  ASSERT_EQ(run.Code(), 0);
+  ASSERT_GT(TitleFrame(dir + "/held.txt"), 2);
+  auto geometry = Geometry(dir + "/geometry.txt");
+  EXPECT_EQ(geometry["WIDTH"], kXvfbWidth);
+  EXPECT_EQ(geometry["HEIGHT"], kXvfbWidth * kBeamViewHeight / kBeamViewWidth);
 }
 
 // A signal that would end the program closes the window, and the program ends as

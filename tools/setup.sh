@@ -24,12 +24,18 @@ player_packages=(
   libavformat-dev
   libswscale-dev
   console-setup-linux
+  # The DOS programs, which the player carries to write a made intro's program
+  # from: clang, lld and LLVM's binary tools build them.
+  clang-14
+  lld-14
+  llvm-14
+  # The web page, which the player carries to write a made intro's page from:
+  # emscripten builds it, libdeflate packs its WebAssembly.
+  emscripten
+  libdeflate-dev
 )
-# The web page: emscripten, which runs on Node, and libdeflate, which packs the
-# page's WebAssembly.
-web_packages=(emscripten libdeflate-dev)
-# The DOS programs and their release.
-dos_packages=(clang-14 lld-14 llvm-14 zip)
+# The DOS release.
+dos_packages=(zip)
 # What the tests and the benchmarks need besides.
 test_packages=(
   libgtest-dev
@@ -52,13 +58,13 @@ commands=()
 case "${1:-}" in
   player) packages=("${player_packages[@]}") target=(--target dotwave man_page)
           needs="the player" builds="the player" ;;
-  web) packages=("${player_packages[@]}" "${web_packages[@]}") commands=(node) target=(--target web_page web_preview)
+  web) packages=("${player_packages[@]}") commands=(node) target=(--target web_page web_preview)
        needs="the web page" builds="the web page" ;;
   dos) packages=("${player_packages[@]}" "${dos_packages[@]}") target=(--target dos_release)
        needs="the DOS release" builds="the DOS release" ;;
   dosbox) packages=("${player_packages[@]}" "${dos_packages[@]}" dosbox) target=(--target dos_release)
           needs="the DOS release in DOSBox" builds="the DOS release" ;;
-  "") packages=("${player_packages[@]}" "${web_packages[@]}" "${dos_packages[@]}" "${test_packages[@]}")
+  "") packages=("${player_packages[@]}" "${dos_packages[@]}" "${test_packages[@]}")
       commands=(node npm) target=() needs="everything" builds="everything" ;;
   *) echo "usage: setup.sh [player|web|dos|dosbox]" >&2; exit 2 ;;
 esac

@@ -178,6 +178,14 @@ std::vector<OptionInfo> MakeOptionTable() {
            std::to_string(kBeamViewHeight) + " (no --scale): all 800 dots of all 449 lines, blanking and retrace "
            "dim, beside strips of colour 1, the timer phases and what the processor does, with a legend.",
        nullptr, &Options::beam_view},
+      {{"--intro"}, "SOURCE", G::kWatching, kIntroRuns,
+       "Play a made intro in place of dotwave's own: SOURCE is its folder, holding scroll.txt, credits.txt and "
+       "picture.png, each optional (see dotwave make).",
+       [](const std::string& v, Options& o) -> std::string {
+         if (v.empty()) return "--intro takes a made intro's folder";
+         o.intro = v;
+         return "";
+       }},
       {{"--cpu"}, "MODEL", G::kWatching, kIntroRuns,
        "The simulated processor (default " + std::string(pc::kFast486.name) + "):" + NamedList(pc::CpuModels()),
        [](const std::string& v, Options& o) { return ParseNamed(v, pc::CpuModels(), "--cpu", "model", o.cpu); }},
@@ -313,6 +321,11 @@ std::vector<std::string> Description() {
       "window until the next key (and are printed).",
       "With --frames or --key-at the key comes from the command line and the window closes when the intro ends.",
       "Frames count from 1, one for each frame the intro's timer paces, about 70.09 a second.",
+      "dotwave make SOURCE OUTPUT makes an intro of your own: the made intro in the folder SOURCE (its "
+      "scroll.txt, credits.txt and picture.png, each optional; the folder's name is its NAME) goes into the new "
+      "or empty folder OUTPUT as NAME.EXE, a DOS program that runs on a 386 and in DOSBox, NAME-dos.zip, its DOS "
+      "release, and NAME-preview.png, a frame of it. Nothing is written when any part is refused. --intro SOURCE "
+      "plays the made intro in any run.",
   };
 }
 
@@ -320,6 +333,9 @@ std::vector<std::string> Description() {
 std::vector<std::pair<std::string, std::string>> Files() {
   return {
       {"dotwave-NNNN.png", "F12's screenshots, in the current folder, each under the first free number from 0001."},
+      {"OUTPUT/NAME.EXE, NAME-dos.zip, NAME-preview.png",
+       "What dotwave make writes: the made intro's DOS program, its DOS release (the program, CP865.EXE, "
+       "WAITKEY.EXE, FILE_ID.DIZ, README.TXT, DOTWAVE.CONF and LICENSE.TXT) and a frame of it at twice its size."},
       {"share/applications/dotwave.desktop",
        "The desktop entry that cmake --install puts under its prefix, beside bin/dotwave and the icon "
        "(share/icons/hicolor/32x32/apps/dotwave.png and 256x256)."},
@@ -374,9 +390,9 @@ std::string Wrap(const std::string& text, size_t first_column, size_t indent) {
 
 std::vector<std::string> ExitCodeLines() {
   return {
-      "0: the intro ended normally.",
-      std::to_string(kPlayerFailure) + ": no window could open, a file was not written, or a frame asked for was not "
-      "shown.",
+      "0: the intro ended normally, or dotwave make wrote its folder.",
+      std::to_string(kPlayerFailure) + ": no window could open, a file was not written, a made intro's source was "
+      "refused, or a frame asked for was not shown.",
       std::to_string(kUsageError) + ": a bad command line.",
       std::to_string(kRuntimeErrorOutOfMemory) + ": too little memory for the intro (its own code, as on a PC).",
       std::to_string(MachineUnfitExitCode) + ": the simulated PC lacks an 80386 or a VGA (the intro's own code).",
@@ -386,6 +402,9 @@ std::vector<std::string> ExitCodeLines() {
 std::vector<Example> Examples() {
   return {
       {"", "Watch the intro in a window."},
+      {"make docs/example-intro/INVITE invite/",
+       "Make the example intro: invite/ holds INVITE.EXE, INVITE-dos.zip and INVITE-preview.png."},
+      {"--intro docs/example-intro/INVITE --record invite.gif --seconds 5", "Record five seconds of it."},
       {"--integer-scale --fullscreen", "Watch it fullscreen, each of its pixels the same whole number of screen pixels."},
       {"--record dotwave.gif --from 2 --seconds 3 --scale 1", "Record three seconds as an animated GIF."},
       {"--record dotwave.mp4", "Record an H.264 video, as long as --seconds says by default."},
@@ -408,8 +427,11 @@ const char* GroupTitle(OptionGroup group) {
   return "";
 }
 
+std::vector<std::string> UsageLines() { return {"[options]", std::string(kMakeCommand) + " SOURCE OUTPUT"}; }
+
 std::string UsageText() {
-  std::string text = "Usage: dotwave [options]\n";
+  std::string text;
+  for (const std::string& line : UsageLines()) text += (text.empty() ? "Usage: dotwave " : "       dotwave ") + line + "\n";
   for (const std::string& line : Description()) text += Wrap(line, 0, 0) + "\n";
   for (OptionGroup group : kOptionGroups) {
     text += "\n" + std::string(GroupTitle(group)) + ":\n";
@@ -436,6 +458,12 @@ std::string UsageText() {
 }
 
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
+  if (!args.empty() && args[0] == kMakeCommand) {
+    if (args.size() != 3) return std::string(kMakeCommand) + " takes a made intro's folder and the folder to write: "
+                                 "dotwave " + kMakeCommand + " SOURCE OUTPUT";
+    o.make = MakeRequest{args[1], args[2]};
+    return "";
+  }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const OptionInfo* option = nullptr;

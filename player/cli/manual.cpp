@@ -144,7 +144,9 @@ const std::vector<ManualNote>& ManualNotes() {
 std::string ManPage(const std::string& version) {
   std::string page = ".TH DOTWAVE 6 \"\" \"dotwave " + version + "\" \"Games\"\n";
   page += ".SH NAME\ndotwave \\- a VGA demo intro on a simulated PC\n";
-  page += ".SH SYNOPSIS\n.B dotwave\n[\\fIoptions\\fR]\n";
+  page += ".SH SYNOPSIS\n";
+  for (size_t i = 0; i < UsageLines().size(); ++i)
+    page += (i ? ".br\n" : "") + std::string(".B dotwave\n") + Troff(UsageLines()[i]) + "\n";
   page += ".SH DESCRIPTION\n";
   for (const std::string& line : Description()) page += Troff(line) + "\n.PP\n";
   page += ".SH OPTIONS\n";
@@ -190,7 +192,9 @@ std::string MarkdownPage() {
       "<!-- Made by make_man_page from the player's option table (player/cli/command_line.cpp) and the "
       "manual's notes (player/cli/manual.cpp), as the manual page is: edit those, not this page. -->\n\n";
   page += "# dotwave(6): the player\n\n";
-  page += "dotwave, a VGA demo intro on a simulated PC.\n\n    dotwave [options]\n\n";
+  page += "dotwave, a VGA demo intro on a simulated PC.\n\n";
+  for (const std::string& line : UsageLines()) page += "    dotwave " + line + "\n";
+  page += "\n";
   for (const std::string& line : Description()) page += MarkdownText(line, 0, 0) + "\n\n";
   page += "## Options\n";
   for (OptionGroup group : kOptionGroups) {

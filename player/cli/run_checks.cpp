@@ -38,6 +38,7 @@ const char* ModeOption(RunMode mode) {
     case kRecordRun: return "--record";
     case kHeadlessRun: return "--headless";
     case kTraceRun: return "--trace-passes";
+    case kMakeRun: return kMakeCommand;
     case kWindowRun: break;
   }
   return nullptr;

@@ -139,6 +139,63 @@ std::string PendingFile::Named(const std::string& error) const {
   return path_ + error.substr(temporary_.size());
 }
 
+// A trailing slash names the same folder; it must not put the temporary one inside.
+PendingFolder::PendingFolder(std::string path) : path_(std::move(path)) {
+  while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
+}
+
+PendingFolder::~PendingFolder() {
+  if (temporary_.empty() || finished_) return;
+  // Only files that the caller wrote are in it, and PendingFile's temporaries.
+  if (DIR* dir = opendir(temporary_.c_str())) {
+    while (const dirent* entry = readdir(dir))
+      if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+        unlink((temporary_ + "/" + entry->d_name).c_str());
+    closedir(dir);
+  }
+  rmdir(temporary_.c_str());
+}
+
+std::string PendingFolder::Open() {
+  struct stat st;
+  if (lstat(path_.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return path_ + ": is there already and is no folder; make into a new or empty folder";
+    std::string error;
+    if (FolderHoldsFiles(path_, error)) return "the folder " + path_ + " already holds files; make into a new or empty folder";
+    if (!error.empty()) return error;
+  } else if (errno != ENOENT) {
+    return path_ + ": " + strerror(errno);
+  }
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string name = TemporaryNameFor(path_, UniquePart());
+    if (mkdir(name.c_str(), kNewFolderMode) == 0) {
+      temporary_ = name;
+      return "";
+    }
+    if (errno != EEXIST) return path_ + ": cannot create the folder: " + strerror(errno);
+  }
+  return path_ + ": no free temporary name beside it";
+}
+
+std::string PendingFolder::Finish() {
+  SignalsHeld held;
+  StopIfInterrupted();
+  // Over an empty folder of the name, as rename does; one that meanwhile holds
+  // files stays as it is.
+  if (rename(temporary_.c_str(), path_.c_str()) != 0) {
+    if (errno == ENOTEMPTY || errno == EEXIST)
+      return "the folder " + path_ + " took files while it was made; they are left as they were";
+    return path_ + ": " + strerror(errno);
+  }
+  finished_ = true;
+  return "";
+}
+
+std::string PendingFolder::Named(const std::string& error) const {
+  if (temporary_.empty() || error.compare(0, temporary_.size(), temporary_) != 0) return error;
+  return path_ + error.substr(temporary_.size());
+}
+
 std::string TryTemporaryFile(const std::string& path) {
   SignalsHeld held;
   PendingFile probe(path);

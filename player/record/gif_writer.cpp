@@ -11,6 +11,7 @@
 #include "player/picture/colour_table.h"
 #include "player/picture/frame_images.h"
 #include "player/session/frame_timing.h"
+#include "player/record/memory_budget.h"
 
 namespace {
 // The GIF89a blocks this writer uses.
@@ -302,7 +303,14 @@ std::string GifWriter::Write(const std::vector<uint8_t>& bytes) {
 std::string GifWriter::Open() {
   std::string error = file_.Open();
   if (!error.empty()) return error;
-  work_ = std::make_unique<OrderedWork<Encoded>>();
+  // Each worker holds its two waiting pictures of 32-bit pixels and the indices and
+  // codes of the one it encodes; the picture being drawn is the recorder's.
+  constexpr size_t kWorkerBytesPerPixel = 2 * sizeof(uint32_t) + 2;
+  const size_t pixels = size_t(width_) * size_t(height_);
+  const size_t drawing = pixels * sizeof(uint32_t);
+  const size_t allowance = RecordingAllowance(width_, height_);
+  work_ = std::make_unique<OrderedWork<Encoded>>(
+      WorkersWithin(allowance > drawing ? allowance - drawing : 0, kWorkerBytesPerPixel * pixels));
   std::vector<uint8_t> head(kSignature, kSignature + strlen(kSignature));
   Put16(head, width_);
   Put16(head, height_);

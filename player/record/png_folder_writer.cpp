@@ -7,7 +7,7 @@
 #include "player/picture/colour_table.h"
 #include "player/picture/frame_images.h"
 #include "player/files/output_file.h"
-#include "player/record/usable_cores.h"
+#include "player/record/memory_budget.h"
 
 namespace {
 // Frames waiting per worker: enough to keep each busy, few enough to bound memory.
@@ -33,12 +33,17 @@ std::string WriteFramePng(const std::string& path, int width, int height, const 
 }  // namespace
 
 std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int width, int height) {
-  return std::make_unique<PngFolderWriter>(options.record, width, height, bool(options.fps));
+  return std::make_unique<PngFolderWriter>(options.record, width, height, bool(options.fps), options.beam_view);
 }
 
-PngFolderWriter::PngFolderWriter(std::string folder, int width, int height, bool by_output_frame)
+PngFolderWriter::PngFolderWriter(std::string folder, int width, int height, bool by_output_frame, bool pictures)
     : claim_(folder), folder_(std::move(folder)), width_(width), height_(height), by_output_frame_(by_output_frame) {
-  const unsigned workers = UsableCores();
+  // Each worker holds a frame scaled to RGB and its indices, and the frames queued
+  // for it: the intro's scanlines, or pictures at the recording's size.
+  const size_t pixels = size_t(width) * size_t(height);
+  const size_t queued = pictures ? pixels * kRgbBytes : size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbBytes;
+  const unsigned workers =
+      WorkersWithin(RecordingAllowance(width, height), pixels * (kRgbBytes + 1) + kQueuedPerWorker * queued);
   for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 

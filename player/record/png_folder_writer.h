@@ -22,8 +22,9 @@ class PngFolderWriter : public Recording {
  public:
   // Frames are width x height pictures named frame_NNNNN.png inside folder (a
   // path ending in /), NNNNN the intro's frame number or, by_output_frame, the
-  // recording's own from 1 (at --fps, where an intro frame may be shown twice).
-  PngFolderWriter(std::string folder, int width, int height, bool by_output_frame);
+  // recording's own from 1 (at --fps, where an intro frame may be shown twice);
+  // pictures: they come as pictures at that size, not the intro's frames.
+  PngFolderWriter(std::string folder, int width, int height, bool by_output_frame, bool pictures = false);
   ~PngFolderWriter() override;
   PngFolderWriter(const PngFolderWriter&) = delete;
   PngFolderWriter& operator=(const PngFolderWriter&) = delete;

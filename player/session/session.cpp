@@ -2,6 +2,7 @@
 
 #include "assets/embedded_assets.h"
 #include "engine/intro.h"
+#include "maker/made_files.h"
 
 SessionConfig SessionFor(const Options& o) {
   SessionConfig config;
@@ -15,11 +16,16 @@ SessionConfig SessionFor(const Options& o) {
   }
   config.key_code = o.key_code;
   config.hold = o.hold;
+  if (o.intro_blocks) config.image = MadeProgramImage(*o.intro_blocks);
   return config;
 }
 
 pc::ProgramImage EmbeddedProgramImage() {
   return pc::ProgramImage{kEmbeddedScrollText, kEmbeddedBackground, kEmbeddedFont, kEmbeddedCredits};
+}
+
+pc::ProgramImage MadeProgramImage(const MadeBlocks& blocks) {
+  return pc::ProgramImage{blocks.scroll_text, blocks.background, blocks.font, blocks.credits};
 }
 
 Session::Session(SessionConfig config) : config_(config), machine_(config.machine) {

@@ -79,3 +79,7 @@ SessionConfig SessionFor(const Options& options);
 std::optional<int> FrameOnScreenAt(SessionConfig config, pc::Time moment);
 
 pc::ProgramImage EmbeddedProgramImage();
+// The image of a made intro (maker/made_files.h), whose blocks must outlive every
+// session given it.
+struct MadeBlocks;
+pc::ProgramImage MadeProgramImage(const MadeBlocks& blocks);

@@ -1,8 +1,8 @@
 #include "player/text/psf_font.h"
 
-#include <iconv.h>
-
 #include <map>
+
+#include "assets/codepage865.h"
 
 namespace {
 
@@ -24,33 +24,11 @@ constexpr char32_t kControlPictures[32] = {
 constexpr int kFirstPrintable = 0x20, kDelete = 0x7F;
 constexpr char32_t kHouse = 0x2302;
 
-// Code page 865's character for each code, from the C library's own table.
-std::string Cp865Characters(std::array<char32_t, kCodePageSize>& characters) {
-  iconv_t to_utf32 = iconv_open("UTF-32LE", "CP865");
-  if (to_utf32 == iconv_t(-1)) return "the C library has no table for code page 865";
-  std::string error;
-  for (int code = 0; code < kCodePageSize; ++code) {
-    if (code < kFirstPrintable) {
-      characters[code] = kControlPictures[code];
-      continue;
-    }
-    if (code == kDelete) {
-      characters[code] = kHouse;
-      continue;
-    }
-    char in = char(code);
-    uint8_t out[4] = {};
-    char* in_at = &in;
-    char* out_at = reinterpret_cast<char*>(out);
-    size_t in_left = 1, out_left = sizeof out;
-    if (iconv(to_utf32, &in_at, &in_left, &out_at, &out_left) == size_t(-1)) {
-      error = "code page 865 has no character for code " + std::to_string(code);
-      break;
-    }
-    characters[code] = char32_t(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
-  }
-  iconv_close(to_utf32);
-  return error;
+// Code page 865's character for each code, as the VGA draws it.
+char32_t DrawnCharacter(int code) {
+  if (code < kFirstPrintable) return kControlPictures[code];
+  if (code == kDelete) return kHouse;
+  return Cp865Character(uint8_t(code));
 }
 
 }  // namespace
@@ -81,11 +59,9 @@ std::string Cp865Font(const std::vector<uint8_t>& psf, CodePageFont& font) {
     }
   }
   if (!glyph_of.count(kReplacement)) return "the font has no replacement glyph (U+FFFD)";
-  std::array<char32_t, kCodePageSize> characters;
-  if (std::string error = Cp865Characters(characters); !error.empty()) return error;
   font.stand_ins.clear();
   for (int code = 0; code < kCodePageSize; ++code) {
-    auto found = glyph_of.find(characters[code]);
+    auto found = glyph_of.find(DrawnCharacter(code));
     if (found == glyph_of.end()) {
       font.stand_ins.push_back(code);
       found = glyph_of.find(kReplacement);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kAspectWidth = 4, kAspectHeight = 3;
+constexpr int kAspectWidth = int(kScreenAspectWidth), kAspectHeight = int(kScreenAspectHeight);
 // At integer scale each of mode 13h's pixels is square.
 constexpr int kIntegerScaleWidth = int(kScreenWidth), kIntegerScaleHeight = int(kScreenHeight);
 // The texture and the staging surface hold pixels as 0x00RRGGBB.

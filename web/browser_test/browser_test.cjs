@@ -28,6 +28,9 @@
 //                   change, new credits end it to show them; a character the font
 //                   lacks or a name that is no DOS name shows its checker's line
 //                   beside the field, and nothing else changes
+//   maker-phone     "Make your own" on a phone, upright and on its side: nothing
+//                   wider than the screen, letters as large as the page's, the
+//                   picture above; a tap on a field and typing play the new intro
 //   sharing         from a web server on localhost the page asks for nothing but
 //                   itself; it has a description, the project's icon inside it and
 //                   link-preview tags, with the preview picture beside it
@@ -639,7 +642,55 @@ async function checkMaker(o) {
   }
 }
 
-const checks = { play: checkPlay, maker: checkMaker, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+// "Make your own" on a phone: every field and button within the screen's width,
+// none of the page wider than the screen, letters no smaller than the page's own
+// (the fields' no smaller than 16 px, which a phone would zoom in on), the
+// picture still above at 4:3; a tap on a field and typing start the intro again.
+async function checkMakerOnAPhone(o) {
+  const { browser, page, errors } = await openPage(o, null, { viewport: kPhone });
+  try {
+    await waitForFrame(page, kFirstCompared);
+    await page.tap('#make');
+    for (const viewport of [kPhone, kPhoneOnItsSide]) {
+      await page.setViewport(viewport);
+      const at = `at ${viewport.width}x${viewport.height}`;
+      const m = await page.evaluate(() => {
+        const pageSize = parseFloat(getComputedStyle(document.getElementById('status')).fontSize);
+        const shown = [...document.querySelectorAll('#maker *')].filter((e) => e.getClientRects().length > 0);
+        const boxes = shown.map((e) => {
+          const r = e.getBoundingClientRect();
+          return { what: e.id || e.tagName, left: r.left, right: r.right, size: parseFloat(getComputedStyle(e).fontSize),
+                   field: e.matches('textarea, input') };
+        });
+        const screen = document.getElementById('screen').getBoundingClientRect();
+        return { boxes, pageSize, width: innerWidth, pageWidth: document.documentElement.scrollWidth,
+                 screen: { width: screen.width, height: screen.height, top: screen.top + scrollY } };
+      });
+      // A phone shows a page wider than its screen smaller, to fit: the layout
+      // viewport then grows past the screen's width.
+      assert.ok(m.pageWidth <= viewport.width && m.width === viewport.width,
+                `${at}: the page is ${m.pageWidth} px wide, shown ${m.width} px wide`);
+      for (const b of m.boxes) {
+        assert.ok(b.left >= 0 && b.right <= viewport.width + 0.5, `${at}: ${b.what} runs from ${b.left} to ${b.right} px`);
+        assert.ok(b.size >= (b.field ? 16 : m.pageSize), `${at}: ${b.what}'s letters are ${b.size} px`);
+      }
+      assert.ok(m.boxes.some((b) => b.what === 'maker-credits') && m.boxes.some((b) => b.what === 'maker-name'));
+      assert.ok(Math.abs(m.screen.width * 3 - m.screen.height * 4) <= 4 && m.screen.top < 1,
+                `${at}: the picture is ${m.screen.width}x${m.screen.height} at ${m.screen.top}`);
+    }
+    await page.setViewport(kPhone);
+    const before = await shownFrame(page);
+    await page.tap('#maker-text');
+    await page.keyboard.type('Hei');
+    await waitForNewRun(page, before);
+    assert.equal(await page.$eval('#maker-text', (e) => e.value), 'Hei');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+const checks = { play: checkPlay, maker: checkMaker, 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
                  keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {

@@ -1,7 +1,8 @@
-// The video module. The frames are cut into runs of a few dozen, each run encoded
-// from a key frame by an encoder of its own on a worker thread, and the runs'
-// packets are written in order: one stream, as one encoder would have made it with
-// a key frame at the start of each run.
+// The video module: a library of its own, which the recorder loads only to record
+// a video, through the interface in record/video_encoder.h. The frames are cut
+// into runs of a few dozen, each run encoded from a key frame by an encoder of its
+// own on a worker thread, and the runs' packets are written in order: one stream,
+// as one encoder would have made it with a key frame at the start of each run.
 #include "player/record/video_encoder.h"
 
 extern "C" {
@@ -15,14 +16,21 @@ extern "C" {
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "player/picture/frame_images.h"
 #include "player/record/ordered_work.h"
-#include "player/record/usable_cores.h"
+#include "player/record/memory_budget.h"
 
 namespace {
+
+// Frames in a run: short enough that a ten-second recording keeps every worker
+// busy, long enough that the key frames at their starts add a few per cent; runs of
+// pictures, larger than the intro's frames, are shorter, down to the shortest.
+constexpr size_t kLongestRun = 64;
+constexpr size_t kShortestRun = 16;
 
 struct EncoderOption {
   const char* name;
@@ -36,6 +44,21 @@ struct Encoding {
   const char* encoder;
   AVPixelFormat pixels;
   std::vector<EncoderOption> options;
+  // What one run's encoder holds at these settings, in bytes a pixel of the video,
+  // its pictures and packets included (from the peak memory of 10-second recordings
+  // at scale 2 with two and three workers, and of one-worker recordings at scales 1
+  // to 16, with a tenth more).
+  size_t bytes_per_pixel;
+  // Settings that hold less, for a video so large that a few runs at the usual
+  // ones would not fit in a recording's memory: x264 looks at no frames ahead and
+  // refers to one, each encoder on one thread. FFV1 and libvpx hold as much either
+  // way, and their lean settings are their usual ones.
+  std::vector<EncoderOption> lean_options;
+  size_t lean_bytes_per_pixel;
+  // The longest run: every frame of a run but its first refers to those before it,
+  // so long runs make small files; FFV1 and VP9 hold much for each frame of a run
+  // waiting, and take shorter ones.
+  size_t longest_run;
 };
 
 // x264's constant quality 16.5 at its faster preset is close to transparent for
@@ -46,13 +69,14 @@ struct Encoding {
 // no frames held back to look ahead at (they cost memory, and time when lossless,
 // and real-time mode makes no alternate reference frames from them). x264
 // at qp 0 is lossless, and its faster presets keep it faster than real time.
+const std::vector<EncoderOption> kLeanX264 = {{"x264-params", "rc-lookahead=0:bframes=0:ref=1:mbtree=0"}, {"threads", "1"}};
 const Encoding kEncodings[] = {
-    {kMp4, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
-    {kMatroska, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}},
-    {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}},
-    {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}},
-    {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}},
-    {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}},
+    {kMp4, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}, 200, kLeanX264, 50, kLongestRun},
+    {kMatroska, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}, 200, kLeanX264, 50, kLongestRun},
+    {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 170, {}, 170, kLongestRun / 2},
+    {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}, 140, kLeanX264, 90, kLongestRun},
+    {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}, 250, {}, 250, kShortestRun},
+    {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 230, {}, 230, kLongestRun / 2},
 };
 
 // DrawFrame's 32-bit pixels (its default layout, red in bits 16-23) as libav
@@ -60,9 +84,20 @@ const Encoding kEncodings[] = {
 constexpr AVPixelFormat kDrawnPixels = AV_PIX_FMT_0RGB32;
 // The bytes the container gathers before each write to the file.
 constexpr int kOutputBuffer = 1 << 16;
-// Frames in a run: short enough that a ten-second recording keeps every worker
-// busy, long enough that the key frames at their starts add a few per cent.
-constexpr size_t kRunFrames = 64;
+// What a run's waiting sources may hold, which sets the length of runs of pictures.
+constexpr size_t kRunSourceBytes = 24'000'000;
+// What one of the intro's frames holds as a run's source: its pixels and its
+// scanlines' palettes (about 45 distinct ones a frame).
+constexpr size_t kFrameSourceBytes = sizeof(pc::Frame) + 48 * sizeof(pc::Palette);
+// The process before a recording adds to it (the simulated PC and the libraries),
+// for the choice of settings, which must not depend on the moment or the machine:
+// the same recording gives the same file anywhere.
+constexpr size_t kProcessBytes = 60'000'000;
+// The runs beside those being encoded whose sources are held: the one waiting and
+// the one being gathered.
+constexpr size_t kRunsBeside = 2;
+// Runs side by side that the usual settings must allow, or the lean ones are used.
+constexpr size_t kFewestRuns = 2;
 // Each run's encoder has threads of its own (more than the cores in all, which a
 // run's end and the encoders' waits leave idle otherwise).
 constexpr unsigned kThreadsPerEncoder = 2;
@@ -112,6 +147,8 @@ class SegmentedEncoder : public VideoEncoder {
   };
   EncodedRun EncodeRun(const std::vector<Source>& sources, int64_t first_pts) const;
   std::string Add(Source source);
+  // The runs' length and workers, once the first source shows what they hold.
+  void PlanRuns(size_t source_bytes);
   void GiveRun();
   std::string WriteDone(bool wait);
   std::string Error(int code) const { return path_ + ": " + ErrorText(code); }
@@ -133,6 +170,8 @@ class SegmentedEncoder : public VideoEncoder {
   std::string path_;
   std::string error_;
   std::vector<Source> run_;
+  bool lean_ = false;
+  size_t run_frames_ = kLongestRun;
   std::unique_ptr<OrderedWork<EncodedRun>> work_;
 };
 
@@ -159,6 +198,8 @@ std::string SegmentedEncoder::OpenCodec(Codec& codec) const {
   if (global_header_) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   AVDictionary* options = nullptr;
   for (const EncoderOption& o : encoding_->options) av_dict_set(&options, o.name, o.value, 0);
+  if (lean_)
+    for (const EncoderOption& o : encoding_->lean_options) av_dict_set(&options, o.name, o.value, 0);
   int r = avcodec_open2(c, found, &options);
   const bool all_taken = av_dict_count(options) == 0;
   av_dict_free(&options);
@@ -205,6 +246,12 @@ std::string SegmentedEncoder::Open(int fd, const std::string& path, const std::s
   if (!stream_) return Error(AVERROR(ENOMEM));
   av_reduce(&duration_.num, &duration_.den, frame_time, time_unit, INT32_MAX);
   global_header_ = format_->oformat->flags & AVFMT_GLOBALHEADER;
+  // Lean settings when the usual ones would not let a few runs fit beside the
+  // process, from the video's size alone.
+  const size_t pixels = size_t(width) * size_t(height);
+  const size_t room = kRecordingMemory + kFramesBesideMemory * pixels * kRgbPixelBytes - kProcessBytes;
+  const size_t sources = encoding_->longest_run * kFrameSourceBytes;
+  lean_ = kFewestRuns * (encoding_->bytes_per_pixel * pixels + sources) + kRunsBeside * sources > room;
   // The stream's parameters and headers are those every run's encoder has.
   Codec first;
   std::string error = OpenCodec(first);
@@ -233,12 +280,21 @@ std::string SegmentedEncoder::Open(int fd, const std::string& path, const std::s
   r = avformat_write_header(format_, &muxer_options);
   av_dict_free(&muxer_options);
   if (r < 0) return Error(r);
-  // A run for every core at once: a ten-second recording is a dozen runs, all
-  // encoded side by side; a run more waits, ready, and no more, for the memory
-  // its frames take.
-  const unsigned cores = UsableCores();
-  work_ = std::make_unique<OrderedWork<EncodedRun>>(cores, cores + 1);
   return "";
+}
+
+void SegmentedEncoder::PlanRuns(size_t source_bytes) {
+  // The length from the sources alone, so that the file is the same anywhere.
+  run_frames_ = std::clamp(kRunSourceBytes / source_bytes, kShortestRun, encoding_->longest_run);
+  // A run for every core at once, as memory allows: a ten-second recording is a
+  // dozen runs, encoded side by side; a run more waits, ready, and no more.
+  const size_t pixels = size_t(width_) * size_t(height_);
+  const size_t run_sources = run_frames_ * source_bytes;
+  const size_t allowance = RecordingAllowance(width_, height_);
+  const size_t beside = kRunsBeside * run_sources;
+  const size_t per_run = (lean_ ? encoding_->lean_bytes_per_pixel : encoding_->bytes_per_pixel) * pixels + run_sources;
+  const unsigned workers = WorkersWithin(allowance > beside ? allowance - beside : 0, per_run);
+  work_ = std::make_unique<OrderedWork<EncodedRun>>(workers, workers + 1);
 }
 
 EncodedRun SegmentedEncoder::EncodeRun(const std::vector<Source>& sources, int64_t first_pts) const {
@@ -339,18 +395,21 @@ std::string SegmentedEncoder::AddPicture(const std::vector<uint8_t>& rgb) { retu
 
 std::string SegmentedEncoder::Add(Source source) {
   if (!error_.empty()) return error_;
+  if (!work_) PlanRuns(source.frame ? kFrameSourceBytes : source.rgb.size());
   run_.push_back(std::move(source));
   ++next_pts_;
-  if (run_.size() < kRunFrames) return "";
+  if (run_.size() < run_frames_) return "";
   while (work_->Full()) WriteDone(true);
   GiveRun();
   return WriteDone(false);
 }
 
 std::string SegmentedEncoder::Close() {
-  if (!format_ || !work_) return "";
-  if (!run_.empty()) GiveRun();
-  while (!work_->Empty()) WriteDone(true);
+  if (!format_) return "";
+  if (work_) {
+    if (!run_.empty()) GiveRun();
+    while (!work_->Empty()) WriteDone(true);
+  }
   std::string error = error_;
   if (error.empty()) {
     int r = av_write_trailer(format_);
