@@ -860,7 +860,7 @@ TEST(Window, ASignalEndsTheWindowWithTheSignalsStatus) {
   EXPECT_EQ(RunOnXvfb(dir, false, kUntilTheStepsEnd, std::string(kPauseFirst) + "kill -USR1 $P"), 128 + SIGUSR1);
   SessionConfig credits;
   credits.frames = 1;
-  SteppedRun run(dir, "--scale 2", "xdotool key a; await credits; kill -HUP $P");
+  SteppedRun run(dir, "--scale 2", "xdotool key a; look credits; kill -HUP $P");
   EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(credits), 2 * kPictureWidth,
                                                              2 * kPictureHeight)));
   EXPECT_EQ(run.Code(), 128 + SIGHUP);
