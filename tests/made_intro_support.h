@@ -38,12 +38,16 @@ inline MadeIntro InventedIntro() {
       "YOU ARE INVITED TO THE GLASSWORKS PARTY IN HAVBERG, 14 TO 16 MARCH!  BRING YOUR 386, A VGA AND "
       "A FRIEND: COMPOS FOR INTROS, MUSIC AND PIXELS (32X22 LETTERS WELCOME)...  SEE YOU THERE!    ");
   m.background = InventedBackground();
+  // As many lines as the credits take, the first and the last as wide: the prompt
+  // that follows finds its two rows, and no line wraps.
   m.credits = std::vector<std::string>{
+      std::string(kCreditsMaxColumns, '\xCD'),  // a double rule, in code page 865's box drawing
       "The Glassworks Party invites you",
       "",
       "Lasse Fj\x9Brtoft and Kari \x92rholm, Havberg 1, 4455 Glassvik",
       "",
-      "Made with dotwave",
   };
+  while (m.credits->size() + 1 < kCreditsMaxLines) m.credits->push_back("");
+  m.credits->push_back("Made with dotwave" + std::string(kCreditsMaxColumns - 17, '.'));
   return m;
 }

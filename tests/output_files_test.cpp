@@ -505,20 +505,21 @@ TEST(OutputFiles, AnMp4HasItsIndexBeforeItsFrames) {
 }
 
 TEST(OutputFiles, WithNoFromARecordingStartsAtTheFirstFrameThatShowsThePicture) {
-  // The first frame that shows the picture, as one PNG finds it.
+  // A folder's first frame is the first that shows the picture, by number and
+  // picture (RecordFrames holds it against the simulated frames).
   std::string dir = FreshFolder("first-picture");
-  ASSERT_EQ(RunDotwave("--record " + dir + "/first.png --scale 1").code, 0);
-  int w, h;
-  std::vector<uint8_t> first;
-  ASSERT_EQ(ReadPng(dir + "/first.png", w, h, first), "");
-  // A folder's first frame is that one, by number and picture.
   ASSERT_EQ(RunDotwave("--record " + dir + "/fr/ --seconds 0.1 --scale 1").code, 0);
   std::vector<std::string> frames = Lines(Listing(dir + "/fr"));
   ASSERT_EQ(frames.size(), size_t(lround(0.1 * kFramesPerSecond)));
-  std::vector<uint8_t> rgb;
-  ASSERT_EQ(ReadPng(dir + "/fr/" + frames[0], w, h, rgb), "");
-  EXPECT_EQ(rgb, first) << frames[0];
+  int w, h;
+  std::vector<uint8_t> first;
+  ASSERT_EQ(ReadPng(dir + "/fr/" + frames[0], w, h, first), "");
   EXPECT_NE(frames[0], "frame_00001.png") << "frame 1 is black";
+  // One PNG waits for the first letter, later.
+  ASSERT_EQ(RunDotwave("--record " + dir + "/first.png --scale 1").code, 0);
+  std::vector<uint8_t> rgb;
+  ASSERT_EQ(ReadPng(dir + "/first.png", w, h, rgb), "");
+  EXPECT_NE(rgb, first);
   // A GIF's first picture is whole and the same.
   ASSERT_EQ(RunDotwave("--record " + dir + "/x.gif --seconds 0.1 --scale 1").code, 0);
   int error = 0;

@@ -252,8 +252,8 @@ TEST(Video, ALosslessVideoAtAnotherRateHoldsTheFrameOnTheScreenAtEachOfItsTimes)
 }
 
 // --size: a video site's frame, the 4:3 picture in its middle on black.
-TEST(Video, AVideoSiteSizeIsThePictureInTheMiddleOnBlack) {
-  const VideoSiteSize& size = VideoSiteSizes()[1];
+TEST(Video, ANamedSizeIsThePictureInTheMiddleOnBlack) {
+  const NamedSize& size = NamedSizes()[1];
   DecodedVideo v;
   {
     std::string path = testing::TempDir() + "/site.mkv";

@@ -120,10 +120,10 @@ std::string ParseNamed(const std::string& text, std::span<const Model* const> mo
   return std::string(option) + ": unknown " + kind + " '" + text + "'; " + kind + "s: " + Names(models);
 }
 
-// The video site sizes as the help lists them, one a line.
-std::string VideoSiteSizeList() {
+// The named sizes as the help lists them, one a line.
+std::string NamedSizeList() {
   std::string list;
-  for (const VideoSiteSize& size : VideoSiteSizes()) {
+  for (const NamedSize& size : NamedSizes()) {
     const PictureRect picture = PictureRectIn(size);
     list += "\n" + std::string(size.name) + ": " + std::to_string(size.width) + "x" + std::to_string(size.height) +
             ", the picture " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + ";";
@@ -193,7 +193,7 @@ std::vector<OptionInfo> MakeOptionTable() {
        "Render the intro faster than real time, at " + Size(kPictureWidth, kPictureHeight) +
            ", into one of:"
            "\nFILE.gif: an animated GIF of every second frame, at the intro's speed;"
-           "\nFILE.png: one frame, at --from;"
+           "\nFILE.png: one frame, at --from or else the first in which a whole letter shows;"
            "\nFOLDER/: a PNG file per frame (frame_NNNNN.png); the folder must be new or empty;"
            "\nFILE.mp4 or FILE.mkv: an H.264 video of every frame;"
            "\nFILE.webm: a VP9 video of every frame.",
@@ -220,21 +220,22 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        }},
       {{"--size"}, "NAME", G::kRecording, kRecordRun,
-       "A video site's frame size instead of --scale, the picture at 4:3 in its middle on black, each of the "
-       "intro's " + std::to_string(kScreenHeight) + " rows the same whole number of lines high:" + VideoSiteSizeList(),
+       "A frame size instead of --scale, for a video site (720p to 2160p) or a link preview's card (preview): "
+       "the picture at 4:3 in its middle on black, each of the "
+       "intro's " + std::to_string(kScreenHeight) + " rows the same whole number of lines high:" + NamedSizeList(),
        [](const std::string& v, Options& o) -> std::string {
-         for (const VideoSiteSize& size : VideoSiteSizes())
+         for (const NamedSize& size : NamedSizes())
            if (Lower(v) == size.name) {
              o.size = &size;
              return "";
            }
          std::string names;
-         for (const VideoSiteSize& size : VideoSiteSizes()) names += std::string(names.empty() ? "" : ", ") + size.name;
+         for (const NamedSize& size : NamedSizes()) names += std::string(names.empty() ? "" : ", ") + size.name;
          return "--size: unknown size '" + v + "'; sizes: " + names;
        }},
       {{"--from"}, "S", G::kRecording, kRecordRun,
        "Where the recording starts, in seconds after power-on (default: the first frame that shows the intro's "
-       "picture).",
+       "picture, and for one PNG its first letter whole).",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--from", o.from); }},
       {{"--to"}, "S", G::kRecording, kRecordRun, "Where the recording ends, in seconds after power-on.",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--to", o.to); }},

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "colour/colour.h"
+#include "effects/effects.h"
 #include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
 #include "player/record/recording.h"
@@ -29,6 +31,18 @@ bool ShowsPicture(const pc::Frame& frame) {
     if (std::all_of(&indices[row], &indices[row] + kScreenWidth, [](uint8_t index) { return index == 0; }))
       return false;
   return true;
+}
+
+// Whether the first letter to come in is whole on the screen. The letters alone are
+// in kLetterColour, and come in at the right edge from the scroller's hidden strip,
+// one glyph wide: once the leftmost letter pixel is that width from the edge, the
+// glyph it belongs to is all in.
+bool ShowsWholeLetter(const pc::Frame& frame) {
+  std::vector<uint8_t> indices = VideoMemoryIndices(frame);
+  unsigned leftmost = kScreenWidth;
+  for (size_t i = 0; i < indices.size(); ++i)
+    if (indices[i] == kLetterColour) leftmost = std::min(leftmost, unsigned(i % kScreenWidth));
+  return leftmost + kScrollHiddenColumns <= kScreenWidth;
 }
 
 // Thrown from a frame that could not be written, to leave the run.
@@ -94,10 +108,10 @@ class RecorderFrontEnd final : public ViewerFrontEnd {
 };
 
 // The picture a recorded frame becomes, the same for every kind of recording: the
-// frame as the beam drew it, its beam view, or the frame on a video site's size.
-Picture RecordedPicture(ViewerPicture shown, const VideoSiteSize* size) {
+// frame as the beam drew it, its beam view, or the frame in a named size.
+Picture RecordedPicture(ViewerPicture shown, const NamedSize* size) {
   if (!shown.beam_view.empty()) return Picture{nullptr, std::move(shown.beam_view)};
-  if (size) return Picture{nullptr, VideoSitePicture(*shown.frame, *size)};
+  if (size) return Picture{nullptr, PictureInSize(*shown.frame, *size)};
   return Picture{shown.frame, {}};
 }
 }  // namespace
@@ -126,8 +140,10 @@ int RecordWatched(const Options& o) {
   if (o.size) width = o.size->width, height = o.size->height;
   std::unique_ptr<Recording> recording = RecordingKindFor(o.record)->make(o, width, height);
   // With no --from, the recording starts at the first frame that shows the
-  // picture, and --to still says where it ends.
+  // picture, and --to still says where it ends; one picture, which stands for the
+  // intro wherever it is shared, waits for its first letter too.
   const bool from_picture = !o.from;
+  const bool wait_for_letter = from_picture && RecordingKindFor(o.record)->one_frame;
   int first = FrameAt(o.from.value_or(0));
   int wanted = RecordedFrameCount(o);
   // The intro frame that the last output frame shows.
@@ -151,7 +167,7 @@ int RecordWatched(const Options& o) {
     StopIfInterrupted();
     last_shown = number;
     if (from_picture && recorded == 0) {
-      if (!ShowsPicture(frame)) return;
+      if (!ShowsPicture(frame) || (wait_for_letter && !ShowsWholeLetter(frame))) return;
       first = number;
       if (o.to) wanted = std::max(0, o.fps ? int(lround((*o.to - SecondsAt(first)) * *o.fps))
                                            : FrameAt(*o.to) - first);

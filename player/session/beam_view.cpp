@@ -12,8 +12,6 @@
 
 namespace {
 
-// The DAC entry whose colour the raster bars write, which the first strip shows.
-constexpr int kColourOne = 1;
 constexpr int kComponents = 3;
 constexpr int kLinesPerRow = pc::Frame::kHeight / int(kScreenHeight);
 static_assert(pc::kDotsShown == kLinesPerRow * pc::Frame::kWidth);
@@ -215,7 +213,7 @@ BeamFrame BeamWatch::Read(const pc::Frame& frame, pc::Time end, State& s) const 
   while (lines_drawn < pc::kLinesPerFrame && LineDrawn(a, lines_drawn) <= end) ++lines_drawn;
   std::array<uint8_t, 3> colour_one{};
   if (lines_drawn >= pc::kLinesShown)
-    memcpy(colour_one.data(), &frame.PaletteOf(pc::kLinesShown - 1)[kComponents * kColourOne], kComponents);
+    memcpy(colour_one.data(), &frame.PaletteOf(pc::kLinesShown - 1)[kComponents * kLetterColour], kComponents);
   std::vector<std::pair<pc::Time, std::array<uint8_t, 3>>> later_colours;
   for (const pc::ActivityEvent& e : record_.events()) {
     if (e.time >= end) break;
@@ -251,14 +249,14 @@ BeamFrame BeamWatch::Read(const pc::Frame& frame, pc::Time end, State& s) const 
         if (inside) a.marks.push_back(BeamMark{BeamMark::kWaitEnds, e.time});
         break;
       case pc::ActivityEvent::kDacEntry:
-        if (e.value == kColourOne && e.time >= LineDrawn(a, pc::kLinesShown - 1)) later_colours.emplace_back(e.time, e.colour);
+        if (e.value == kLetterColour && e.time >= LineDrawn(a, pc::kLinesShown - 1)) later_colours.emplace_back(e.time, e.colour);
         break;
     }
     note(e.time);
   }
   for (int line = 0; line < lines_drawn; ++line) {
     if (line < pc::kLinesShown) {
-      memcpy(a.colour_one[line].data(), &frame.PaletteOf(line)[kComponents * kColourOne], kComponents);
+      memcpy(a.colour_one[line].data(), &frame.PaletteOf(line)[kComponents * kLetterColour], kComponents);
       continue;
     }
     for (const auto& [t, colour] : later_colours)

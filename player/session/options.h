@@ -25,8 +25,9 @@ struct FrameFile {
 
 enum class Pacing { kExact, kSmooth };
 
-// A frame size that video sites offer (--size), by its name ("1080p").
-struct VideoSiteSize {
+// A frame size for sharing the intro (--size), by its name: video sites' ("1080p")
+// and link previews' ("preview").
+struct NamedSize {
   const char* name;
   int width, height;
 };
@@ -65,12 +66,12 @@ struct Options {
   bool beam_view = false;  // the frame as the beam scans it, with its strips
   // Recording
   std::string record;
-  std::optional<double> from;  // default: 0, or for one PNG the first frame with the picture
+  std::optional<double> from;  // default: the first frame with the picture (one PNG: and a whole letter)
   std::optional<double> to;
   double seconds = 10;
   bool lossless = false;  // a video that keeps every pixel exactly
   std::optional<int> fps;  // output frames a second (--fps); default: the intro's own frames
-  const VideoSiteSize* size = nullptr;  // --size; default: the picture at --scale
+  const NamedSize* size = nullptr;  // --size; default: the picture at --scale
   // A made intro: --intro's source folder, and its blocks once loaded, which every
   // session of the run plays.
   std::string intro;

@@ -1,9 +1,9 @@
 // The video module: a library of its own, which the recorder loads only to record
-// a video, through the interface in record/video_encoder.h. The frames are cut
+// a video, through the interface in record/video_module.h. The frames are cut
 // into runs of a few dozen, each run encoded from a key frame by an encoder of its
 // own on a worker thread, and the runs' packets are written in order: one stream,
 // as one encoder would have made it with a key frame at the start of each run.
-#include "player/record/video_encoder.h"
+#include "player/record/video_module.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
