@@ -819,7 +819,21 @@ TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
   ASSERT_TRUE(ReadXwd(dir + "/still.xwd", w, h, shot_still));
   EXPECT_TRUE(shot_held == shot_still) << "a paused window stays as it is";
   std::string line = Slurp(dir + "/line.txt");
-  EXPECT_NE(line.find("in frame " + std::to_string(next + 1) + " at line 3, dot "), std::string::npos) << line;
+  EXPECT_NE(line.find("in frame " + std::to_string(next + 1) + " at line 3, dot 0"), std::string::npos) << line;
+}
+
+// Paused in the beam view, ten commas in a hurry (10 ms apart) step ten lines,
+// each to a line's start, and the title says so.
+TEST(Window, StepKeysInAHurryStepOnceAPress) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_hurry";
+  std::string steps = std::string(kPauseFirst) +
+                      "press --delay 10 comma comma comma comma comma comma comma comma comma comma\n"
+                      "await title_is 'at line 10, dot 0$'; xdotool getwindowname $W > line.txt\n"
+                      "press p";
+  SteppedRun run(dir, "--beam-view --frames " + std::to_string(kPausedRunFrames), steps);
+  ASSERT_EQ(run.Code(), 0);
+  EXPECT_NE(Slurp(dir + "/line.txt").find("at line 10, dot 0"), std::string::npos) << Slurp(dir + "/line.txt");
 }
 
 // Paused, the beam view's window shows the view of that frame, as large as the
