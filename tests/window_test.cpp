@@ -1,6 +1,7 @@
 // The window: the keys it passes to the intro, its message without a display, and
 // the real window under Xvfb.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string.h>
 #include <time.h>
@@ -906,4 +907,25 @@ TEST(Window, TheBeamViewPausedIsTheViewOfTheFrame) {
   auto geometry = Geometry(dir + "/geometry.txt");
   EXPECT_EQ(geometry["WIDTH"], kXvfbWidth);
   EXPECT_EQ(geometry["HEIGHT"], kXvfbWidth * kBeamViewHeight / kBeamViewWidth);
+}
+
+// A signal that would end the program closes the window, and the program ends as
+// the signal would have (128 + its number), as a recording does: while the intro
+// runs, while it is paused, and on the credits, which are printed.
+TEST(Window, ASignalEndsTheWindowWithTheSignalsStatus) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  const std::string dir = testing::TempDir() + "/window_signal";
+  EXPECT_EQ(RunOnXvfb(dir, false, kUntilTheStepsEnd, "kill -TERM $P"), 128 + SIGTERM);
+  EXPECT_EQ(RunOnXvfb(dir, false, kUntilTheStepsEnd, std::string(kPauseFirst) + "kill -USR1 $P"), 128 + SIGUSR1);
+  SessionConfig credits;
+  credits.frames = 1;
+  SteppedRun run(dir, "--scale 2", "xdotool key a; look credits; kill -HUP $P");
+  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(credits), 2 * kPictureWidth,
+                                                             2 * kPictureHeight)));
+  EXPECT_EQ(run.Code(), 128 + SIGHUP);
+  const std::string printed = RunCommand("cat " + dir + "/out.txt").output;
+  Session session(credits);
+  session.Run();
+  ASSERT_FALSE(session.TextScreen().empty());
+  EXPECT_NE(printed.find(session.TextScreen().front()), std::string::npos) << printed;
 }

@@ -259,7 +259,9 @@ std::vector<OptionInfo> MakeOptionTable() {
          o.frames = int(n);
          return "";
        }},
-      {{"--key-at"}, "S", G::kTesting, kIntroRuns, "Press the key S seconds after power-on, instead of --frames.",
+      {{"--key-at"}, "S", G::kTesting, kIntroRuns,
+       "Press the key S seconds after power-on, instead of --frames; the run shows the frames before the one on "
+       "the screen then.",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--key-at", o.key_at); }},
       {{"--key"}, "NAME", G::kTesting, kIntroRuns,
        "The key to press (default esc): a letter or digit, esc, space, enter, f1..f12, left, ...",

@@ -126,7 +126,9 @@ const std::vector<ManualNote>& ManualNotes() {
        {"Every value is checked before the run against what a run can reach (the simulated PC ends a headless "
         "run or a recording after an hour, so keys, frames and the end of a recording come by 3599 s), options "
         "that cannot go together are refused, and every output is tried before the run. With the key at frame "
-        "N a run shows frames 1 to N-1, and a frame asked for that the run did not show is an error.",
+        "N a run shows frames 1 to N-1, and with the key at a moment the frames before the one on the screen "
+        "then. A processor too slow for the intro skips frames (`--cpu dosbox-200`): a frame asked for that the "
+        "run did not show, skipped or past its end, is an error.",
         "An option that takes one value may be given once: `--record a.gif --record b.gif` is refused, as is a "
         "recording that would hold no frame or whose key comes before its start; `--shot` and `--raw` may be "
         "given for as many frames as wanted."}},

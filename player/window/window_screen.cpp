@@ -261,26 +261,44 @@ void WindowScreen::PresentPicture(const std::vector<uint8_t>& rgb, int width, in
     SDL_RenderPresent(renderer_);
     return;
   }
-  // Drawn by the player: the window's black bars, then each pixel through the
-  // surface's own format.
-  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+  // Drawn by the player: the window's black bars when the picture's place is new
+  // (as the frame's path does, in the same surface), then each pixel, packed
+  // straight where the surface's format allows.
+  const bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_);
+  if (whole) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    surface_ = s;
+    surface_w_ = s->w;
+    surface_h_ = s->h;
+    surface_picture_ = out;
+  }
+  PixelLayout layout;
+  const bool direct = DirectLayout(s->format, layout);
+  const uint32_t alpha = s->format->Amask;
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
   std::vector<int> column(size_t(out.w));
-  for (int x = 0; x < out.w; ++x) column[size_t(x)] = (2 * x + 1) * width / (2 * out.w);
+  for (int x = 0; x < out.w; ++x) column[size_t(x)] = (2 * x + 1) * width / (2 * out.w) * kRgbBytes;
   const int bytes = s->format->BytesPerPixel;
   for (int y = 0; y < out.h; ++y) {
     const uint8_t* in = &rgb[size_t((2 * y + 1) * height / (2 * out.h)) * width * kRgbBytes];
     uint8_t* row = static_cast<uint8_t*>(s->pixels) + (out.y + y) * s->pitch + out.x * bytes;
+    if (direct) {
+      uint32_t* pixels = reinterpret_cast<uint32_t*>(row);
+      for (int x = 0; x < out.w; ++x) {
+        const uint8_t* p = in + column[size_t(x)];
+        pixels[x] = PackPixel(layout, p[0], p[1], p[2]) | alpha;
+      }
+      continue;
+    }
     for (int x = 0; x < out.w; ++x, row += bytes) {
-      const uint8_t* p = in + column[size_t(x)] * kRgbBytes;
+      const uint8_t* p = in + column[size_t(x)];
       uint32_t pixel = SDL_MapRGB(s->format, p[0], p[1], p[2]);
       memcpy(row, &pixel, size_t(bytes));
     }
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  // The frame's own path draws into the same surface: it must fill it again.
-  surface_ = nullptr;
-  SDL_UpdateWindowSurface(window_);
+  if (whole) SDL_UpdateWindowSurface(window_);
+  else SDL_UpdateWindowSurfaceRects(window_, &out, 1);
 }
 
 void WindowScreen::ToggleFullscreen() {
