@@ -4,6 +4,8 @@
 #pragma once
 #include <stdint.h>
 
+// The DAC entry of the scroller's letters, which the raster bars recolour.
+constexpr uint8_t kLetterColour = 1;
 constexpr uint8_t kRasterEntries = 45;
 extern uint8_t RasterColours[kRasterEntries][3];
 

@@ -12,7 +12,6 @@ PROGRAM_DATA volatile uint8_t QuitFlag;
 PROGRAM_DATA FarAddress PreviousTimerHandler;
 
 namespace {
-constexpr uint8_t kLetterColour = 1;
 constexpr uint8_t kBarCount = 44;
 constexpr uint16_t kStandardTimerCount = 0;  // 65536: about 18.2 interrupts a second
 // Scanlines that a frame phase in step can see begin while it waits for the

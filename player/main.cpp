@@ -7,6 +7,7 @@
 
 #include "pc/machine.h"
 #include "player/record/headless.h"
+#include "player/record/made_output.h"
 #include "player/cli/command_line.h"
 #include "player/record/recorder.h"
 #include "player/cli/run_checks.h"
@@ -26,6 +27,7 @@ int Run(const Options& options) {
   }
   switch (ModeOf(options)) {
     case kTraceRun: TracePasses(*options.trace_passes); return 0;
+    case kMakeRun: return MakeIntro(*options.make);
     case kRecordRun: return Record(options);
     case kHeadlessRun: return RunHeadless(options);
     case kWindowRun: break;
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "dotwave: %s (see --help)\n", error.c_str());
     return kUsageError;
   }
-  if (!options.help && !options.version) error = CheckOutputs(options);
+  if (!options.help && !options.version) error = LoadIntroOption(options);
+  if (error.empty() && !options.help && !options.version) error = CheckOutputs(options);
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;

@@ -1,11 +1,16 @@
 // The docs against what they describe: each picture is what the player records
-// with the command line that its page gives, the same every time, and docs/ holds
-// that one; the README's table of keys names the player's keys; the sizes that
-// docs/performance.md gives are the build's.
+// with the command line that its page gives (the example intro's preview, what
+// dotwave make writes of it), the same every time, and docs/ holds that one; the
+// README's table of keys names the player's keys; the sizes that
+// docs/performance.md gives are the build's; every link between the pages leads to
+// a file, and to a heading of it.
 #include <gtest/gtest.h>
 
+#include <ctype.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -33,6 +38,18 @@ std::string WithThousands(long long n) {
     out += digits[i];
   }
   return out;
+}
+
+// The anchor a Markdown heading gets, as GitHub makes it: small letters, digits,
+// hyphens and underscores kept, spaces made hyphens, the rest left out.
+std::string Anchor(const std::string& heading) {
+  std::string anchor;
+  for (char c : heading) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (isalnum(u) || c == '-' || c == '_') anchor += char(tolower(u));
+    else if (c == ' ') anchor += '-';
+  }
+  return anchor;
 }
 
 // A file's size in bytes, or -1 when it is not there.
@@ -65,6 +82,19 @@ TEST(Docs, EachPictureIsTheSameOnOneCore) {
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(Slurp(path) == Slurp(std::string(DOCS_OUT) + "/" + picture.file)) << picture.file;
   }
+}
+
+TEST(Docs, TheExampleIntrosPreviewIsTheOneDotwaveMakeWritesAndItsPageShowsIt) {
+  const std::string made = Slurp(std::string(DOCS_OUT) + "/INVITE-preview.png");
+  ASSERT_FALSE(made.empty()) << "the build made no preview of the example intro";
+  EXPECT_TRUE(Slurp(std::string(SOURCE_DIR) + "/docs/example-intro/INVITE-preview.png") == made)
+      << "docs/example-intro/INVITE-preview.png is not what the build's dotwave make writes; write it with\n"
+      << "  cmake --build build --target update_docs\nand commit it";
+  const std::string page = Slurp(std::string(SOURCE_DIR) + "/docs/making-an-intro.md");
+  EXPECT_NE(page.find("](example-intro/INVITE-preview.png)"), std::string::npos)
+      << "docs/making-an-intro.md does not show the example's preview";
+  EXPECT_NE(page.find("dotwave make docs/example-intro/INVITE "), std::string::npos)
+      << "docs/making-an-intro.md does not give the command line that makes it";
 }
 
 TEST(Docs, TheReadmesKeyTableNamesThePlayersKeys) {
@@ -105,4 +135,35 @@ TEST(Docs, ThePerformancePagesSizesAreTheBuilds) {
                          WithThousands(gzipped) + " gzipped by `gzip`, " + WithThousands(gzipped_most) +
                          " by `gzip -9` as `bench/web-page` measures |";
   EXPECT_NE(page.find(html_row), std::string::npos) << "docs/performance.md should give\n" << html_row;
+}
+
+TEST(Docs, EveryLinkBetweenThePagesLeadsToAFileAndItsHeading) {
+  namespace fs = std::filesystem;
+  const fs::path root(SOURCE_DIR);
+  std::vector<fs::path> pages = {root / "README.md", root / "CHANGES.md"};
+  for (const auto& entry : fs::directory_iterator(root / "docs"))
+    if (entry.path().extension() == ".md") pages.push_back(entry.path());
+  const std::regex link(R"(\]\(([^)\s]+)\))");
+  const std::regex heading(R"(^#+ (.*)$)");
+  int links = 0;
+  for (const fs::path& page : pages) {
+    std::string text = Slurp(page.string());
+    for (std::sregex_iterator m(text.begin(), text.end(), link), end; m != end; ++m) {
+      std::string target = (*m)[1];
+      if (target.find("://") != std::string::npos) continue;
+      ++links;
+      std::string file = target.substr(0, target.find('#'));
+      fs::path to = file.empty() ? page : page.parent_path() / file;
+      ASSERT_TRUE(fs::exists(to)) << page.filename() << " links to " << target << ", which is not there";
+      if (target.find('#') == std::string::npos) continue;
+      std::set<std::string> anchors;
+      for (const std::string& line : Lines(Slurp(to.string()))) {
+        std::smatch h;
+        if (std::regex_match(line, h, heading)) anchors.insert(Anchor(h[1]));
+      }
+      EXPECT_TRUE(anchors.count(target.substr(target.find('#') + 1)))
+          << page.filename() << " links to " << target << ", a heading that page does not have";
+    }
+  }
+  EXPECT_GT(links, 20) << "the pages' links were not found";
 }

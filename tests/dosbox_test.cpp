@@ -11,8 +11,10 @@
 
 #include "dos/tools/cp865_glyphs.h"
 #include "machine/hardware.h"
+#include "maker/made_files.h"
 #include "pc/vga.h"
 #include "png/png_file.h"
+#include "tests/made_intro_support.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -83,6 +85,10 @@ class DosBoxRun {
     std::cout << r.output;
   }
   std::string File(const std::string& name) const { return Slurp(dir_ + "/" + name); }
+  void Put(const std::string& name, const std::vector<uint8_t>& bytes) const {
+    std::ofstream(dir_ + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
   std::string ExitCode() const {
     std::string rc = File("RC.TXT");
     return rc.substr(0, rc.find_first_of("\r\n "));
@@ -107,9 +113,10 @@ class DosBoxRun {
   std::string runner_, dir_;
 };
 
-std::vector<std::string> SimulatedCredits() {
+std::vector<std::string> SimulatedCredits(pc::ProgramImage image = {}) {
   SessionConfig c;
   c.frames = 3;
+  c.image = image;
   Session s(c);
   s.Run();
   return s.TextScreen();
@@ -140,6 +147,7 @@ struct Emulator {
   std::string missing;          // said when that is not there
   std::string lacking_memory;   // a LOADFIX line that leaves too little for the two buffers
   Rgb (*shown)(Rgb dac);        // a DAC colour as its frames have it
+  bool captures_by_program;     // names its captures after the program, else dotwave_NNN
 };
 
 const std::string kMachineConf = kSourceDir + "/tests/dosbox/machine.conf";
@@ -148,13 +156,13 @@ const std::string kEmulatorsDist = EMULATORS_DIST;
 const Emulator kEmulators[] = {
     {"DosBox074", kSourceDir + "/tests/dosbox/run.sh", "command -v dosbox && command -v Xvfb && command -v xdotool",
      "dosbox, Xvfb or xdotool is not installed (tools/setup.sh installs them)", "LOADFIX -440 > NUL\r\n",
-     ThroughSurface565},
+     ThroughSurface565, true},
     // DOSBox-X has more of the first megabyte to give: with 440 KB taken it
     // cannot load the program at all.
     {"DosBoxX", "node " + kSourceDir + "/tests/dosbox_x/run.js " + kEmulatorsDist + " " + kMachineConf,
      "command -v node && test -f " + kEmulatorsDist + "/emulators.js",
      "node or npm's emulators package is missing (tools/setup.sh installs node, the build the package)",
-     "LOADFIX -400 > NUL\r\n", Widened},
+     "LOADFIX -400 > NUL\r\n", Widened, false},
 };
 
 // Test names say the emulator.
@@ -191,8 +199,10 @@ void ExpectCp865Letters(const std::string& capture, const std::vector<std::strin
 // size) must be frames of the simulated PC, in order, each with the raster bars on
 // its letters: more than one colour where the scroller's colour 1 is. The first
 // letters scroll in a few frames after the picture appears, so the first capture
-// alone may be of a frame that has none. The simulated intro runs as --frames FRAMES.
-void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*shown)(Rgb dac), int frames) {
+// alone may be of a frame that has none. The simulated intro, of image (dotwave's
+// own if empty), runs as --frames FRAMES.
+void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*shown)(Rgb dac), int frames,
+                                  pc::ProgramImage image = {}) {
   struct Capture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
@@ -210,6 +220,7 @@ void ExpectFramesOfTheSimulatedPc(const std::vector<std::string>& files, Rgb (*s
 
   SessionConfig config;
   config.frames = frames;
+  config.image = image;
   Session s(config);
   s.on_frame = [&](int number, const pc::Frame& f) {
     for (Capture& c : captures) {
@@ -420,6 +431,25 @@ TEST_P(DosEmulator, CapturedFramesAreFramesOfTheSimulatedPcInOrder) {
   run.Run(10, 0.7);
   EXPECT_EQ(run.ExitCode(), "0");
   ExpectFramesOfTheSimulatedPc(run.Captures(), GetParam().shown, 1500);
+}
+
+// A made intro, as dotwave make writes it: its own frames and its own credits.
+TEST_P(DosEmulator, AMadeIntroShowsItsOwnFramesAndPrintsItsOwnCredits) {
+  const MadeIntro made = InventedIntro();
+  const MadeBlocks blocks = BlocksOf(made);
+  DosBoxRun run = Folder("made", "KEYAT 2000\r\n", "SCRDUMP\r\n", made.name);
+  run.Put(MadeExeName(made), MadeExe(made));
+  run.Run(10, 0.7);
+  EXPECT_EQ(run.ExitCode(), "0");
+  std::string capture_name = "dotwave";
+  if (GetParam().captures_by_program) {
+    capture_name = made.name;  // in small letters
+    for (char& c : capture_name) c = char(tolower(c));
+  }
+  ExpectFramesOfTheSimulatedPc(run.Captures(capture_name), GetParam().shown, 1500, MadeProgramImage(blocks));
+  EXPECT_EQ(run.TextScreen(), *made.credits);
+  EXPECT_EQ(SimulatedCredits(MadeProgramImage(blocks)), *made.credits);
+  EXPECT_EQ(run.CursorRow(), int(made.credits->size()));
 }
 
 TEST(DosExecutable, HasNoCoprocessorInstructionAndFitsIn160KB) {

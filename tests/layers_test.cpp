@@ -35,12 +35,15 @@ const std::map<std::string, Folders> kMayInclude = {
     {"engine", {"machine", "assets", "colour", "effects"}},
     {"pc", {"machine"}},
     {"dos", kIntro},
-    {"maker", {"machine", "assets", "png"}},
+    {"release", {"machine", "assets", "effects"}},
+    {"maker", {"machine", "assets", "png", "dos", "release"}},
     {"player/files", {"png"}},
     {"player/picture", {"machine", "pc"}},
     {"player/text", {"machine", "assets", "pc", "player/picture"}},
     {"player/session", With(kPlayerBase, {"player/picture", "player/text"})},
     {"player/record", With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session"})},
+    {"player/video",
+     With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session", "player/record"})},
     {"player/window",
      With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session", "player/record"})},
     {"player/cli", With(kPlayerBase, {"player/files", "player/picture", "player/text", "player/session",
@@ -86,6 +89,52 @@ TEST(Layers, EachFolderIncludesOnlyTheLayersBelowIt) {
   }
   // Every folder of the table was read, the rooms of the player included.
   EXPECT_EQ(folders_read.size(), kMayInclude.size());
+}
+
+// The devices of the simulated PC, as pc::Machine declares them: its public
+// members of a class of their own, its configuration apart.
+std::set<std::string> MachineDevices() {
+  std::ifstream in(fs::path(SOURCE_DIR) / "pc/machine.h");
+  const std::regex member(R"(^  ([A-Z]\w*) ([a-z]\w*)(\{[^}]*\})?;$)");
+  std::set<std::string> devices;
+  bool in_machine = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line == "class Machine {") in_machine = true;
+    else if (line == " private:") in_machine = false;
+    std::smatch m;
+    if (in_machine && std::regex_match(line, m, member) && m[2] != "config") devices.insert(m[2]);
+  }
+  return devices;
+}
+
+// The front ends (the window, recording, the command line, the page) reach the
+// simulated PC only through the session's verbs: none names the machine, asks the
+// session for it, or uses one of its devices.
+TEST(Layers, FrontEndsReachTheSimulatedPcOnlyThroughTheSession) {
+  const std::set<std::string> devices = MachineDevices();
+  ASSERT_TRUE(devices.count("keyboard") && devices.count("vga") && devices.count("bios") && devices.count("memory"))
+      << "pc::Machine's devices read from pc/machine.h";
+  std::string names;
+  for (const std::string& device : devices) names += (names.empty() ? "" : "|") + device;
+  const std::regex past_the_session(R"(\bpc::Machine\b|\bmachine\(\)|(\.|->)()" + names + R"()\s*\.)");
+  const std::set<std::string> front_ends = {"player", "player/window", "player/record", "player/cli", "player/files", "web"};
+  int files = 0;
+  for (const std::string& top : {"player", "web"})
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / top)) {
+      const std::string ext = entry.path().extension().string();
+      const std::string file = fs::relative(entry.path(), SOURCE_DIR).string();
+      if ((ext != ".h" && ext != ".cpp") || !front_ends.count(FolderOf(file))) continue;
+      ++files;
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number) {
+        const std::string code = line.substr(0, line.find("//"));
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(code, m, past_the_session))
+            << file << ":" << number << " reaches the simulated PC past the session: " << m[0];
+      }
+    }
+  EXPECT_GT(files, 20) << "the front ends' sources read";
 }
 
 // The player's rooms share its code out: none holds more than a third of its lines,

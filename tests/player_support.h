@@ -32,13 +32,14 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The frames of one run of the intro that the test asks for, scaled as the
-// player scales them.
+// The frames of one run of the intro (of image, dotwave's own if empty) that the
+// test asks for, scaled as the player scales them.
 inline std::map<int, std::vector<uint8_t>> SimulatedFrames(std::vector<int> numbers, int width, int height,
-                                                           int frames) {
+                                                           int frames, pc::ProgramImage image = {}) {
   std::map<int, std::vector<uint8_t>> scaled;
   SessionConfig c;
   c.frames = frames;
+  c.image = image;
   Session s(c);
   s.on_frame = [&](int n, const pc::Frame& f) {
     for (int wanted : numbers)
@@ -49,10 +50,12 @@ inline std::map<int, std::vector<uint8_t>> SimulatedFrames(std::vector<int> numb
 }
 
 // The beam views of chosen frames of one run, as --beam-view records them.
-inline std::map<int, std::vector<uint8_t>> SimulatedBeamViews(std::vector<int> numbers, int frames) {
+inline std::map<int, std::vector<uint8_t>> SimulatedBeamViews(std::vector<int> numbers, int frames,
+                                                              pc::ProgramImage image = {}) {
   std::map<int, std::vector<uint8_t>> views;
   SessionConfig c;
   c.frames = frames;
+  c.image = image;
   Session s(c);
   BeamWatch watch(s.machine());
   BeamFrame activity;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "assets/embedded_assets.h"
 #include "player/record/recorder.h"
 #include "player/record/recording.h"
 #include "png/png_file.h"
@@ -22,15 +23,17 @@ bool HasABlackRow(const std::vector<uint8_t>& rgb, int width) {
 
 }  // namespace
 
-TEST(RecordFrames, OnePngWithNoFromIsTheFirstFrameThatShowsTheWholePicture) {
+TEST(RecordFrames, WithNoFromARecordingStartsAtTheFirstFrameThatShowsTheWholePicture) {
   constexpr int kWidth = 320, kHeight = 240;
   for (const pc::CpuModel* cpu : {&pc::kFast486, &pc::kSlow386}) {
-    std::string path = testing::TempDir() + "/first-" + std::string(cpu->name) + ".png";
-    CommandResult r = RunDotwave("--record " + path + " --scale 1 --cpu " + std::string(cpu->name));
+    std::string dir = testing::TempDir() + "/first-" + std::string(cpu->name) + "/";
+    RunCommand("rm -rf " + dir);
+    CommandResult r = RunDotwave("--record " + dir + " --seconds 0.03 --scale 1 --cpu " + std::string(cpu->name));
     ASSERT_EQ(r.code, 0) << r.output;
+    std::string first_file = Lines(RunCommand("ls " + dir).output).at(0);
     int w, h;
     std::vector<uint8_t> rgb;
-    ASSERT_EQ(ReadPng(path, w, h, rgb), "");
+    ASSERT_EQ(ReadPng(dir + first_file, w, h, rgb), "");
     EXPECT_FALSE(HasABlackRow(rgb, w)) << cpu->name << ": the picture is whole";
     // The same run on the simulated PC: the earlier frames all lack part of it.
     SessionConfig config;
@@ -48,7 +51,95 @@ TEST(RecordFrames, OnePngWithNoFromIsTheFirstFrameThatShowsTheWholePicture) {
     };
     session.Run();
     ASSERT_GT(first_whole, 1) << cpu->name << ": frame 1 is black";
+    char name[32];
+    snprintf(name, sizeof name, "frame_%05d.png", first_whole);
+    EXPECT_EQ(first_file, name) << cpu->name;
     EXPECT_EQ(rgb, expected) << cpu->name << ": frame " << first_whole;
+  }
+}
+
+namespace {
+
+// The ink of the first letter of the scroll text that has any, as offsets in its
+// glyph, from the embedded font.
+std::vector<std::pair<int, int>> FirstLetterInk() {
+  for (size_t i = 0; i < kScrollTextBytes; ++i) {
+    const uint8_t ch = uint8_t(kEmbeddedScrollText[i] - ScrambleOffset);
+    std::vector<std::pair<int, int>> ink;
+    const int cell = FindGlyphCell(ch);
+    for (int y = 0; y < int(kGlyphHeight); ++y)
+      for (int x = 0; x < int(kGlyphWidth); ++x)
+        if (kEmbeddedFont[kPicturePixelsAt + y * kFontStripWidth + (cell - 1) * kGlyphWidth + x] & kFontGlyphBit)
+          ink.emplace_back(x, y);
+    if (!ink.empty()) return ink;
+  }
+  return {};
+}
+
+// Whether the glyph's ink lies whole on the screen, in the letters' colour: the
+// best place for it, on the rows where the letters are, matches nearly all of it
+// (the dots, drawn after the letters, cover a few of its pixels).
+bool ShowsWholeInk(const std::vector<uint8_t>& indices, const std::vector<std::pair<int, int>>& ink) {
+  constexpr double kMostCoveredByDots = 0.15;
+  int top = -1;
+  for (size_t i = 0; i < indices.size() && top < 0; ++i)
+    if (indices[i] == 1) top = int(i / kScreenWidth);
+  if (top < 0) return false;
+  int ink_top = int(kGlyphHeight), ink_right = 0;
+  for (auto [x, y] : ink) ink_top = std::min(ink_top, y), ink_right = std::max(ink_right, x);
+  size_t best = 0;
+  for (int y0 = top - ink_top - 2; y0 <= top - ink_top + 2; ++y0)
+    for (int x0 = -int(kGlyphWidth); x0 + ink_right < int(kScreenWidth); ++x0) {
+      size_t matched = 0;
+      for (auto [x, y] : ink) {
+        const int px = x0 + x, py = y0 + y;
+        matched += px >= 0 && py >= 0 && py < int(kScreenHeight) && indices[size_t(py) * kScreenWidth + px] == 1;
+      }
+      best = std::max(best, matched);
+    }
+  return best >= (1 - kMostCoveredByDots) * double(ink.size());
+}
+
+}  // namespace
+
+// One PNG with no --from (and the page's preview, at the preview's size) stands for
+// the intro: it shows its first letter whole, soon after the letter could first be
+// seen whole (a letter takes 16 frames to come in).
+TEST(RecordFrames, OnePngWithNoFromShowsTheFirstLetterWhole) {
+  const std::vector<std::pair<int, int>> ink = FirstLetterInk();
+  ASSERT_FALSE(ink.empty());
+  constexpr int kPassesPerGlyph = int(kGlyphWidth) / 2;
+  for (const char* size : {"--scale 1", "--size preview"}) {
+    SCOPED_TRACE(size);
+    std::string path = testing::TempDir() + "/letter.png";
+    CommandResult r = RunDotwave("--record " + path + " " + size);
+    ASSERT_EQ(r.code, 0) << r.output;
+    int w, h;
+    std::vector<uint8_t> rgb;
+    ASSERT_EQ(ReadPng(path, w, h, rgb), "");
+    const bool preview = std::string(size) == "--size preview";
+    const NamedSize* preview_size = nullptr;
+    for (const NamedSize& s : NamedSizes())
+      if (std::string(s.name) == "preview") preview_size = &s;
+    ASSERT_NE(preview_size, nullptr);
+    EXPECT_EQ(w, preview ? 1200 : kPictureWidth);
+    EXPECT_EQ(h, preview ? 630 : kPictureHeight);
+    SessionConfig config;
+    config.frames = 200;
+    Session session(config);
+    int recorded = 0, first_whole_ink = 0;
+    session.on_frame = [&](int n, const pc::Frame& f) {
+      if (!first_whole_ink && ShowsWholeInk(VideoMemoryIndices(f), ink)) first_whole_ink = n;
+      if (!recorded && rgb == (preview ? PictureInSize(f, *preview_size) : ScaleFrame(f, w, h))) {
+        recorded = n;
+        EXPECT_TRUE(ShowsWholeInk(VideoMemoryIndices(f), ink)) << "frame " << n;
+      }
+    };
+    session.Run();
+    ASSERT_GT(first_whole_ink, 0);
+    ASSERT_GT(recorded, 0) << "the picture is a frame of the intro";
+    EXPECT_GE(recorded, first_whole_ink);
+    EXPECT_LT(recorded, first_whole_ink + kPassesPerGlyph) << "the first letter is whole since frame " << first_whole_ink;
   }
 }
 
@@ -93,9 +184,9 @@ TEST(RecordFrames, AtAnyRateEachOutputFrameIsTheIntroFrameOnTheScreenThen) {
 
 // --size: the picture at 4:3, each of the intro's 200 rows the same whole number
 // of lines, as many as fit, centred.
-TEST(RecordFrames, AVideoSiteSizeHoldsThePictureInWholeLinesARow) {
-  ASSERT_FALSE(VideoSiteSizes().empty());
-  for (const VideoSiteSize& size : VideoSiteSizes()) {
+TEST(RecordFrames, ANamedSizeHoldsThePictureInWholeLinesARow) {
+  ASSERT_FALSE(NamedSizes().empty());
+  for (const NamedSize& size : NamedSizes()) {
     SCOPED_TRACE(size.name);
     PictureRect r = PictureRectIn(size);
     EXPECT_EQ(r.height % int(kScreenHeight), 0);
@@ -109,6 +200,6 @@ TEST(RecordFrames, AVideoSiteSizeHoldsThePictureInWholeLinesARow) {
     for (int y = 0; y < r.height; ++y)
       ASSERT_EQ(SourceUnder(y, r.height, pc::Frame::kHeight) / 2, y / lines) << "line " << y;
   }
-  EXPECT_EQ(std::string(VideoSiteSizes()[1].name), "1080p");
-  EXPECT_EQ(PictureRectIn(VideoSiteSizes()[1]).height, 1000);
+  EXPECT_EQ(std::string(NamedSizes()[1].name), "1080p");
+  EXPECT_EQ(PictureRectIn(NamedSizes()[1]).height, 1000);
 }

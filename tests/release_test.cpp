@@ -1,5 +1,6 @@
-// dotwave-dos.zip, the DOS release: what it holds, and that its texts are what DOS
-// users and BBS lists expect (line ends, widths, the PC's character set).
+// dotwave-dos.zip, the DOS release, and a made intro's NAME-dos.zip: what each
+// holds, and that its texts are what DOS users and BBS lists expect (line ends,
+// widths, the PC's character set).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "assets/credits.h"
+#include "maker/made_files.h"
 #include "machine/machine_services.h"
 #include "tests/test_support.h"
 
@@ -17,13 +19,6 @@ namespace {
 
 const std::string kZip = RELEASE_ZIP;
 const std::string kSourceDir = SOURCE_DIR;
-
-// A member of the archive, byte for byte.
-std::string Member(const std::string& name) {
-  CommandResult r = RunCommand("unzip -p " + kZip + " " + name + " 2>/dev/null");
-  EXPECT_EQ(r.code, 0) << name;
-  return r.output;
-}
 
 // The lines of a DOS text, each of which must end with CR LF.
 std::vector<std::string> DosLines(const std::string& text, const std::string& name) {
@@ -76,27 +71,74 @@ std::map<std::string, std::vector<std::string>> Sections(const std::string& conf
 
 }  // namespace
 
-class Release : public testing::Test {
+// dotwave's own release, or a made intro's of the longest name, with every part
+// of its own.
+struct ReleaseKind {
+  const char* label;
+  bool made;
+};
+
+MadeIntro MadeForTheRelease() {
+  MadeIntro m;
+  m.name = "INVITE26";
+  m.scroll_text = std::vector<uint8_t>(kScrollTextBytes, uint8_t('A' + ScrambleOffset));
+  m.background = std::vector<uint8_t>(kBackgroundBytes, kGradientFirstEntry);
+  m.credits = std::vector<std::string>{"Come to the party"};
+  return m;
+}
+
+void PrintTo(const ReleaseKind& k, std::ostream* os) { *os << k.label; }
+
+class Release : public testing::TestWithParam<ReleaseKind> {
  protected:
   void SetUp() override {
     if (RunCommand("test -f " + kZip + " && command -v unzip").code != 0)
       GTEST_SKIP() << "no release here: it needs the DOS build and zip, and its check unzip (tools/setup.sh installs them)";
+    zip_ = kZip;
+    if (GetParam().made) {
+      const MadeIntro made = MadeForTheRelease();
+      program_ = made.name;
+      // A file of each test's own: ctest runs the tests at the same time.
+      std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+      zip_ = testing::TempDir() + "/" + test.substr(0, test.find('/')) + "-" + MadeZipName(made);
+      const std::vector<uint8_t> bytes = MadeDosZip(made, ZipTime{2026, 6, 1, 12, 0, 0});
+      std::ofstream(zip_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
   }
+  // A member of the archive, byte for byte.
+  std::string Member(const std::string& name) const {
+    CommandResult r = RunCommand("unzip -p " + zip_ + " " + name + " 2>/dev/null");
+    EXPECT_EQ(r.code, 0) << name;
+    return r.output;
+  }
+  std::string zip_, program_ = "DOTWAVE";
 };
 
-TEST_F(Release, HoldsTheProgramsTheTextsTheDosBoxConfigurationAndTheLicence) {
-  CommandResult listing = RunCommand("unzip -Z1 " + kZip);
+INSTANTIATE_TEST_SUITE_P(Of, Release, testing::Values(ReleaseKind{"Dotwave", false}, ReleaseKind{"Made", true}),
+                         [](const testing::TestParamInfo<ReleaseKind>& info) { return info.param.label; });
+
+TEST_P(Release, HoldsTheProgramsTheTextsTheDosBoxConfigurationAndTheLicence) {
+  CommandResult listing = RunCommand("unzip -Z1 " + zip_);
   ASSERT_EQ(listing.code, 0) << listing.output;
   std::istringstream names(listing.output);
   std::set<std::string> got;
   for (std::string name; std::getline(names, name);) got.insert(name);
-  EXPECT_EQ(got, (std::set<std::string>{"DOTWAVE.EXE", "CP865.EXE", "WAITKEY.EXE", "FILE_ID.DIZ", "README.TXT",
+  EXPECT_EQ(got, (std::set<std::string>{program_ + ".EXE", "CP865.EXE", "WAITKEY.EXE", "FILE_ID.DIZ", "README.TXT",
                                         "DOTWAVE.CONF", "LICENSE.TXT"}));
-  for (const char* program : {"DOTWAVE.EXE", "CP865.EXE", "WAITKEY.EXE"})
+  for (const char* program : {"CP865.EXE", "WAITKEY.EXE"})
     EXPECT_EQ(Member(program), Slurp(std::string(DOS_BUILD_DIR) + "/" + program)) << program;
+  std::string exe = Slurp(std::string(DOS_BUILD_DIR) + "/DOTWAVE.EXE");
+  if (GetParam().made) {
+    std::vector<uint8_t> made = MadeExe(MadeForTheRelease());
+    exe.assign(made.begin(), made.end());
+  }
+  EXPECT_EQ(Member(program_ + ".EXE"), exe);
+  // The configuration starts the program that the archive holds.
+  const std::vector<std::string> autoexec = Sections(Member("DOTWAVE.CONF"))["[autoexec]"];
+  EXPECT_NE(std::find(autoexec.begin(), autoexec.end(), program_), autoexec.end());
 }
 
-TEST_F(Release, TextsKeepToTheirLimits) {
+TEST_P(Release, TextsKeepToTheirLimits) {
   struct Limits {
     const char* name;
     size_t lines, columns;
@@ -125,17 +167,21 @@ TEST_F(Release, TextsKeepToTheirLimits) {
   }
 }
 
-TEST_F(Release, DescriptionSaysWhatItIsAndWhatItNeeds) {
+TEST_P(Release, DescriptionSaysWhatItIsAndWhatItNeeds) {
   std::string diz = Member("FILE_ID.DIZ");
   std::string license = Slurp(kSourceDir + "/LICENSE");
   std::smatch year;
   ASSERT_TRUE(std::regex_search(license, year, std::regex("Copyright \\(c\\) ([0-9]{4}) ")));
-  for (std::string what : {std::string("DOTWAVE"), std::string(GROUP_NAME), year[1].str(), std::string("386"),
-                           std::string("VGA"), std::string(" KB"), std::string("no coprocessor")})
-    EXPECT_TRUE(Mentions(diz, what)) << "FILE_ID.DIZ lacks " << what << ":\n" << diz;
+  std::vector<std::string> says = {program_ + " - a VGA intro ", "386", "VGA", " KB", "no coprocessor"};
+  if (GetParam().made) {
+    says.push_back("made with dotwave");
+  } else {
+    says.insert(says.end(), {GROUP_NAME, year[1].str()});
+  }
+  for (const std::string& what : says) EXPECT_TRUE(Mentions(diz, what)) << "FILE_ID.DIZ lacks " << what << ":\n" << diz;
 }
 
-TEST_F(Release, ReadmeListsEveryExitCodeAndTheDosBoxSettingsTheTestsUse) {
+TEST_P(Release, ReadmeListsEveryExitCodeAndTheDosBoxSettingsTheTestsUse) {
   std::string readme = Member("README.TXT");
   for (unsigned code : {0u, unsigned(MachineUnfitExitCode), unsigned(kRuntimeErrorOutOfMemory)})
     EXPECT_TRUE(std::regex_search(readme, std::regex("\r\n +" + std::to_string(code) + "  [A-Z]")))
@@ -148,12 +194,15 @@ TEST_F(Release, ReadmeListsEveryExitCodeAndTheDosBoxSettingsTheTestsUse) {
   EXPECT_TRUE(Mentions(readme, cycles[0].str()));
   EXPECT_TRUE(Mentions(readme, "machine=vgaonly"));
   EXPECT_TRUE(Mentions(readme, GROUP_NAME));
+  EXPECT_EQ(readme.rfind(program_ + "\r\n", 0), 0u) << "its name first";
+  EXPECT_TRUE(Mentions(readme, "type " + program_ + " and press Enter"));
+  EXPECT_EQ(Mentions(readme, program_ + ".EXE was made with dotwave"), GetParam().made);
   // How to start it in each emulator, a line each, and the tool for the letters.
   for (const char* what : {"\r\n  dosbox -conf DOTWAVE.CONF ", "\r\n  dosbox-x -conf DOTWAVE.CONF ", "CP865.EXE"})
     EXPECT_TRUE(Mentions(readme, what)) << what;
 }
 
-TEST_F(Release, DosBoxConfigurationHasEverySettingOfTheTestedPc) {
+TEST_P(Release, DosBoxConfigurationHasEverySettingOfTheTestedPc) {
   auto release = Sections(Member("DOTWAVE.CONF"));
   auto tested = Sections(Slurp(kSourceDir + "/tests/dosbox/machine.conf"));
   ASSERT_FALSE(tested.empty());
@@ -164,7 +213,7 @@ TEST_F(Release, DosBoxConfigurationHasEverySettingOfTheTestedPc) {
     }
 }
 
-TEST_F(Release, LicenceIsTheSourcesMitLicenceOfTheGroup) {
+TEST_P(Release, LicenceIsTheSourcesMitLicenceOfTheGroup) {
   std::string license = Slurp(kSourceDir + "/LICENSE");
   EXPECT_EQ(license.rfind("MIT License\n", 0), 0u);
   EXPECT_TRUE(std::regex_search(license, std::regex("Copyright \\(c\\) [0-9]{4} " GROUP_NAME "\n")));

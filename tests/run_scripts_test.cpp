@@ -101,9 +101,10 @@ TEST(StartCommands, EachInstallsAndBuildsOnlyWhatItsJobNeedsAndSaysItInALine) {
   };
   const std::vector<std::string> tests_only = {"libgtest-dev", "libbenchmark-dev", "chromium", "xvfb", "evilwm"};
   const Case cases[] = {
-      {"run-web.sh", "the web page", {"web_page", "web_preview"}, {"emscripten", "nodejs", "libsdl2-dev"},
-       {"clang-14", "dosbox", "zip", "npm"}, "/build/web/dotwave.html\n"},
-      // Every job builds the player, which carries the web page: emscripten with it.
+      // Every job builds the player, which carries the DOS programs and the web page:
+      // clang and emscripten with it.
+      {"run-web.sh", "the web page", {"web_page", "web_preview"}, {"emscripten", "nodejs", "libsdl2-dev", "clang-14"},
+       {"dosbox", "zip", "npm"}, "/build/web/dotwave.html\n"},
       {"release-dos.sh", "the DOS release", {"dos_release"}, {"clang-14", "lld-14", "llvm-14", "zip", "emscripten"},
        {"nodejs", "dosbox"}, "/build/release/dotwave-dos.zip\n"},
       {"run-dos.sh", "the DOS release", {"dos_release"}, {"clang-14", "lld-14", "zip", "dosbox", "emscripten"},

@@ -24,13 +24,18 @@ player_packages=(
   libavformat-dev
   libswscale-dev
   console-setup-linux
+  # The DOS programs, which the player carries to write a made intro's program
+  # from: clang, lld and LLVM's binary tools build them.
+  clang-14
+  lld-14
+  llvm-14
   # The web page, which the player carries to write a made intro's page from:
   # emscripten builds it, libdeflate packs its WebAssembly.
   emscripten
   libdeflate-dev
 )
-# The DOS programs and their release.
-dos_packages=(clang-14 lld-14 llvm-14 zip)
+# The DOS release.
+dos_packages=(zip)
 # What the tests and the benchmarks need besides.
 test_packages=(
   libgtest-dev

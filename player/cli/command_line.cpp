@@ -120,10 +120,10 @@ std::string ParseNamed(const std::string& text, std::span<const Model* const> mo
   return std::string(option) + ": unknown " + kind + " '" + text + "'; " + kind + "s: " + Names(models);
 }
 
-// The video site sizes as the help lists them, one a line.
-std::string VideoSiteSizeList() {
+// The named sizes as the help lists them, one a line.
+std::string NamedSizeList() {
   std::string list;
-  for (const VideoSiteSize& size : VideoSiteSizes()) {
+  for (const NamedSize& size : NamedSizes()) {
     const PictureRect picture = PictureRectIn(size);
     list += "\n" + std::string(size.name) + ": " + std::to_string(size.width) + "x" + std::to_string(size.height) +
             ", the picture " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + ";";
@@ -178,6 +178,14 @@ std::vector<OptionInfo> MakeOptionTable() {
            std::to_string(kBeamViewHeight) + " (no --scale): all 800 dots of all 449 lines, blanking and retrace "
            "dim, beside strips of colour 1, the timer phases and what the processor does, with a legend.",
        nullptr, &Options::beam_view},
+      {{"--intro"}, "SOURCE", G::kWatching, kIntroRuns,
+       "Play a made intro in place of dotwave's own: SOURCE is its folder, holding scroll.txt, credits.txt and "
+       "picture.png, each optional (see dotwave make).",
+       [](const std::string& v, Options& o) -> std::string {
+         if (v.empty()) return "--intro takes a made intro's folder";
+         o.intro = v;
+         return "";
+       }},
       {{"--cpu"}, "MODEL", G::kWatching, kIntroRuns,
        "The simulated processor (default " + std::string(pc::kFast486.name) + "):" + NamedList(pc::CpuModels()),
        [](const std::string& v, Options& o) { return ParseNamed(v, pc::CpuModels(), "--cpu", "model", o.cpu); }},
@@ -185,7 +193,7 @@ std::vector<OptionInfo> MakeOptionTable() {
        "Render the intro faster than real time, at " + Size(kPictureWidth, kPictureHeight) +
            ", into one of:"
            "\nFILE.gif: an animated GIF of every second frame, at the intro's speed;"
-           "\nFILE.png: one frame, at --from;"
+           "\nFILE.png: one frame, at --from or else the first in which a whole letter shows;"
            "\nFOLDER/: a PNG file per frame (frame_NNNNN.png); the folder must be new or empty;"
            "\nFILE.mp4 or FILE.mkv: an H.264 video of every frame;"
            "\nFILE.webm: a VP9 video of every frame.",
@@ -212,21 +220,22 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        }},
       {{"--size"}, "NAME", G::kRecording, kRecordRun,
-       "A video site's frame size instead of --scale, the picture at 4:3 in its middle on black, each of the "
-       "intro's " + std::to_string(kScreenHeight) + " rows the same whole number of lines high:" + VideoSiteSizeList(),
+       "A frame size instead of --scale, for a video site (720p to 2160p) or a link preview's card (preview): "
+       "the picture at 4:3 in its middle on black, each of the "
+       "intro's " + std::to_string(kScreenHeight) + " rows the same whole number of lines high:" + NamedSizeList(),
        [](const std::string& v, Options& o) -> std::string {
-         for (const VideoSiteSize& size : VideoSiteSizes())
+         for (const NamedSize& size : NamedSizes())
            if (Lower(v) == size.name) {
              o.size = &size;
              return "";
            }
          std::string names;
-         for (const VideoSiteSize& size : VideoSiteSizes()) names += std::string(names.empty() ? "" : ", ") + size.name;
+         for (const NamedSize& size : NamedSizes()) names += std::string(names.empty() ? "" : ", ") + size.name;
          return "--size: unknown size '" + v + "'; sizes: " + names;
        }},
       {{"--from"}, "S", G::kRecording, kRecordRun,
        "Where the recording starts, in seconds after power-on (default: the first frame that shows the intro's "
-       "picture).",
+       "picture, and for one PNG its first letter whole).",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--from", o.from); }},
       {{"--to"}, "S", G::kRecording, kRecordRun, "Where the recording ends, in seconds after power-on.",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--to", o.to); }},
@@ -250,7 +259,9 @@ std::vector<OptionInfo> MakeOptionTable() {
          o.frames = int(n);
          return "";
        }},
-      {{"--key-at"}, "S", G::kTesting, kIntroRuns, "Press the key S seconds after power-on, instead of --frames.",
+      {{"--key-at"}, "S", G::kTesting, kIntroRuns,
+       "Press the key S seconds after power-on, instead of --frames; the run shows the frames before the one on "
+       "the screen then.",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--key-at", o.key_at); }},
       {{"--key"}, "NAME", G::kTesting, kIntroRuns,
        "The key to press (default esc): a letter or digit, esc, space, enter, f1..f12, left, ...",
@@ -311,6 +322,11 @@ std::vector<std::string> Description() {
       "window until the next key (and are printed).",
       "With --frames or --key-at the key comes from the command line and the window closes when the intro ends.",
       "Frames count from 1, one for each frame the intro's timer paces, about 70.09 a second.",
+      "dotwave make SOURCE OUTPUT makes an intro of your own: the made intro in the folder SOURCE (its "
+      "scroll.txt, credits.txt and picture.png, each optional; the folder's name is its NAME) goes into the new "
+      "or empty folder OUTPUT as NAME.EXE, a DOS program that runs on a 386 and in DOSBox, NAME-dos.zip, its DOS "
+      "release, and NAME-preview.png, a frame of it. Nothing is written when any part is refused. --intro SOURCE "
+      "plays the made intro in any run.",
   };
 }
 
@@ -318,6 +334,9 @@ std::vector<std::string> Description() {
 std::vector<std::pair<std::string, std::string>> Files() {
   return {
       {"dotwave-NNNN.png", "F12's screenshots, in the current folder, each under the first free number from 0001."},
+      {"OUTPUT/NAME.EXE, NAME-dos.zip, NAME-preview.png",
+       "What dotwave make writes: the made intro's DOS program, its DOS release (the program, CP865.EXE, "
+       "WAITKEY.EXE, FILE_ID.DIZ, README.TXT, DOTWAVE.CONF and LICENSE.TXT) and a frame of it at twice its size."},
       {"share/applications/dotwave.desktop",
        "The desktop entry that cmake --install puts under its prefix, beside bin/dotwave and the icon "
        "(share/icons/hicolor/32x32/apps/dotwave.png and 256x256)."},
@@ -372,9 +391,9 @@ std::string Wrap(const std::string& text, size_t first_column, size_t indent) {
 
 std::vector<std::string> ExitCodeLines() {
   return {
-      "0: the intro ended normally.",
-      std::to_string(kPlayerFailure) + ": no window could open, a file was not written, or a frame asked for was not "
-      "shown.",
+      "0: the intro ended normally, or dotwave make wrote its folder.",
+      std::to_string(kPlayerFailure) + ": no window could open, a file was not written, a made intro's source was "
+      "refused, or a frame asked for was not shown.",
       std::to_string(kUsageError) + ": a bad command line.",
       std::to_string(kRuntimeErrorOutOfMemory) + ": too little memory for the intro (its own code, as on a PC).",
       std::to_string(MachineUnfitExitCode) + ": the simulated PC lacks an 80386 or a VGA (the intro's own code).",
@@ -384,6 +403,9 @@ std::vector<std::string> ExitCodeLines() {
 std::vector<Example> Examples() {
   return {
       {"", "Watch the intro in a window."},
+      {"make docs/example-intro/INVITE invite/",
+       "Make the example intro: invite/ holds INVITE.EXE, INVITE-dos.zip and INVITE-preview.png."},
+      {"--intro docs/example-intro/INVITE --record invite.gif --seconds 5", "Record five seconds of it."},
       {"--integer-scale --fullscreen", "Watch it fullscreen, each of its pixels the same whole number of screen pixels."},
       {"--record dotwave.gif --from 2 --seconds 3 --scale 1", "Record three seconds as an animated GIF."},
       {"--record dotwave.mp4", "Record an H.264 video, as long as --seconds says by default."},
@@ -406,8 +428,11 @@ const char* GroupTitle(OptionGroup group) {
   return "";
 }
 
+std::vector<std::string> UsageLines() { return {"[options]", std::string(kMakeCommand) + " SOURCE OUTPUT"}; }
+
 std::string UsageText() {
-  std::string text = "Usage: dotwave [options]\n";
+  std::string text;
+  for (const std::string& line : UsageLines()) text += (text.empty() ? "Usage: dotwave " : "       dotwave ") + line + "\n";
   for (const std::string& line : Description()) text += Wrap(line, 0, 0) + "\n";
   for (OptionGroup group : kOptionGroups) {
     text += "\n" + std::string(GroupTitle(group)) + ":\n";
@@ -434,6 +459,12 @@ std::string UsageText() {
 }
 
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
+  if (!args.empty() && args[0] == kMakeCommand) {
+    if (args.size() != 3) return std::string(kMakeCommand) + " takes a made intro's folder and the folder to write: "
+                                 "dotwave " + kMakeCommand + " SOURCE OUTPUT";
+    o.make = MakeRequest{args[1], args[2]};
+    return "";
+  }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const OptionInfo* option = nullptr;

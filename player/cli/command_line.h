@@ -50,6 +50,10 @@ struct Example {
   std::string arguments, what;
 };
 std::vector<Example> Examples();
+// The command lines the synopsis shows, after "dotwave".
+std::vector<std::string> UsageLines();
+// The first argument that makes the rest a made intro's source and output.
+constexpr char kMakeCommand[] = "make";
 std::string UsageText();
 
 // The parts of a text between the separators.

@@ -52,6 +52,34 @@ class PendingFile {
   bool finished_ = false;
 };
 
+// A folder of files written whole or not at all, as PendingFile writes a file:
+// made under a temporary name of its own beside the one asked for, filled by the
+// caller (its files written with WriteWholeFile at Inside), and renamed to its
+// name only when complete. The name may be an empty folder, which it replaces; a
+// folder that holds anything, or any other file, is refused. Unless finished, it
+// is removed again with every file in it.
+class PendingFolder {
+ public:
+  explicit PendingFolder(std::string path);
+  ~PendingFolder();
+  PendingFolder(const PendingFolder&) = delete;
+  PendingFolder& operator=(const PendingFolder&) = delete;
+  // Returns an error text, or an empty string.
+  std::string Open();
+  const std::string& path() const { return path_; }
+  // Where the file of this name is written until the folder takes its name.
+  std::string Inside(const std::string& name) const { return temporary_ + "/" + name; }
+  // Gives the folder its name; throws Interrupted, leaving nothing, when a
+  // watched signal has come first. Returns an error text, or an empty string.
+  std::string Finish();
+  // An error text about a file inside, told of the folder asked for.
+  std::string Named(const std::string& error) const;
+
+ private:
+  std::string path_, temporary_;
+  bool finished_ = false;
+};
+
 // Makes the temporary file beside path and removes it again, with signals held
 // back in between so that none can leave it behind: whether the folder takes it.
 // An error text, or an empty string.
@@ -104,10 +132,17 @@ class ClaimedFolder {
 
 // Whether the folder holds anything but the lock of a recording's claim.
 bool FolderHoldsFiles(const std::string& path, std::string& error);
+// Makes a file in the folder and removes it again: whether the folder takes files.
+// An error text, or an empty string.
+std::string TryWritingInto(const std::string& folder);
+// What a folder that a recording holds now is told of (naming that recording's
+// lock), or an empty string.
+std::string FolderClaimedByAnother(const std::string& path);
 
-// While one lives, SIGINT, SIGTERM and SIGHUP only raise a flag that the recorder
-// checks between frames and before each rename; the signal's usual end follows
-// once the files are cleared away.
+// While one lives, every signal that would end the program (SIGINT, SIGTERM,
+// SIGHUP, SIGPIPE, SIGXFSZ, SIGUSR1, ...; not those of a fault in the program)
+// only raises a flag that the recorder checks between frames and before each
+// rename; the signal's usual end follows once the files are cleared away.
 class InterruptWatch {
  public:
   InterruptWatch();

@@ -22,12 +22,13 @@ const RecordingKind kKinds[] = {
     {IsFolderName, MakePngFolderRecording, false},
 };
 
-constexpr VideoSiteSize kVideoSiteSizes[] = {
-    {"720p", 1280, 720}, {"1080p", 1920, 1080}, {"1440p", 2560, 1440}, {"2160p", 3840, 2160}};}  // namespace
+constexpr NamedSize kNamedSizes[] = {
+    {"720p", 1280, 720}, {"1080p", 1920, 1080}, {"1440p", 2560, 1440}, {"2160p", 3840, 2160},
+    {"preview", 1200, 630}};}  // namespace
 
-std::span<const VideoSiteSize> VideoSiteSizes() { return kVideoSiteSizes; }
+std::span<const NamedSize> NamedSizes() { return kNamedSizes; }
 
-PictureRect PictureRectIn(const VideoSiteSize& size) {
+PictureRect PictureRectIn(const NamedSize& size) {
   const int lines_per_row = std::max(1, size.height / int(kScreenHeight));
   PictureRect rect{0, 0, 0, lines_per_row * int(kScreenHeight)};
   rect.width = (rect.height * kPictureWidth + kPictureHeight / 2) / kPictureHeight;
@@ -36,7 +37,7 @@ PictureRect PictureRectIn(const VideoSiteSize& size) {
   return rect;
 }
 
-std::vector<uint8_t> VideoSitePicture(const pc::Frame& frame, const VideoSiteSize& size) {
+std::vector<uint8_t> PictureInSize(const pc::Frame& frame, const NamedSize& size) {
   const PictureRect rect = PictureRectIn(size);
   const std::vector<uint8_t> picture = ScaleFrame(frame, rect.width, rect.height);
   std::vector<uint8_t> rgb(size_t(size.width) * size.height * kRgbBytes);

@@ -49,14 +49,15 @@ struct RecordingKind {
 // The kind a name is recorded as, or nullptr.
 const RecordingKind* RecordingKindFor(const std::string& name);
 
-// The sizes that --size names: the common 16:9 sizes of video sites.
-std::span<const VideoSiteSize> VideoSiteSizes();
-// Where the 4:3 picture lies in a frame of a video site's size: each of the
+// The sizes that --size names: the common 16:9 sizes of video sites, and the
+// 1.91:1 picture that link previews ask for.
+std::span<const NamedSize> NamedSizes();
+// Where the 4:3 picture lies in a frame of a named size: each of the
 // intro's 200 rows the same whole number of lines high, as many as fit, and the
 // picture centred on black, bars at its sides (pillarboxed) and above and below.
 struct PictureRect {
   int x, y, width, height;
 };
-PictureRect PictureRectIn(const VideoSiteSize& size);
+PictureRect PictureRectIn(const NamedSize& size);
 // The frame at that size, as 8-bit RGB.
-std::vector<uint8_t> VideoSitePicture(const pc::Frame& frame, const VideoSiteSize& size);
+std::vector<uint8_t> PictureInSize(const pc::Frame& frame, const NamedSize& size);

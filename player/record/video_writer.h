@@ -2,7 +2,7 @@
 // each tagged as sRGB. The high-quality default is 4:2:0 YUV with BT.709
 // coefficients; the lossless form keeps the RGB pixels exactly (H.264 lossless RGB
 // in MP4, FFV1 in Matroska, lossless VP9 in WebM). The encoding is done by the
-// video module (video_encoder.h), loaded when a video is opened.
+// video module (video_module.h), loaded when a video is opened.
 #pragma once
 #include <stdint.h>
 
@@ -12,7 +12,7 @@
 
 #include "player/files/output_file.h"
 #include "player/record/recording.h"
-#include "player/record/video_encoder.h"
+#include "player/record/video_module.h"
 
 // Whether the file's name ends in an extension that VideoWriter writes.
 bool IsVideoFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include <ctype.h>
 
 RunMode ModeOf(const Options& o) {
+  if (o.make) return kMakeRun;
   if (o.trace_passes) return kTraceRun;
   if (!o.record.empty()) return kRecordRun;
   if (o.headless) return kHeadlessRun;

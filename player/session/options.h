@@ -4,6 +4,7 @@
 #pragma once
 #include <stdint.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +25,20 @@ struct FrameFile {
 
 enum class Pacing { kExact, kSmooth };
 
-// A frame size that video sites offer (--size), by its name ("1080p").
-struct VideoSiteSize {
+// A frame size for sharing the intro (--size), by its name: video sites' ("1080p")
+// and link previews' ("preview").
+struct NamedSize {
   const char* name;
   int width, height;
 };
+
+// dotwave make SOURCE OUTPUT: a made intro's source folder and the folder to write.
+struct MakeRequest {
+  std::string source, output;
+};
+
+// A made intro's blocks (maker/made_files.h).
+struct MadeBlocks;
 
 // Where a run that must end by itself (headless, and the tests') presses the key
 // when no --frames or --key-at says: at this frame, five seconds in.
@@ -56,18 +66,23 @@ struct Options {
   bool beam_view = false;  // the frame as the beam scans it, with its strips
   // Recording
   std::string record;
-  std::optional<double> from;  // default: 0, or for one PNG the first frame with the picture
+  std::optional<double> from;  // default: the first frame with the picture (one PNG: and a whole letter)
   std::optional<double> to;
   double seconds = 10;
   bool lossless = false;  // a video that keeps every pixel exactly
   std::optional<int> fps;  // output frames a second (--fps); default: the intro's own frames
-  const VideoSiteSize* size = nullptr;  // --size; default: the picture at --scale
+  const NamedSize* size = nullptr;  // --size; default: the picture at --scale
+  // A made intro: --intro's source folder, and its blocks once loaded, which every
+  // session of the run plays.
+  std::string intro;
+  std::shared_ptr<const MadeBlocks> intro_blocks;
+  std::optional<MakeRequest> make;
   // The options as given, by their long names, for the checks of what goes together.
   std::vector<std::string> given;
 };
 
 // How dotwave runs, chosen by the options: each option belongs to some of these.
-enum RunMode : unsigned { kWindowRun = 1, kRecordRun = 2, kHeadlessRun = 4, kTraceRun = 8 };
+enum RunMode : unsigned { kWindowRun = 1, kRecordRun = 2, kHeadlessRun = 4, kTraceRun = 8, kMakeRun = 16 };
 RunMode ModeOf(const Options& options);
 
 // Whether a path ends in this extension (".gif"), in any case.

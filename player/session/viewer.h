@@ -90,7 +90,10 @@ class Viewer {
   void StayPaused(const std::string& where, Stop stop);
   std::optional<ViewerPicture> PausedPicture(Stop stop);
   pc::Time NextLineStart();
+  pc::Time StopTime() const;
   std::string BeamPlace();
+  // The pause ends, and the steps not yet taken with it.
+  void GoOn();
 
   Session session_;
   ViewerFrontEnd& front_;
@@ -105,7 +108,7 @@ class Viewer {
   int shown_frame_ = 0;
   bool paused_ = false;
   bool closed_ = false;
-  std::optional<ViewerCommand> step_;
+  std::vector<ViewerCommand> steps_;  // pressed while paused, not yet taken, oldest first
   // Where the last scanline step meant to stop in the frame under way.
   std::optional<pc::Time> line_stop_;
 };

@@ -33,7 +33,8 @@
 //                   picture above; a tap on a field and typing play the new intro
 //   sharing         from a web server on localhost the page asks for nothing but
 //                   itself; it has a description, the project's icon inside it and
-//                   link-preview tags, with the preview picture beside it
+//                   link-preview tags, with the preview picture beside it at the
+//                   card's size
 // Usage: browser_test.cjs CHECK --page dotwave.html --icon icon-32.png --chromium PATH --dotwave PATH
 'use strict';
 const assert = require('node:assert/strict');
@@ -51,6 +52,8 @@ const kPaceSlack = 3;
 const kSlowestFramesPerSecond = 10;
 const kFirstCompared = 40;  // the letters and their bars are on screen well before
 const kHiddenMs = 3000;
+// The picture a link preview's large card asks for.
+const kCardWidth = 1200, kCardHeight = 630;
 
 function options() {
   const args = process.argv.slice(2);
@@ -501,9 +504,10 @@ async function checkSharing(o) {
     const icon = head.icon.match(/^data:image\/png;base64,(.*)$/);
     assert.ok(icon, `the icon is ${head.icon.slice(0, 40)}`);
     assert.ok(Buffer.from(icon[1], 'base64').equals(fs.readFileSync(o.icon)), 'the icon is not the project\'s');
-    // The preview picture lies beside the page: a frame of the intro at 4:3.
+    // The preview picture lies beside the page, at the size the large card asks
+    // for (1.91:1), the intro's 4:3 picture in its middle.
     const preview = PNG.sync.read(fs.readFileSync(path.join(path.dirname(o.page), head.image)));
-    assert.equal(preview.width * 3, preview.height * 4);
+    assert.deepEqual([preview.width, preview.height], [kCardWidth, kCardHeight]);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

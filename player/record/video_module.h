@@ -1,6 +1,7 @@
 // The video encoder through libavcodec and libavformat, built as a module of its
-// own that the program loads only to record a video: watching the intro loads
-// none of libav's libraries.
+// own (player/video/) that the program loads only to record a video: watching the
+// intro loads none of libav's libraries. This is the module's face, as the
+// recorder sees it.
 #pragma once
 #include <stdint.h>
 

@@ -1,0 +1,29 @@
+// A made intro as the player writes it and plays it: dotwave make's output folder,
+// and the made intro that --intro gives every session of a run.
+#pragma once
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "maker/made_files.h"
+#include "player/session/options.h"
+
+// Loads --intro's source folder into options.intro_blocks; one error line, or an
+// empty string (and nothing to do without --intro).
+std::string LoadIntroOption(Options& options);
+
+// NAME-preview.png's picture, width x height RGB: the frame of the first seconds
+// that shows the most of the letters (the earliest of those), at twice the 4:3
+// picture's size.
+struct Preview {
+  int width, height;
+  std::vector<uint8_t> rgb;
+};
+Preview MadePreview(const MadeBlocks& blocks);
+
+// dotwave make SOURCE OUTPUT: the made intro in SOURCE written into the folder
+// OUTPUT (new, or empty) whole or not at all: NAME.EXE, NAME-dos.zip and
+// NAME-preview.png. The web page, NAME.html, joins them here once the page can
+// be made outside the browser. One line on failure; returns the exit code.
+int MakeIntro(const MakeRequest& request);
