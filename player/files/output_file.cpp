@@ -168,7 +168,7 @@ std::string PendingFolder::Open() {
     return path_ + ": " + strerror(errno);
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string name = TemporaryNameFor(path_, UniquePart());
+    std::string name = TemporaryNameFor(path_, RandomUniquePart());
     if (mkdir(name.c_str(), kNewFolderMode) == 0) {
       temporary_ = name;
       return "";
@@ -259,7 +259,7 @@ bool FolderHoldsFiles(const std::string& path, std::string& error) {
 std::string TryWritingInto(const std::string& folder) {
   // Under a name that a recording's claim takes for a lock being made, so that a
   // recording meeting it in the folder does not count it as a file.
-  const std::string probe = folder + kFolderLock + "." + UniquePart();
+  const std::string probe = folder + kFolderLock + "." + RandomUniquePart();
   int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
   if (fd < 0) return "cannot write into the folder " + folder + ": " + strerror(errno);
   close(fd);
