@@ -790,10 +790,16 @@ TEST(WindowTextScreen, TheCreditsStayWholeInASmallWindow) {
     int width, height;
   };
   const Case cases[] = {{400, 500, 400, 300}, {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
-  std::string steps = "xdotool key a; W=$(xdotool search --onlyvisible --name dotwave | head -1)";
-  for (const Case& c : cases)
-    steps += "; xdotool windowsize $W " + std::to_string(c.window_width) + " " + std::to_string(c.window_height) +
-             "; look small" + std::to_string(c.window_width);
+  // The window is sized again until it has the size: a window that a graphics
+  // card draws in may still be setting itself up at its first size.
+  std::string steps =
+      "xdotool key a; resized() { xdotool windowsize $(xdotool search --onlyvisible --name dotwave | head -1) $2 $3 "
+      "&& geometry_is $1 WIDTH=$2 HEIGHT=$3; }";
+  for (const Case& c : cases) {
+    const std::string name = "small" + std::to_string(c.window_width);
+    steps += "; await resized " + name + " " + std::to_string(c.window_width) + " " + std::to_string(c.window_height) +
+             "; look " + name;
+  }
   SteppedRun run(dir, "--scale 2", steps + "; xdotool key b", false, env);
   for (const Case& c : cases) {
     const std::vector<uint8_t> expected = ScaleTextScreen(image, c.width, c.height);
