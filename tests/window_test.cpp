@@ -789,9 +789,12 @@ TEST(WindowTextScreen, TheCreditsStayWholeInASmallWindow) {
     int window_width, window_height;  // the picture is 4:3 in it, centred
     int width, height;
   };
-  const Case cases[] = {{400, 500, 400, 300}, {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
-  // The window is sized again until it has the size: a window that a graphics
-  // card draws in may still be setting itself up at its first size.
+  // First the window as it opens: once it shows the credits it has set itself up
+  // (a size given sooner could be taken back by it), and each later size is given
+  // again until the window has it.
+  const Case cases[] = {{2 * kPictureWidth, 2 * kPictureHeight, 2 * kPictureWidth, 2 * kPictureHeight},
+                        {400, 500, 400, 300},
+                        {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
   std::string steps =
       "xdotool key a; resized() { xdotool windowsize $(xdotool search --onlyvisible --name dotwave | head -1) $2 $3 "
       "&& geometry_is $1 WIDTH=$2 HEIGHT=$3; }";
