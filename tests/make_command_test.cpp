@@ -229,29 +229,39 @@ TEST(MakeCommand, ASignalWhileItWritesLeavesNothingOrTheWholeFolder) {
   if (RunCommand("command -v strace").code != 0) GTEST_SKIP() << "no strace here (tools/setup.sh installs it)";
   if (CommandResult traced = RunCommand("strace -o /dev/null true"); traced.code != 0)
     GTEST_SKIP() << "strace cannot trace a program here: " << traced.output;
-  const std::string dir = Fresh("signal"), made = dir + "/made", out = dir + "/out";
+  const std::string dir = Fresh("signal"), made = dir + "/made", out = dir + "/out", log = dir + "/calls.txt";
   ASSERT_EQ(RunDotwave("make " + kExample + " " + made).code, 0);
-  // Each file takes its name in the temporary folder, and then the folder its own.
-  const int files = int(Entries(made).size()), folder_rename = files + 1;
+  const std::string make = DotwaveCommand("make " + kExample + " " + out);
+  // The count of the call that a line of strace's shows, in a run that is let be
+  // (the same program makes the same calls in the same order).
+  auto count_of = [&](const std::string& call, const std::string& shows) {
+    RunCommand("rm -rf " + out + " && strace -o " + log + " -e trace=" + call + " " + make);
+    const std::vector<std::string> calls = Lines(Slurp(log));
+    for (size_t k = 0; k < calls.size(); ++k)
+      if (calls[k].find(shows) != std::string::npos) return int(k + 1);
+    ADD_FAILURE() << "no " << call << " shows " << shows << " in\n" << Slurp(log);
+    return 0;
+  };
   struct Case {
     const char* what;
     const char* call;
-    int when;  // the call's count
+    std::string shows;  // in the line of the call that the signal comes at
     int signal;
     bool whole;
   } cases[] = {
-      {"as the program's first bytes are written", "write", 1, SIGINT, false},
-      {"as the folder is made", "mkdir", 1, SIGTERM, false},
-      {"as the program takes its name", "rename", 1, SIGHUP, false},
-      {"as the last file takes its name", "rename", files, SIGINT, false},
-      {"as the folder takes its name", "rename", folder_rename, SIGTERM, true},
+      {"as the program's first bytes are written", "write", "\"MZ", SIGINT, false},
+      {"as the folder is made", "mkdir", ".part\"", SIGTERM, false},
+      {"as the program takes its name", "rename", "/INVITE.EXE\")", SIGHUP, false},
+      {"as the preview, the last file, takes its name", "rename", "/INVITE-preview.png\")", SIGINT, false},
+      {"as the folder takes its name", "rename", "\"" + out + "\")", SIGTERM, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    const int when = count_of(c.call, c.shows);
     RunCommand("rm -rf " + out);
-    const std::string inject = std::string(c.call) + ":signal=" + std::to_string(c.signal) + ":when=" + std::to_string(c.when);
+    const std::string inject = std::string(c.call) + ":signal=" + std::to_string(c.signal) + ":when=" + std::to_string(when);
     CommandResult r = RunCommand("(strace -o /dev/null -e trace=" + std::string(c.call) + " -e inject=" + inject + " " +
-                                 DotwaveCommand("make " + kExample + " " + out) + " 2>&1; echo status $?)");
+                                 make + " 2>&1; echo status $?)");
     EXPECT_NE(r.output.find("status " + std::to_string(128 + c.signal)), std::string::npos) << r.output;
     if (c.whole) {
       EXPECT_NE(r.output.find("dotwave: made INVITE in " + out), std::string::npos) << r.output;
@@ -259,7 +269,9 @@ TEST(MakeCommand, ASignalWhileItWritesLeavesNothingOrTheWholeFolder) {
     } else {
       EXPECT_NE(r.output.find("dotwave: interrupted; " + out + " is not written"), std::string::npos) << r.output;
     }
-    EXPECT_EQ(Entries(dir), c.whole ? (std::set<std::string>{"made", "out"}) : std::set<std::string>{"made"})
+    const std::set<std::string> beside =
+        c.whole ? std::set<std::string>{"calls.txt", "made", "out"} : std::set<std::string>{"calls.txt", "made"};
+    EXPECT_EQ(Entries(dir), beside)
         << "nothing left beside it";
   }
 }
