@@ -460,7 +460,7 @@ std::string UsageText() {
 
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
   if (!args.empty() && args[0] == kMakeCommand) {
-    if (args.size() != 3) return std::string(kMakeCommand) + " takes a made intro's folder and the folder to write: "
+    if (args.size() != 3 || args[1].empty() || args[2].empty()) return std::string(kMakeCommand) + " takes a made intro's folder and the folder to write: "
                                  "dotwave " + kMakeCommand + " SOURCE OUTPUT";
     o.make = MakeRequest{args[1], args[2]};
     return "";

@@ -120,12 +120,14 @@ SDL_Rect WindowScreen::PictureRect(int w, int h) const {
   return out;
 }
 
-int WindowScreen::PictureWidth() const {
+SDL_Rect WindowScreen::PictureInWindow() const {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
   else SDL_GetWindowSizeInPixels(window_, &w, &h);
-  return PictureRect(w, h).w;
+  return PictureRect(w, h);
 }
+
+int WindowScreen::PictureWidth() const { return PictureInWindow().w; }
 
 void WindowScreen::Present(const pc::Frame* frame) {
   Source source{pc::Frame::kWidth, pc::Frame::kHeight, nullptr};
@@ -136,11 +138,15 @@ void WindowScreen::Present(const pc::Frame* frame) {
   Show(source);
 }
 
+// The text screen is drawn by the player at the picture's size, through its own
+// filter, which keeps letters whole in a small window; the card copies it straight.
 void WindowScreen::PresentText(const std::vector<uint8_t>& image) {
-  Show(Source{kTextImageWidth, kTextImageHeight,
+  const SDL_Rect out = PictureInWindow();
+  Show(Source{out.w, out.h,
               [&image](PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
                 DrawTextScreen(image, layout, pixels, pitch, width, height);
-              }});
+              },
+              true});
 }
 
 void WindowScreen::Show(const Source& source) {
@@ -150,7 +156,7 @@ void WindowScreen::Show(const Source& source) {
 
 // The card's texture for pictures of the source's size, made when first needed.
 SDL_Texture* WindowScreen::StreamingTexture(const Source& source) {
-  SDL_Texture*& texture = source.width == kTextImageWidth ? text_ : frame_;
+  SDL_Texture*& texture = source.at_picture_size ? text_ : frame_;
   FitTexture(renderer_, texture, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, source.width, source.height,
              SDL_ScaleModeNearest);
   return texture;
@@ -173,7 +179,7 @@ void WindowScreen::PresentWithCard(const Source& source) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Rect out = PictureRect(w, h);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  if (integer_scale_) {
+  if (integer_scale_ || source.at_picture_size) {
     SDL_RenderClear(renderer_);
     if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, &out);
     SDL_RenderPresent(renderer_);
