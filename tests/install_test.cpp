@@ -38,3 +38,30 @@ TEST(Install, PutsTheProgramItsDesktopEntryAndTheIconAtTwoSizes) {
     }
   }
 }
+
+// A video module cut short (a full disk during an install, a broken copy) is told
+// of and not loaded: loaded, it would end the program with a bus error the moment
+// a part of it past its end is touched.
+TEST(Install, AVideoModuleCutShortIsToldOfAndNotLoaded) {
+  const std::string dir = testing::TempDir() + "/damaged-module";
+  const std::string module = std::string(BUILD_DIR) + "/dotwave-video.so";
+  RunCommand("rm -rf " + dir + " && mkdir -p " + dir + " && cp " + std::string(DOTWAVE_BINARY) + " " + dir + "/");
+  // As the program finds its folder: the path with no links and no doubled slash.
+  const std::string found = Lines(RunCommand("cd " + dir + " && pwd -P").output).front();
+  struct stat st;
+  ASSERT_EQ(stat(module.c_str(), &st), 0);
+  const long long size = st.st_size;
+  for (long long cut : {0LL, 10LL, 64LL, 1000LL, 20000LL, size / 2, size - 1, size}) {
+    const std::string what = std::to_string(cut) + " of " + std::to_string(size) + " bytes";
+    RunCommand("head -c " + std::to_string(cut) + " " + module + " > " + dir + "/dotwave-video.so");
+    CommandResult r = RunCommand("cd " + dir + " && ./dotwave --record x.mp4 --seconds 0.1 2>&1");
+    if (cut == size) {
+      EXPECT_EQ(r.code, 0) << what << ": " << r.output;
+      continue;
+    }
+    EXPECT_EQ(r.code, kPlayerFailure) << what << ": " << r.output;
+    EXPECT_EQ(Lines(r.output).size(), 1u) << what << ": " << r.output;
+    EXPECT_NE(r.output.find(found + "/dotwave-video.so is damaged"), std::string::npos) << what << ": " << r.output;
+    EXPECT_EQ(RunCommand("ls " + dir).output, "dotwave\ndotwave-video.so\n") << what << ": nothing left of x.mp4";
+  }
+}

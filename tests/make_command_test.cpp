@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -116,41 +118,117 @@ TEST(MadePreview, ShowsTheLettersThoughTheTextBeginsWithAGap) {
   EXPECT_GT(LetterPixels(MadePreview(BlocksOf(Example())).rgb), 2000);
 }
 
+// Everything under a folder: each file's type, size, link target and name.
+std::string Tree(const std::string& dir) {
+  return RunCommand("cd " + dir + " && find . -printf '%y %s %l %p\\n' | sort").output;
+}
+
+// A refused source or output: one line, the exit code of any file not written,
+// and every file and folder as it was (no temporary folder left).
 TEST(MakeCommand, ARefusalLeavesEverythingAsItWas) {
+  const std::string too_long(256, 'n');  // one more than the longest name a folder takes
   struct Case {
     const char* what;
-    std::string setup;  // shell lines in the test's folder: SOURCE and OUTPUT are made there
+    std::string setup;  // shell lines in the test's folder
     std::string output;
-    std::string says;
-    int code = kPlayerFailure;
+    std::string says;  // DIR stands for the test's folder
+    std::string source = "SOURCE";
+    bool as_nobody = false;  // run as another user than root, whom no folder's mode stops
   } cases[] = {
       {"a character the font lacks", "mkdir SOURCE && printf 'HELLO~' > SOURCE/scroll.txt", "OUTPUT",
-       "SOURCE/scroll.txt:1:6: character the font cannot show"},
-      {"a folder that holds a file", "mkdir SOURCE OUTPUT && echo keep > OUTPUT/keep.txt", "OUTPUT",
+       "DIR/SOURCE/scroll.txt:1:6: character the font cannot show"},
+      {"a source that is not there", "", "OUTPUT", "DIR/SOURCE: no such folder"},
+      {"a source that is a file", "echo keep > SOURCE", "OUTPUT", "DIR/SOURCE: not a folder"},
+      {"a source whose name is too long", "", "OUTPUT", "DIR/" + too_long + ": File name too long", too_long},
+      {"an output folder that holds a file", "mkdir SOURCE OUTPUT && echo keep > OUTPUT/keep.txt", "OUTPUT",
        "the folder DIR/OUTPUT already holds files"},
-      {"a file", "mkdir SOURCE && echo keep > OUTPUT", "OUTPUT", "DIR/OUTPUT: is there already and is no folder"},
-      {"no folder to hold it", "mkdir SOURCE", "missing/OUTPUT", "DIR/missing/OUTPUT: cannot create the folder"},
-      {"no source", "", "OUTPUT", "no such folder"},
+      {"an output folder that holds a hidden file", "mkdir SOURCE OUTPUT && echo keep > OUTPUT/.keep", "OUTPUT",
+       "the folder DIR/OUTPUT already holds files"},
+      {"an output folder that holds an empty folder", "mkdir -p SOURCE OUTPUT/inner", "OUTPUT",
+       "the folder DIR/OUTPUT already holds files"},
+      {"an output that is a file", "mkdir SOURCE && echo keep > OUTPUT", "OUTPUT",
+       "DIR/OUTPUT: is there already and is no folder"},
+      {"an output that is a link to an empty folder", "mkdir SOURCE empty && ln -s empty OUTPUT", "OUTPUT",
+       "DIR/OUTPUT: is there already and is no folder"},
+      {"an output in a folder that is not there", "mkdir SOURCE", "missing/OUTPUT",
+       "DIR/missing/OUTPUT: cannot create the folder: No such file or directory"},
+      {"an output in a file", "mkdir SOURCE && echo keep > file", "file/OUTPUT",
+       "DIR/file/OUTPUT: cannot create the folder: Not a directory"},
+      {"an output whose name is too long", "mkdir SOURCE", too_long,
+       "DIR/" + too_long + ": cannot create the folder: File name too long"},
+      {"an empty output named by .", "mkdir SOURCE OUTPUT", "OUTPUT/.",
+       "DIR/OUTPUT/.: names a folder by .; make into a new or empty folder by its own name"},
+      {"an output named by ..", "mkdir -p SOURCE OUTPUT/inner", "OUTPUT/inner/..",
+       "DIR/OUTPUT/inner/..: names a folder by ..; make into a new or empty folder by its own name"},
+      {"an output in a folder one may not write to", "mkdir SOURCE locked && chmod 555 locked", "locked/OUTPUT",
+       "DIR/locked/OUTPUT: cannot create the folder: Permission denied", "SOURCE", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.as_nobody && geteuid() != 0) continue;  // only root may run a command as another user
     const std::string dir = Fresh("refused");
     ASSERT_EQ(RunCommand("cd " + dir + " && " + (c.setup.empty() ? "true" : c.setup)).code, 0);
-    const std::set<std::string> before = Entries(dir);
-    const std::string kept = Slurp(dir + "/OUTPUT/keep.txt") + Slurp(dir + "/OUTPUT");
-    CommandResult r = RunDotwave("make " + dir + "/SOURCE " + dir + "/" + c.output);
-    EXPECT_EQ(r.code, c.code) << r.output;
+    const std::string before = Tree(dir), kept = Slurp(dir + "/OUTPUT/keep.txt") + Slurp(dir + "/OUTPUT");
+    const std::string command = DotwaveCommand("make " + dir + "/" + c.source + " " + dir + "/" + c.output);
+    CommandResult r = RunCommand(c.as_nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " + command : command);
+    EXPECT_EQ(r.code, kPlayerFailure) << r.output;
     std::string says = c.says;
     if (size_t at = says.find("DIR"); at != std::string::npos) says.replace(at, 3, dir);
+    EXPECT_EQ(r.output.rfind("dotwave: ", 0), 0u) << r.output;
     EXPECT_NE(r.output.find(says), std::string::npos) << r.output;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line: " << r.output;
-    EXPECT_EQ(Entries(dir), before) << "nothing made beside it";
+    EXPECT_EQ(Tree(dir), before) << "nothing made, nothing removed";
     EXPECT_EQ(Slurp(dir + "/OUTPUT/keep.txt") + Slurp(dir + "/OUTPUT"), kept);
-    if (Entries(dir).count("OUTPUT") && c.setup.find("OUTPUT/keep") != std::string::npos)
-      EXPECT_EQ(Entries(dir + "/OUTPUT"), std::set<std::string>{"keep.txt"});
   }
-  for (const char* args : {"make", "make ONE", "make ONE TWO THREE"})
+  for (const char* args : {"make", "make ONE", "make ONE TWO THREE", "make '' TWO", "make ONE ''"})
     EXPECT_EQ(RunDotwave(args).code, kUsageError) << args;
+}
+
+// A full disk wherever the folder's making meets it: a small tmpfs of the test's
+// own (mounting it needs root), with room for fewer of the files each time.
+TEST(MakeCommand, AFullDiskLeavesNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to mount a small tmpfs as the full disk";
+  const std::string dir = Fresh("full"), made = dir + "/made", disk = dir + "/disk";
+  ASSERT_EQ(RunDotwave("make " + kExample + " " + made).code, 0);
+  // The disk's room in its pages, as tmpfs counts it.
+  const long page = sysconf(_SC_PAGESIZE);
+  auto pages = [&](const char* name) {
+    struct stat st {};
+    EXPECT_EQ(stat((made + "/" + name).c_str(), &st), 0) << name;
+    return (long(st.st_size) + page - 1) / page;
+  };
+  const long exe = pages("INVITE.EXE"), zip = pages("INVITE-dos.zip"), preview = pages("INVITE-preview.png");
+  auto room = [&](long pages) { return "size=" + std::to_string(pages * page); };
+  struct Case {
+    const char* what;
+    std::string options;  // the tmpfs's
+    const char* says;     // "" where it is written
+  } cases[] = {
+      {"no room for the folder", "nr_inodes=1", "DISK/out: cannot create the folder: No space left on device"},
+      {"no room for the program", room(exe - 1), "DISK/out/INVITE.EXE: No space left on device"},
+      {"room for the program only", room(exe + zip - 1), "DISK/out/INVITE-dos.zip: No space left on device"},
+      {"room for all but the preview", room(exe + zip + preview - 1), "DISK/out/INVITE-preview.png: No space left on device"},
+      {"room for all", room(exe + zip + preview), ""},
+  };
+  RunCommand("umount " + disk + " 2>/dev/null; mkdir -p " + disk);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CommandResult mounted = RunCommand("mount -t tmpfs -o " + c.options + " dotwave-test " + disk);
+    if (mounted.code != 0) GTEST_SKIP() << "cannot mount a tmpfs here: " << mounted.output;
+    CommandResult r = RunDotwave("make " + kExample + " " + disk + "/out");
+    const std::string listing = RunCommand("ls -A " + disk).output, written = RunCommand("ls -A " + disk + "/out").output;
+    RunCommand("umount " + disk);
+    if (!*c.says) {
+      EXPECT_EQ(r.code, 0) << r.output;
+      EXPECT_EQ(written, "INVITE-dos.zip\nINVITE-preview.png\nINVITE.EXE\n");
+      continue;
+    }
+    std::string says = c.says;
+    says.replace(says.find("DISK"), 4, disk);
+    EXPECT_EQ(r.code, kPlayerFailure) << r.output;
+    EXPECT_EQ(r.output, "dotwave: " + says + "\n");
+    EXPECT_EQ(listing, "") << "nothing left on the disk";
+  }
 }
 
 // Every session a run makes plays --intro's made intro: the text screen it ends

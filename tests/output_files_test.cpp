@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -299,6 +301,53 @@ TEST(OutputFiles, ASignalLateInARecordingEndsItAndTheMessageIsTrue) {
     else EXPECT_NE(Slurp(dir + "/" + c.name), "old\n") << c.name << ": it was written";
     EXPECT_EQ(Listing(dir), c.name + "\n") << c.name << ": no temporary file left";
   }
+}
+
+// Every signal whose default action ends the program ends a recording of any kind
+// as it would have (128 + its number), with its temporary files and the folder's
+// lock gone: only whole frames stay in a folder.
+TEST(OutputFiles, EverySignalThatEndsTheProgramClearsWhatTheRecordingMade) {
+  struct Case {
+    std::string record;
+    std::vector<std::string> signals;
+  };
+  const std::vector<std::string> every = {"QUIT", "PIPE", "USR1", "USR2", "XFSZ", "ALRM", "VTALRM", "PROF",
+                                          "XCPU", "IO", "PWR", "TERM", "INT", "HUP", "RTMIN", "RTMAX"};
+  // Every one for one kind; for the others, those that the probe found leaving files.
+  const Case cases[] = {{"x.gif", every}, {"frames/", {"QUIT", "PIPE", "USR1", "XFSZ", "RTMIN"}}, {"x.mp4", {"QUIT", "XFSZ"}}};
+  for (const Case& c : cases)
+    for (const std::string& signal : c.signals) {
+      const std::string what = c.record + " " + signal;
+      std::string dir = FreshFolder("every-signal");
+      // Under way: the temporary file holds more than its first bytes, or the
+      // folder a few frames. With job control, a background job hears SIGINT and
+      // SIGQUIT; no core file is left of SIGQUIT's end.
+      const std::string under_way = c.record.back() == '/' ? "[ $(ls frames 2>/dev/null | grep -c png$) -ge 3 ]"
+                                                           : "[ $(stat -c %s x.*.part 2>/dev/null || echo 0) -gt 1000 ]";
+      std::ofstream(dir + "/run.sh") << "set -m; ulimit -c 0; cd " << dir << "\n"
+                                     << DotwaveCommand("--record " + c.record + " --seconds 100 --scale 1") << " & P=$!\n"
+                                     << WaitFor(under_way) << "\n"
+                                     << "kill -" << signal << " $P; wait $P; echo status $? signal $(kill -l " << signal
+                                     << ")\n";
+      CommandResult r = RunCommand("bash " + dir + "/run.sh 2>&1; rm " + dir + "/run.sh");
+      int status = -1, number = -1;
+      const std::vector<std::string> lines = Lines(r.output);
+      ASSERT_FALSE(lines.empty()) << what;
+      ASSERT_EQ(sscanf(lines.back().c_str(), "status %d signal %d", &status, &number), 2) << what << ": " << r.output;
+      EXPECT_EQ(status, 128 + number) << what << ": " << r.output;
+      EXPECT_TRUE(Contains(r.output, "interrupted; ")) << what << ": " << r.output;
+      if (c.record.back() != '/') {
+        EXPECT_EQ(Listing(dir), "") << what;
+        continue;
+      }
+      std::vector<std::string> names = Lines(Listing(dir + "/frames"));
+      EXPECT_GE(names.size(), 3u) << what;
+      for (const std::string& name : names) {
+        int w, h;
+        std::vector<uint8_t> rgb;
+        EXPECT_EQ(ReadPng(dir + "/frames/" + name, w, h, rgb), "") << what << ": " << name;
+      }
+    }
 }
 
 TEST(OutputFiles, ASignalJustBeforeTheRenameKeepsTheOldFile) {

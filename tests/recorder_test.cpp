@@ -2,9 +2,14 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <math.h>
+#include <string.h>
 #include <sys/stat.h>
 
+#include <map>
+
+#include "player/record/png_folder_writer.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
 
@@ -263,6 +268,118 @@ TEST(Recorder, ShowsProgressOnATerminalOnly) {
   EXPECT_EQ(Lines(pipe.output).size(), 1u) << pipe.output;
   CommandResult one = RunDotwave("--record " + dir + "/one.png");
   EXPECT_NE(one.output.find("recorded 1 frame of "), std::string::npos) << one.output;
+}
+
+// A processor too slow for the intro skips frame numbers: the recording still
+// ends where it was asked to and keeps its time, the frame after each gap standing
+// in for the frames skipped, as many as the gap is long.
+TEST(Recorder, AtASpeedThatSkipsFramesTheFrameAfterAGapStandsInForIt) {
+  std::string dir = FreshFolder("skipping");
+  const int first = int(lround(1 * kFramesPerSecond)) + 1, count = int(lround(0.5 * kFramesPerSecond));
+  CommandResult r = RunDotwave("--cpu dosbox-200 --record " + dir + "/frames/ --from 1 --seconds 0.5 --scale 1");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("stand in for frames that the processor skipped"), std::string::npos) << r.output;
+  // The frames at their times as the slow processor shows them.
+  std::vector<std::vector<uint8_t>> expected;
+  int skipped = 0;
+  {
+    SessionConfig config;
+    config.machine.cpu = &pc::kDosBox200;
+    config.frames = first + count;
+    Session session(config);
+    pc::Time first_start = -1;
+    session.on_frame = [&](int n, const pc::Frame& f) {
+      if (n < first) return;
+      if (first_start < 0) first_start = f.start;
+      const size_t until = size_t((f.start + pc::kFrameTime - first_start) / pc::kFrameTime);
+      skipped += std::max(0, int(std::min(until, size_t(count))) - int(expected.size()) - 1);
+      while (expected.size() < std::min(until, size_t(count))) expected.push_back(ScaleFrame(f, kPictureWidth, kPictureHeight));
+    };
+    session.Run();
+  }
+  ASSERT_EQ(expected.size(), size_t(count));
+  ASSERT_GT(skipped, 0) << "dosbox-200 skips frames";
+  std::string names;
+  for (int n = first; n < first + count; ++n) {
+    char name[32];
+    snprintf(name, sizeof name, "frame_%05d.png\n", n);
+    names += name;
+  }
+  ASSERT_EQ(Listing(dir + "/frames"), names);
+  for (int n = first; n < first + count; ++n) {
+    int w, h;
+    std::vector<uint8_t> rgb;
+    char name[32];
+    snprintf(name, sizeof name, "/frames/frame_%05d.png", n);
+    ASSERT_EQ(ReadPng(dir + name, w, h, rgb), "");
+    EXPECT_TRUE(rgb == expected[size_t(n - first)]) << name;
+  }
+  // A GIF from the picture on, on both DOSBox speeds, lasts what it was asked to.
+  for (const char* cpu : {"dosbox-200", "dosbox-600"}) {
+    const std::string path = dir + "/" + cpu + ".gif";
+    CommandResult gif_run = RunDotwave("--cpu " + std::string(cpu) + " --record " + path + " --seconds 2 --scale 1");
+    ASSERT_EQ(gif_run.code, 0) << cpu << ": " << gif_run.output;
+    DecodedGif gif = DecodeGif(path);
+    int total_delay = 0;
+    for (int delay : gif.delays) total_delay += delay;
+    EXPECT_NEAR(total_delay, 200, 3) << cpu << ": two seconds";
+  }
+}
+
+// A recording whose intro has a key of its own still to come stops the run at its
+// last frame: the simulated hour to the key is not run (which would take the
+// processor time that the limit here does not give).
+TEST(Recorder, ARecordingEndsTheRunAtItsLastFrame) {
+  std::string dir = FreshFolder("ends-run");
+  for (const char* key : {"--key-at 3598", "--frames 250000"}) {
+    CommandResult r = RunCommand("bash -c 'ulimit -t 5; " +
+                                 DotwaveCommand("--record " + dir + "/a.gif --seconds 0.3 --scale 1 " + key) + "'");
+    EXPECT_EQ(r.code, 0) << key << ": " << r.output;
+    EXPECT_EQ(DecodeGif(dir + "/a.gif").pictures.size(), size_t(lround(0.3 * kFramesPerSecond) + 1) / 2) << key;
+  }
+}
+
+// Frames are written side by side: when one fails, some after it may be written
+// already. What is left says which frames the folder holds, gaps and all, and the
+// error says what failed.
+TEST(Recorder, AFolderThatFailedMidwaySaysWhichFramesItHolds) {
+  std::string dir = FreshFolder("gaps");
+  constexpr int kWidth = 32, kHeight = 24, kFrames = 40, kBlocked = 5;
+  InterruptWatch watch;  // as a recording runs
+  PngFolderWriter writer(dir + "/f/", kWidth, kHeight, false);
+  ASSERT_EQ(writer.Open(), "");
+  // A folder in the place of one frame's file: that frame cannot take its name.
+  char blocked[32];
+  snprintf(blocked, sizeof blocked, "frame_%05d.png", kBlocked);
+  RunCommand("mkdir " + dir + "/f/" + blocked);
+  // The blocked frame comes after a few later ones, as a slow worker's would.
+  std::vector<int> order;
+  for (int n = 1; n <= kFrames; ++n)
+    if (n != kBlocked) order.push_back(n);
+  order.insert(order.begin() + kBlocked + 2, kBlocked);
+  std::string error;
+  for (size_t i = 0; i < order.size() && error.empty(); ++i)
+    error = writer.Add(int(i), order[i],
+                       Picture{nullptr, std::vector<uint8_t>(size_t(kWidth) * kHeight * 3, uint8_t(order[i]))});
+  if (error.empty()) error = writer.Finish();
+  EXPECT_EQ(error, dir + "/f/" + blocked + ": " + strerror(EISDIR));
+  const std::string left = writer.Abandon();
+  RunCommand("rmdir " + dir + "/f/" + blocked);
+  // The frames there, in runs of numbers one after the other.
+  std::vector<int> there;
+  for (const std::string& name : Lines(Listing(dir + "/f"))) there.push_back(atoi(name.c_str() + strlen("frame_")));
+  ASSERT_FALSE(there.empty());
+  std::vector<std::string> runs;
+  for (size_t i = 0; i < there.size();) {
+    size_t j = i;
+    while (j + 1 < there.size() && there[j + 1] == there[j] + 1) ++j;
+    runs.push_back(i == j ? std::to_string(there[i]) : std::to_string(there[i]) + " to " + std::to_string(there[j]));
+    i = j + 1;
+  }
+  ASSERT_GE(runs.size(), 2u) << "a gap where the blocked frame is";
+  std::string said;
+  for (size_t i = 0; i < runs.size(); ++i) said += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i];
+  EXPECT_EQ(left, "the frames so far are in " + dir + "/f/ (frames " + said + ")");
 }
 
 // --fps: a GIF holds every output frame, each the intro frame on the screen at its

@@ -2,7 +2,13 @@
 // together, outputs that cannot be written; and what a run that was asked for
 // something it did not do says afterwards.
 #include <gtest/gtest.h>
+#include <errno.h>
+#include <string.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
 
 #include "png/png_file.h"
 #include "player/cli/run_checks.h"
@@ -126,6 +132,8 @@ TEST(RunChecks, OutputsThatCannotBeWrittenFailBeforeTheRun) {
   std::string dir = FreshFolder("outputs");
   RunCommand("mkdir " + dir + "/earlier && touch " + dir + "/earlier/frame_00001.png " + dir + "/earlier/notes.txt");
   RunCommand("mkdir " + dir + "/folder.png");
+  // A file whose name only begins like a recording's lock is a file like any other.
+  RunCommand("mkdir " + dir + "/lookalike && touch " + dir + "/lookalike/.dotwave-recordingXYZ");
   struct Case {
     std::string args;
     std::string names;
@@ -136,6 +144,7 @@ TEST(RunChecks, OutputsThatCannotBeWrittenFailBeforeTheRun) {
       {"--record " + dir + "/missing/x.gif --seconds 30", dir + "/missing/x.gif"},
       {"--record " + dir + "/folder.png --seconds 30", dir + "/folder.png"},
       {"--record " + dir + "/earlier/ --seconds 30", dir + "/earlier/"},
+      {"--record " + dir + "/lookalike/ --seconds 30", "the folder " + dir + "/lookalike/ already holds files"},
       {"--record " + dir + "/missing/frames/ --seconds 30", dir + "/missing/frames/"},
       {"--headless --frames 200000 --shot 2:/proc/x.png", "/proc/x.png"},
       {"--headless --frames 200000 --shot 2:" + dir + "/a.png --raw 3:" + dir + "/missing/b.png",
@@ -146,6 +155,32 @@ TEST(RunChecks, OutputsThatCannotBeWrittenFailBeforeTheRun) {
   EXPECT_FALSE(Exists(dir + "/a.png")) << "no run, no file";
   // The root folder holds files: no recording scatters frames into it.
   EXPECT_NE(CheckOutputFolder("/"), "");
+}
+
+// A folder that another recording writes into is refused naming that recording,
+// whether it holds frames yet or not, and whichever of two recordings started at
+// once into a missing folder made it.
+TEST(RunChecks, AFolderThatAnotherRecordingHoldsIsRefusedNamingIt) {
+  std::string dir = FreshFolder("held");
+  const std::string record = DotwaveCommand("--record " + dir + "/same/ --seconds 100 --scale 1");
+  const std::string lock = dir + "/same/.dotwave-recording";
+  std::ofstream(dir + "/run.sh") << record << " > first.txt 2>&1 & P=$!\n"
+                                 << "for i in $(seq 1 1200); do [ -e " << lock << " ] && break; sleep 0.05; done\n"
+                                 << record << "; echo status $?\n"
+                                 << "for i in $(seq 1 1200); do ls " << dir << "/same | grep -q png$ && break; sleep 0.05; done\n"
+                                 << record << "; echo status $?\n"
+                                 << "kill -TERM $P; wait $P\n"
+                                 // Two at once, again and again: the one that loses says why.
+                                 << "for i in 1 2 3 4 5 6; do rm -rf " << dir << "/same; " << record << " > a.txt 2>&1 & A=$!; "
+                                 << record << " > b.txt 2>&1 & B=$!; wait -n $A $B; kill -TERM $A $B 2>/dev/null; wait; "
+                                 << "grep -h 'dotwave: ' a.txt b.txt | grep -v 'interrupted'; done\n";
+  CommandResult r = RunCommand("cd " + dir + " && bash run.sh 2>&1");
+  const std::vector<std::string> messages = Messages(r.output);
+  ASSERT_EQ(messages.size(), 8u) << r.output;
+  for (const std::string& m : messages)
+    EXPECT_EQ(m, "dotwave: another recording is writing into " + dir + "/same/ (its lock: " + lock + ")") << r.output;
+  const std::vector<std::string> lines = Lines(r.output);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "status 1"), 2) << r.output;
 }
 
 TEST(RunChecks, AFolderOfAnEarlierRecordingIsNotMixedWithANewOne) {
@@ -169,18 +204,50 @@ TEST(RunChecks, EveryFrameToSaveIsTriedAndEachOneNotSavedIsReported) {
                                "\"");
   EXPECT_EQ(r.code, kPlayerFailure) << r.output;
   EXPECT_EQ(Messages(r.output).size(), 1u) << r.output;
-  EXPECT_NE(r.output.find("full.png"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("full.png: " + std::string(strerror(EFBIG))), std::string::npos)
+      << "what failed, not libpng's words: " << r.output;
   int w, h;
   std::vector<uint8_t> rgb;
   EXPECT_EQ(ReadPng(dir + "/good.png", w, h, rgb), "") << "the later shot is still saved";
 
-  // With the key at a time, the frames shown are known only afterwards.
-  CommandResult late = RunDotwave("--headless --key-at 1 --shot 100:" + dir + "/late.png --raw 5:" + dir + "/early.png");
+  // A processor too slow for the intro falls behind the frame timing that the
+  // checks know: the frames it shows are known only afterwards.
+  CommandResult late = RunDotwave("--headless --cpu dosbox-200 --key-at 10 --shot 600:" + dir + "/late.png --raw 4:" +
+                                  dir + "/early.png");
   EXPECT_EQ(late.code, kPlayerFailure) << late.output;
   ASSERT_EQ(Messages(late.output).size(), 1u) << late.output;
-  EXPECT_NE(Messages(late.output)[0].find("frame 100 was not shown"), std::string::npos) << late.output;
+  EXPECT_NE(Messages(late.output)[0].find("frame 600 was not shown"), std::string::npos) << late.output;
   EXPECT_FALSE(Exists(dir + "/late.png"));
   EXPECT_TRUE(Exists(dir + "/early.png"));
+}
+
+// A processor too slow for the intro skips frame numbers: a frame asked for that
+// it skipped is an error too, and the frames shown are saved.
+TEST(RunChecks, AFrameThatASlowProcessorSkippedIsReported) {
+  constexpr int kFrames = 30;
+  std::set<int> shown;
+  SessionConfig config;
+  config.machine.cpu = &pc::kDosBox200;
+  config.frames = kFrames;
+  Session session(config);
+  session.on_frame = [&](int number, const pc::Frame&) { shown.insert(number); };
+  session.Run();
+  std::vector<int> skipped, saved;
+  for (int n = 1; n < kFrames; ++n) (shown.count(n) ? saved : skipped).push_back(n);
+  ASSERT_GE(skipped.size(), 2u);
+  ASSERT_GE(saved.size(), 1u);
+  std::string dir = FreshFolder("skipped");
+  CommandResult r = RunDotwave("--headless --cpu dosbox-200 --frames " + std::to_string(kFrames) + " --shot " +
+                               std::to_string(skipped[1]) + ":" + dir + "/b.png --raw " + std::to_string(saved[0]) +
+                               ":" + dir + "/saved.png --shot " + std::to_string(skipped[0]) + ":" + dir + "/a.png");
+  EXPECT_EQ(r.code, kPlayerFailure) << r.output;
+  ASSERT_EQ(Messages(r.output).size(), 1u) << r.output;
+  EXPECT_TRUE(Messages(r.output)[0].find("frames " + std::to_string(skipped[0]) + ", " + std::to_string(skipped[1]) +
+                                         " were skipped") != std::string::npos)
+      << r.output;
+  EXPECT_TRUE(Exists(dir + "/saved.png"));
+  EXPECT_FALSE(Exists(dir + "/a.png"));
+  EXPECT_FALSE(Exists(dir + "/b.png"));
 }
 
 TEST(RunChecks, EveryFrameBeforeTheKeyIsShown) {
@@ -196,10 +263,40 @@ TEST(RunChecks, EveryFrameBeforeTheKeyIsShown) {
     }
 }
 
+// With the key at a moment, the run shows the frames before the one on the screen
+// then, by the processor's frame timing: the frame of the key and those after it
+// are refused before the run, each one before it is saved.
+TEST(RunChecks, WithTheKeyAtAMomentTheFramesBeforeItsFrameAreShown) {
+  std::string dir = FreshFolder("key-at");
+  for (const pc::CpuModel* cpu : {&pc::kFast486, &pc::kSlow386, &pc::kDosBox600})
+    for (double seconds : {0.5, 2.37, 4.001}) {
+      const std::string key = " --cpu " + std::string(cpu->name) + " --key-at " + std::to_string(seconds);
+      SessionConfig config;
+      config.machine.cpu = cpu;
+      const int frame = FrameOnScreenAt(config, pc::Milliseconds(int64_t(seconds * 1000))).value_or(0);
+      ASSERT_GT(frame, 1) << key;
+      const std::string path = dir + "/" + std::string(cpu->name) + std::to_string(frame) + ".png";
+      CommandResult shown = RunDotwave("--headless" + key + " --shot " + std::to_string(frame - 1) + ":" + path);
+      EXPECT_EQ(shown.code, 0) << key << ": " << shown.output;
+      EXPECT_TRUE(Exists(path)) << key;
+      ExpectRefused("--headless" + key + " --raw " + std::to_string(frame) + ":" + path, kUsageError,
+                    "frames 1 to " + std::to_string(frame - 1) + " (the key at");
+    }
+  // The latest key: its frame is well before the one the hour's limit would
+  // allow (the run, 12 s long, shows frames 1 to 252237).
+  ExpectRefused("--headless --key-at 3599 --shot 252242:" + dir + "/a.png", kUsageError,
+                "the run shows frames 1 to 252236 (the key at 3599 s comes during frame 252237)");
+  ExpectRefused("--headless --key-at 0.01 --shot 1:" + dir + "/a.png", kUsageError,
+                "no frame (the key at 0.01 s comes before frame 1)");
+  ExpectRefused("--headless --cpu 286-12 --key-at 5 --shot 1:" + dir + "/a.png", kUsageError, "no frame");
+}
+
 TEST(RunChecks, AWriteErrorOnStandardOutputIsAFailureWithOneLine) {
-  for (const char* args : {"--headless --frames 3", "--help", "--version", "--trace-passes 100"}) {
+  // The longest trace stops at the first write that failed, long before its end.
+  for (const char* args : {"--headless --frames 3", "--help", "--version", "--trace-passes 100",
+                           "--trace-passes 1000000000"}) {
     // Standard error to the pipe, standard output to a full device.
-    CommandResult r = RunCommand("(" + DotwaveCommand(args) + " 2>&1 >/dev/full)");
+    CommandResult r = RunCommand("(timeout 300 " + DotwaveCommand(args) + " 2>&1 >/dev/full)");
     EXPECT_NE(r.code, 0) << args;
     EXPECT_EQ(Lines(r.output).size(), 1u) << args << ": " << r.output;
     EXPECT_NE(r.output.find("standard output"), std::string::npos) << args << ": " << r.output;

@@ -60,7 +60,7 @@ class ScriptedFrontEnd final : public ViewerFrontEnd {
   }
   void Show(ViewerPicture picture) override {
     shown.push_back({paused_, picture.frame && picture.frame->graphics, picture.frame ? picture.frame->start : -1,
-                     !picture.beam_view.empty()});
+                     picture.beam != nullptr});
   }
   void ShowPause(const std::string& where) override {
     pauses.push_back(where);
@@ -111,12 +111,10 @@ TEST(Viewer, PausesAtAFrameAndStepsAFrameOrAScanlineOn) {
   ASSERT_EQ(f.pauses.size(), 10u);
   EXPECT_EQ(f.pauses[0], "at frame " + std::to_string(n));
   EXPECT_EQ(f.pauses[2], "at frame " + std::to_string(n + 1));
-  // A scanline step from a frame's end stops at the next frame's line 1, each
-  // further one a line on, within a primitive of its start.
+  // A scanline step from a frame's end stops at the start of the next frame's
+  // line 1, each further one at the next line's start.
   for (int line = 1; line <= 3; ++line)
-    EXPECT_TRUE(std::regex_match(f.pauses[2 * line + 2], std::regex("in frame " + std::to_string(n + 2) + " at line " +
-                                                                     std::to_string(line) + ", dot [0-9]+")))
-        << f.pauses[2 * line + 2];
+    EXPECT_EQ(f.pauses[2 * line + 2], "in frame " + std::to_string(n + 2) + " at line " + std::to_string(line) + ", dot 0");
   for (size_t i = 1; i < f.pauses.size(); i += 2) EXPECT_EQ(f.pauses[i], "") << "each pause ends before the next";
   // Each stop shows its picture once: the frame it stopped at, or the one under
   // way drawn so far.
@@ -156,6 +154,44 @@ TEST(Viewer, AStepKeyWhileRunningOnlyPausesAndKeysHeldDownRepeatOnlyWhilePaused)
                                                   "at frame " + std::to_string(n + 1), ""}))
         << which;
   }
+}
+
+// Every press of a step key steps once, however many come between two looks of
+// the front end (ten commas in a hurry), and so does every repeat of one held
+// down; each line step lands on the next line's start. A pause key drops the
+// steps not yet taken.
+TEST(Viewer, EveryStepPressAndRepeatStepsOnceWhateverComesAtOneLook) {
+  constexpr int kPresses = 10, kRepeats = 7;
+  ScriptedFrontEnd f;
+  f.at_frame_end[kActsAt] = Do(ViewerCommand::kPause);
+  f.while_paused = {
+      [](Viewer& v) {
+        for (int i = 0; i < kPresses; ++i) v.Take(ViewerCommand::kStepLine, false);
+      },
+      [](Viewer& v) {
+        v.Take(ViewerCommand::kStepLine, false);
+        for (int i = 0; i < kRepeats; ++i) v.Take(ViewerCommand::kStepLine, true);
+      },
+      [](Viewer& v) {
+        v.Take(ViewerCommand::kStepFrame, false);
+        v.Take(ViewerCommand::kStepFrame, true);
+      },
+      [](Viewer& v) {
+        for (int i = 0; i < kPresses; ++i) v.Take(ViewerCommand::kStepLine, false);
+        v.Take(ViewerCommand::kPause, false);
+      }};
+  EXPECT_EQ(RunScripted(f), 0);
+  const int n = f.number_at.at(kActsAt);
+  std::vector<std::string> stops;
+  for (const std::string& p : f.pauses)
+    if (!p.empty()) stops.push_back(p);
+  std::vector<std::string> expected = {"at frame " + std::to_string(n)};
+  for (int line = 1; line <= kPresses + 1 + kRepeats; ++line)
+    expected.push_back("in frame " + std::to_string(n + 1) + " at line " + std::to_string(line) + ", dot 0");
+  expected.push_back("at frame " + std::to_string(n + 1));
+  expected.push_back("at frame " + std::to_string(n + 2));
+  EXPECT_EQ(stops, expected);
+  EXPECT_EQ(f.number_at.rbegin()->second, kEndsAt - 1) << "the pause key went on, the lines asked before it dropped";
 }
 
 // A key for the intro ends a pause and reaches the intro, which ends; so does the

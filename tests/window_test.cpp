@@ -1,6 +1,7 @@
 // The window: the keys it passes to the intro, its message without a display, and
 // the real window under Xvfb.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string.h>
 #include <time.h>
@@ -766,6 +767,51 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
       << hints;
 }
 
+// The credits in a small window, down to the smallest it may be: each text pixel
+// averaged into the pixels it covers (an area filter), so that every stroke of
+// every letter still shows, as the text screen's own drawing makes them; drawn by
+// the player and through a graphics card alike.
+TEST(WindowTextScreen, TheCreditsStayWholeInASmallWindow) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  for (const char* env : {"", "SDL_RENDER_DRIVER=opengl"}) {
+  SCOPED_TRACE(env);
+  std::string dir = testing::TempDir() + "/window_small_credits" + (*env ? "_card" : "");
+  SessionConfig config;
+  config.frames = 1;
+  Session session(config);
+  session.Run();
+  const std::vector<uint8_t> image = TextScreenImage(session.TextCells());
+  struct Case {
+    int window_width, window_height;  // the picture is 4:3 in it, centred
+    int width, height;
+  };
+  const Case cases[] = {{400, 500, 400, 300}, {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
+  std::string steps = "xdotool key a; W=$(xdotool search --onlyvisible --name dotwave | head -1)";
+  for (const Case& c : cases)
+    steps += "; xdotool windowsize $W " + std::to_string(c.window_width) + " " + std::to_string(c.window_height) +
+             "; look small" + std::to_string(c.window_width);
+  SteppedRun run(dir, "--scale 2", steps + "; xdotool key b", false, env);
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> expected = ScaleTextScreen(image, c.width, c.height);
+    ASSERT_TRUE(run.ScreenShows("small" + std::to_string(c.window_width),
+                                [&](const SteppedRun::Shot& shot, std::ostream& seen) {
+                                  std::optional<SteppedRun::Place> w = run.WindowIn(shot, seen);
+                                  if (!w) return false;
+                                  if (w->width != c.window_width || w->height != c.window_height) {
+                                    seen << "a window of " << w->width << "x" << w->height;
+                                    return false;
+                                  }
+                                  if (Region(shot.rgb, shot.width, w->x + (w->width - c.width) / 2,
+                                             w->y + (w->height - c.height) / 2, c.width, c.height) == expected)
+                                    return true;
+                                  seen << "other credits than the text screen's at " << c.width << "x" << c.height;
+                                  return false;
+                                }));
+  }
+  EXPECT_EQ(run.Code(), 0);
+  }
+}
+
 // The window's picture, paused, is the picture of the frame that its title names
 // (in the file the steps wrote it to), as picture() draws a frame's picture at
 // the size of the rectangle that place() gives in the window.
@@ -818,7 +864,21 @@ TEST(Window, PauseHoldsAFrameAndStepsGoAFrameOrAScanlineOn) {
   ASSERT_TRUE(ReadXwd(dir + "/still.xwd", w, h, shot_still));
   EXPECT_TRUE(shot_held == shot_still) << "a paused window stays as it is";
   std::string line = Slurp(dir + "/line.txt");
-  EXPECT_NE(line.find("in frame " + std::to_string(next + 1) + " at line 3, dot "), std::string::npos) << line;
+  EXPECT_NE(line.find("in frame " + std::to_string(next + 1) + " at line 3, dot 0"), std::string::npos) << line;
+}
+
+// Paused in the beam view, ten commas in a hurry (10 ms apart) step ten lines,
+// each to a line's start, and the title says so.
+TEST(Window, StepKeysInAHurryStepOnceAPress) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_hurry";
+  std::string steps = std::string(kPauseFirst) +
+                      "press --delay 10 comma comma comma comma comma comma comma comma comma comma\n"
+                      "await title_is 'at line 10, dot 0$'; xdotool getwindowname $W > line.txt\n"
+                      "press p";
+  SteppedRun run(dir, "--beam-view --frames " + std::to_string(kPausedRunFrames), steps);
+  ASSERT_EQ(run.Code(), 0);
+  EXPECT_NE(Slurp(dir + "/line.txt").find("at line 10, dot 0"), std::string::npos) << Slurp(dir + "/line.txt");
 }
 
 // Paused, the beam view's window shows the view of that frame, as large as the
@@ -847,4 +907,25 @@ TEST(Window, TheBeamViewPausedIsTheViewOfTheFrame) {
   auto geometry = Geometry(dir + "/geometry.txt");
   EXPECT_EQ(geometry["WIDTH"], kXvfbWidth);
   EXPECT_EQ(geometry["HEIGHT"], kXvfbWidth * kBeamViewHeight / kBeamViewWidth);
+}
+
+// A signal that would end the program closes the window, and the program ends as
+// the signal would have (128 + its number), as a recording does: while the intro
+// runs, while it is paused, and on the credits, which are printed.
+TEST(Window, ASignalEndsTheWindowWithTheSignalsStatus) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  const std::string dir = testing::TempDir() + "/window_signal";
+  EXPECT_EQ(RunOnXvfb(dir, false, kUntilTheStepsEnd, "kill -TERM $P"), 128 + SIGTERM);
+  EXPECT_EQ(RunOnXvfb(dir, false, kUntilTheStepsEnd, std::string(kPauseFirst) + "kill -USR1 $P"), 128 + SIGUSR1);
+  SessionConfig credits;
+  credits.frames = 1;
+  SteppedRun run(dir, "--scale 2", "xdotool key a; look credits; kill -HUP $P");
+  EXPECT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(credits), 2 * kPictureWidth,
+                                                             2 * kPictureHeight)));
+  EXPECT_EQ(run.Code(), 128 + SIGHUP);
+  const std::string printed = RunCommand("cat " + dir + "/out.txt").output;
+  Session session(credits);
+  session.Run();
+  ASSERT_FALSE(session.TextScreen().empty());
+  EXPECT_NE(printed.find(session.TextScreen().front()), std::string::npos) << printed;
 }

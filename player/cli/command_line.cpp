@@ -259,7 +259,9 @@ std::vector<OptionInfo> MakeOptionTable() {
          o.frames = int(n);
          return "";
        }},
-      {{"--key-at"}, "S", G::kTesting, kIntroRuns, "Press the key S seconds after power-on, instead of --frames.",
+      {{"--key-at"}, "S", G::kTesting, kIntroRuns,
+       "Press the key S seconds after power-on, instead of --frames; the run shows the frames before the one on "
+       "the screen then.",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--key-at", o.key_at); }},
       {{"--key"}, "NAME", G::kTesting, kIntroRuns,
        "The key to press (default esc): a letter or digit, esc, space, enter, f1..f12, left, ...",
@@ -459,7 +461,7 @@ std::string UsageText() {
 
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
   if (!args.empty() && args[0] == kMakeCommand) {
-    if (args.size() != 3) return std::string(kMakeCommand) + " takes a made intro's folder and the folder to write: "
+    if (args.size() != 3 || args[1].empty() || args[2].empty()) return std::string(kMakeCommand) + " takes a made intro's folder and the folder to write: "
                                  "dotwave " + kMakeCommand + " SOURCE OUTPUT";
     o.make = MakeRequest{args[1], args[2]};
     return "";

@@ -109,19 +109,28 @@ std::string CheckReach(const Options& o) {
       return "the recording runs to frame " + std::to_string(FrameAt(end)) + ", past the key at frame " +
              std::to_string(*o.frames);
   }
-  // A frame to save must come before the key; with the key at a time, the run
-  // tells afterwards whether it was shown.
-  std::optional<int> frames = o.frames;
-  if (!frames && !o.key_at) frames = kDefaultFrames;
+  // A frame to save must come before the key: the key at a moment comes during
+  // the frame on the screen then, which the run's frame timing tells.
+  const bool saves = !o.shots.empty() || !o.raws.empty();
+  int key_frame = o.frames.value_or(kDefaultFrames);
+  std::string key = "the key enters at frame " + std::to_string(key_frame);
+  if (o.key_at && saves) {
+    const SessionConfig session = SessionFor(o);
+    const std::optional<int> during = FrameOnScreenAt(session, *session.key_time);
+    key_frame = during.value_or(0);
+    key = !during        ? "the intro ends before its first frame on this PC"
+          : key_frame > 0 ? "the key at " + Seconds(*o.key_at) + " s comes during frame " + std::to_string(key_frame)
+                          : "the key at " + Seconds(*o.key_at) + " s comes before frame 1";
+  }
   for (const auto* files : {&o.shots, &o.raws})
     for (const FrameFile& f : *files) {
       const char* option = files == &o.shots ? "--shot" : "--raw";
       if (f.frame > reach.latest_frame)
         return std::string(option) + " takes frames from 1 to " + std::to_string(reach.latest_frame);
-      if (frames && f.frame >= *frames)
+      if (f.frame >= key_frame)
         return std::string(option) + " " + std::to_string(f.frame) + ": the run shows " +
-               (*frames > 1 ? "frames 1 to " + std::to_string(*frames - 1) : std::string("no frame")) +
-               " (the key enters at frame " + std::to_string(*frames) + ")";
+               (key_frame > 1 ? "frames 1 to " + std::to_string(key_frame - 1) : std::string("no frame")) + " (" +
+               key + ")";
     }
   return "";
 }
@@ -207,19 +216,22 @@ std::string CheckOutputFile(const std::string& path) {
 std::string CheckOutputFolder(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
-    // A new folder, one level deep, as mkdir makes it.
-    if (mkdir(path.c_str(), kNewFolderMode) != 0) return SystemError("cannot make the folder", path);
-    rmdir(path.c_str());
-    return "";
+    // A new folder, one level deep, as mkdir makes it. Only asked of the folder
+    // above, not tried: another recording into the same new folder, checked at
+    // the same moment, must never meet a folder of this check's.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();  // no last slash
+    std::string above = folder.parent_path().string();
+    if (above.empty()) above = ".";
+    std::string why;
+    if (folder.filename().string().size() > LongestNameBeside(above + "/")) why = strerror(ENAMETOOLONG);
+    else if (access(above.c_str(), W_OK | X_OK) != 0) why = strerror(errno);
+    // Unless another recording made it meanwhile, which the checks below meet.
+    if (stat(path.c_str(), &st) != 0) return why.empty() ? "" : "cannot make the folder " + path + ": " + why;
   }
   if (!S_ISDIR(st.st_mode)) return "cannot record into " + path + ": it is not a folder";
-  std::string error;
+  std::string error = FolderClaimedByAnother(path);
+  if (!error.empty()) return error;
   if (FolderHoldsFiles(path, error)) return "the folder " + path + " already holds files; record into a new or empty folder";
   if (!error.empty()) return error;
-  std::string probe = path + "dotwave-probe-XXXXXX";
-  int fd = mkstemp(probe.data());
-  if (fd < 0) return SystemError("cannot write into the folder", path);
-  close(fd);
-  unlink(probe.c_str());
-  return "";
+  return TryWritingInto(path);
 }

@@ -22,7 +22,6 @@ constexpr char kUniqueLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghi
 constexpr int kNameAttempts = 100;
 // The file in a folder of frames that says a recording holds it.
 constexpr const char* kFolderLock = ".dotwave-recording";
-constexpr int kWatchedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 volatile sig_atomic_t caught_signal = 0;
 // The exit status of a program ended by a signal, as shells report it: what is
 // left when the signal is held back from ending it.
@@ -30,8 +29,32 @@ constexpr int kSignalStatusBase = 128;
 
 void Catch(int signal) { caught_signal = signal; }
 
-// The lock, or a lock being made under its own name for a moment.
-bool IsFolderLock(const char* name) { return strncmp(name, kFolderLock, strlen(kFolderLock)) == 0; }
+// Every signal whose default action ends the program, the real-time ones too,
+// but those of a fault in the program itself (SIGSEGV, SIGBUS, SIGILL, SIGFPE,
+// SIGTRAP, SIGSYS, SIGABRT), which it cannot go on from.
+const std::vector<int>& WatchedSignals() {
+  static const std::vector<int> signals = [] {
+    std::vector<int> s = {SIGHUP,  SIGINT,    SIGQUIT, SIGPIPE, SIGALRM, SIGTERM,   SIGUSR1,
+                          SIGUSR2, SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR, SIGSTKFLT};
+    for (int r = SIGRTMIN; r <= SIGRTMAX; ++r) s.push_back(r);
+    return s;
+  }();
+  return signals;
+}
+
+// The lock, or a lock being made under its own name for a moment (the lock's name,
+// a dot and a unique part).
+bool IsFolderLock(const char* name) {
+  const size_t lock = strlen(kFolderLock);
+  if (strncmp(name, kFolderLock, lock) != 0) return false;
+  const char* rest = name + lock;
+  return *rest == 0 || (*rest == '.' && strlen(rest + 1) == kUniqueLength &&
+                        strspn(rest + 1, kUniqueLetters) == kUniqueLength);
+}
+
+std::string AnotherRecordingIn(const std::string& path, const std::string& lock) {
+  return "another recording is writing into " + path + " (its lock: " + lock + ")";
+}
 
 std::string UniquePart() {
   unsigned char bytes[kUniqueLength];
@@ -55,7 +78,7 @@ class SignalsHeld {
   SignalsHeld() {
     sigset_t set;
     sigemptyset(&set);
-    for (int s : kWatchedSignals) sigaddset(&set, s);
+    for (int s : WatchedSignals()) sigaddset(&set, s);
     pthread_sigmask(SIG_BLOCK, &set, &old_);
   }
   ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
@@ -134,6 +157,11 @@ PendingFolder::~PendingFolder() {
 }
 
 std::string PendingFolder::Open() {
+  // The current folder and the one above cannot be renamed over: the folder made
+  // needs a name of its own.
+  const std::string name = path_.substr(FolderOf(path_).size());
+  if (name == "." || name == "..")
+    return path_ + ": names a folder by " + name + "; make into a new or empty folder by its own name";
   struct stat st;
   if (lstat(path_.c_str(), &st) == 0) {
     if (!S_ISDIR(st.st_mode)) return path_ + ": is there already and is no folder; make into a new or empty folder";
@@ -141,7 +169,7 @@ std::string PendingFolder::Open() {
     if (FolderHoldsFiles(path_, error)) return "the folder " + path_ + " already holds files; make into a new or empty folder";
     if (!error.empty()) return error;
   } else if (errno != ENOENT) {
-    return path_ + ": " + strerror(errno);
+    return path_ + ": cannot create the folder: " + strerror(errno);
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string name = TemporaryNameFor(path_, UniquePart());
@@ -188,7 +216,12 @@ std::string WriteThroughStream(PendingFile& file, const std::function<std::strin
     if (fd >= 0) close(fd);
     return path + ": " + strerror(errno);
   }
+  errno = 0;
   std::string error = write(stream);
+  // A writer that found the stream failing (libpng says only "Write Error") is
+  // told of with the system's reason.
+  const int write_error = errno;
+  if (!error.empty() && ferror(stream) && write_error != 0) error = path + ": " + strerror(write_error);
   bool flushed = fflush(stream) == 0 && !ferror(stream);
   int flush_error = errno;
   bool closed = fclose(stream) == 0;
@@ -227,6 +260,26 @@ bool FolderHoldsFiles(const std::string& path, std::string& error) {
   return holds;
 }
 
+std::string TryWritingInto(const std::string& folder) {
+  // Under a name that a recording's claim takes for a lock being made, so that a
+  // recording meeting it in the folder does not count it as a file.
+  const std::string probe = folder + kFolderLock + "." + UniquePart();
+  int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) return "cannot write into the folder " + folder + ": " + strerror(errno);
+  close(fd);
+  unlink(probe.c_str());
+  return "";
+}
+
+std::string FolderClaimedByAnother(const std::string& path) {
+  const std::string lock = path + kFolderLock;
+  int fd = open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return "";
+  const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return held ? AnotherRecordingIn(path, lock) : "";
+}
+
 ClaimedFolder::ClaimedFolder(std::string path) : path_(std::move(path)), lock_(path_ + kFolderLock) {}
 
 ClaimedFolder::~ClaimedFolder() { Release(); }
@@ -260,7 +313,7 @@ std::string ClaimedFolder::TakeLock() {
     if (fd < 0) return path_ + ": cannot record into the folder: " + strerror(errno);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
       close(fd);
-      return "another recording is writing into " + path_ + " (its lock: " + lock_ + ")";
+      return AnotherRecordingIn(path_, lock_);
     }
     // A lock left behind; it is ours if it is still the one under the name.
     struct stat held, named;
@@ -299,18 +352,20 @@ InterruptWatch::InterruptWatch() {
   caught_signal = 0;
   // A signal that the program was started to ignore (nohup, a background job)
   // stays ignored.
-  for (int s : kWatchedSignals)
+  for (int s : WatchedSignals())
     if (signal(s, Catch) == SIG_IGN) signal(s, SIG_IGN);
 }
 
 InterruptWatch::~InterruptWatch() {
-  for (int s : kWatchedSignals)
+  for (int s : WatchedSignals())
     if (signal(s, SIG_DFL) == SIG_IGN) signal(s, SIG_IGN);
 }
 
 int InterruptWatch::Signal() { return caught_signal; }
 
 void InterruptWatch::Reraise() {
+  // What the program printed goes out first, as at any end.
+  fflush(stdout);
   int s = caught_signal;
   signal(s, SIG_DFL);
   raise(s);

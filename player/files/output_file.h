@@ -49,8 +49,9 @@ class PendingFile {
 // made under a temporary name of its own beside the one asked for, filled by the
 // caller (its files written with WriteWholeFile at Inside), and renamed to its
 // name only when complete. The name may be an empty folder, which it replaces; a
-// folder that holds anything, or any other file, is refused. Unless finished, it
-// is removed again with every file in it.
+// folder that holds anything, or any other file, is refused, and so is a name
+// that ends in . or .. (which a rename cannot replace). Unless finished, it is
+// removed again with every file in it.
 class PendingFolder {
  public:
   explicit PendingFolder(std::string path);
@@ -125,10 +126,17 @@ class ClaimedFolder {
 
 // Whether the folder holds anything but the lock of a recording's claim.
 bool FolderHoldsFiles(const std::string& path, std::string& error);
+// Makes a file in the folder and removes it again: whether the folder takes files.
+// An error text, or an empty string.
+std::string TryWritingInto(const std::string& folder);
+// What a folder that a recording holds now is told of (naming that recording's
+// lock), or an empty string.
+std::string FolderClaimedByAnother(const std::string& path);
 
-// While one lives, SIGINT, SIGTERM and SIGHUP only raise a flag that the recorder
-// checks between frames and before each rename; the signal's usual end follows
-// once the files are cleared away.
+// While one lives, every signal that would end the program (SIGINT, SIGTERM,
+// SIGHUP, SIGPIPE, SIGXFSZ, SIGUSR1, ...; not those of a fault in the program)
+// only raises a flag that the recorder checks between frames and before each
+// rename; the signal's usual end follows once the files are cleared away.
 class InterruptWatch {
  public:
   InterruptWatch();

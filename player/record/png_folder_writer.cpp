@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include <iterator>
+
 #include "player/picture/colour_table.h"
 #include "player/picture/frame_images.h"
 #include "player/files/output_file.h"
@@ -74,7 +76,7 @@ void PngFolderWriter::Work() {
     lock.lock();
     if (interrupted) queue_.clear();
     --busy_;
-    written_ += error.empty() && !interrupted;
+    if (error.empty() && !interrupted) written_.insert(job.number);
     if (error_.empty()) error_ = error;
     if (!error_.empty()) queue_.clear();
     changed_.notify_all();
@@ -107,7 +109,18 @@ std::string PngFolderWriter::Finish() {
 std::string PngFolderWriter::Abandon() {
   Stop();
   claim_.Release();
-  return written_ ? "the frames so far are in " + folder_ : folder_ + " not written";
+  if (written_.empty()) return folder_ + " not written";
+  // The frames are written side by side: those after one that failed may be
+  // there, with a gap before them.
+  std::string runs;
+  for (auto run = written_.begin(); run != written_.end();) {
+    auto end = run;
+    while (std::next(end) != written_.end() && *std::next(end) == *end + 1) ++end;
+    std::string part = *run == *end ? std::to_string(*run) : std::to_string(*run) + " to " + std::to_string(*end);
+    run = std::next(end);
+    runs += runs.empty() ? part : (run == written_.end() ? " and " : ", ") + part;
+  }
+  return "the frames so far are in " + folder_ + " (" + (written_.size() == 1 ? "frame " : "frames ") + runs + ")";
 }
 
 void PngFolderWriter::Stop() {

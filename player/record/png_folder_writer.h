@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,7 +57,7 @@ class PngFolderWriter : public Recording {
   std::condition_variable changed_;
   std::deque<Job> queue_;
   size_t busy_ = 0;
-  int written_ = 0;
+  std::set<int> written_;  // the frames' numbers
   bool closing_ = false;
   std::string error_;
   std::vector<std::thread> workers_;

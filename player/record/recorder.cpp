@@ -48,6 +48,10 @@ bool ShowsWholeLetter(const pc::Frame& frame) {
 // Thrown from a frame that could not be written, to leave the run.
 struct WriteFailed {};
 
+// Thrown when the recording holds all its frames and the intro's key is still to
+// come: nothing the run does after that is recorded.
+struct RecordingWhole {};
+
 // Thrown when the picture first shows after the --to asked for: the recording
 // holds no frame, which only the run could tell.
 struct PictureAfterTheEnd {
@@ -106,7 +110,7 @@ class RecorderFrontEnd final : public ViewerFrontEnd {
 // The picture a recorded frame becomes, the same for every kind of recording: the
 // frame as the beam drew it, its beam view, or the frame in a named size.
 Picture RecordedPicture(ViewerPicture shown, const NamedSize* size) {
-  if (!shown.beam_view.empty()) return Picture{nullptr, std::move(shown.beam_view)};
+  if (shown.beam) return Picture{nullptr, BeamViewRgb(*shown.frame, *shown.beam)};
   if (size) return Picture{nullptr, PictureInSize(*shown.frame, *size)};
   return Picture{shown.frame, {}};
 }
@@ -129,7 +133,8 @@ int IntroFrameOf(int64_t output_frame, int fps) {
   return int(__int128(output_frame) * pc::kUnitsPerSecond / (__int128(fps) * pc::kFrameTime));
 }
 
-int Record(const Options& o) {
+namespace {
+int RecordWatched(const Options& o) {
   int width = kPictureWidth * o.scale, height = kPictureHeight * o.scale;
   if (o.beam_view) width = kBeamViewWidth, height = kBeamViewHeight;
   if (o.size) width = o.size->width, height = o.size->height;
@@ -150,15 +155,12 @@ int Record(const Options& o) {
   // The beam view reads every frame's activity, recorded or not.
   RecorderFrontEnd front_end(o.beam_view);
   Viewer viewer(config, front_end);
-  // Watched before any file is made: a signal between the two would end the
-  // program with its temporary file left behind.
-  InterruptWatch watch;
   std::string error = recording->Open();
   if (!error.empty()) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;
   }
-  int recorded = 0, last_shown = 0;
+  int recorded = 0, held = 0, last_shown = 0;
   pc::Time first_start = 0;
   Progress progress;
   front_end.on_frame = [&](int number, const pc::Frame& frame) {
@@ -172,24 +174,36 @@ int Record(const Options& o) {
       if (wanted == 0) throw PictureAfterTheEnd{first};
       last = last_of();
     }
-    if (!error.empty() || number < first || number > last || recorded == wanted) return;
-    if (number == first) first_start = frame.start;
+    if (!error.empty() || number < first || recorded == wanted) return;
+    if (recorded == 0) first_start = frame.start;
     // The output frames that fall while this frame is on the screen: one each at
-    // the intro's own rate, none, one or more at another.
-    const int64_t until =
-        o.fps ? OutputFramesBefore(frame.start + pc::kFrameTime - first_start, *o.fps) : recorded + 1;
+    // the intro's own rate, none, one or more at another. A processor too slow
+    // for the intro skips frame numbers: at the intro's rate the frame after
+    // each gap stands in for the frames skipped, so that the recording keeps its
+    // time and ends where asked.
+    const pc::Time until_end = frame.start + pc::kFrameTime - first_start;
+    const int64_t until = o.fps ? OutputFramesBefore(until_end, *o.fps) : until_end / pc::kFrameTime;
     if (until <= recorded) return;
+    if (!o.fps) held += int(std::min<int64_t>(until, wanted) - recorded - 1);
     const Picture shown = RecordedPicture(viewer.PictureOf(frame), o.size);
     for (; recorded < std::min<int64_t>(until, wanted); ++recorded) {
-      error = recording->Add(recorded, number, shown);
+      // A folder's files are named after the frames' times at the intro's rate.
+      error = recording->Add(recorded, o.fps ? number : first + recorded, shown);
       if (!error.empty()) throw WriteFailed{};
       progress.Update(recorded + 1, wanted);
     }
-    if (recorded == wanted && recording_ends_intro) viewer.session().PressKey(config.key_code, config.hold);
+    if (recorded < wanted) return;
+    // The recording is whole: the intro ends here, or, with a key of its own
+    // still to come, the run does.
+    if (!recording_ends_intro) throw RecordingWhole{};
+    viewer.session().PressKey(config.key_code, config.hold);
   };
   int code = 0;
   try {
-    code = viewer.Run();
+    try {
+      code = viewer.Run();
+    } catch (const RecordingWhole&) {
+    }
     if (error.empty() && recorded == wanted) error = recording->Finish();
   } catch (const WriteFailed&) {
     // The error is told below.
@@ -213,10 +227,10 @@ int Record(const Options& o) {
   }
   const double took = progress.Seconds();
   progress.Clear();
-  if (!error.empty() || recorded < wanted) recording->Abandon();
+  const std::string left = !error.empty() || recorded < wanted ? recording->Abandon() : "";
   recording.reset();
   if (!error.empty()) {
-    fprintf(stderr, "dotwave: %s\n", error.c_str());
+    fprintf(stderr, "dotwave: %s; %s\n", error.c_str(), left.c_str());
     return kPlayerFailure;
   }
   if (recorded < wanted && code != 0 && recorded == 0) {
@@ -230,10 +244,22 @@ int Record(const Options& o) {
             recorded, Frames(wanted).c_str());
     return kPlayerFailure;
   }
-  fprintf(stderr, "dotwave: recorded %s of %s in %.2f s, %.0f a second\n", Frames(recorded).c_str(),
-          o.record.c_str(), took, PerSecond(recorded, took));
-  // A signal that came after the file took its name ends the program as it
-  // would have: the file is whole.
+  const std::string holds =
+      held ? "; " + std::to_string(held) + " of them stand in for frames that the processor skipped" : "";
+  fprintf(stderr, "dotwave: recorded %s of %s in %.2f s, %.0f a second%s\n", Frames(recorded).c_str(),
+          o.record.c_str(), took, PerSecond(recorded, took), holds.c_str());
+  return code;
+}
+}  // namespace
+
+int Record(const Options& o) {
+  // Watched before any file is made: a signal between the two would end the
+  // program with its temporary file left behind.
+  InterruptWatch watch;
+  const int code = RecordWatched(o);
+  // Every file is whole or cleared away by now: a signal that came (one that the
+  // writing itself raised, too: a full pipe, a file size limit) ends the program
+  // as it would have.
   if (InterruptWatch::Signal()) InterruptWatch::Reraise();
   return code;
 }

@@ -40,18 +40,43 @@ Session::Session(SessionConfig config) : config_(config), machine_(config.machin
       if (on_frame) on_frame(last_numbered_, frame);
     }
     phases_at_frame_start_ = frame_phases_;
-    // The frame that begins now gets the next number: press the key at its start.
-    if (config_.frames && frame_phases_ > last_numbered_ && frame_phases_ == *config_.frames)
+    // The frame that begins now gets the next number: press the key at its start,
+    // or at the start of the first frame after it when a slow processor skips it.
+    if (config_.frames && !key_pressed_ && frame_phases_ > last_numbered_ && frame_phases_ >= *config_.frames) {
       PressKey(config_.key_code, config_.hold);
+      key_pressed_ = true;
+    }
   });
 }
 
 int Session::Run() {
   machine_.on_power_on = [this] {
-    if (config_.frames && *config_.frames <= 0) machine_.keyboard.Press(0, config_.key_code, config_.hold);
+    if (config_.frames && *config_.frames <= 0) {
+      machine_.keyboard.Press(0, config_.key_code, config_.hold);
+      key_pressed_ = true;
+    }
     if (config_.key_time) machine_.keyboard.Press(*config_.key_time, config_.key_code, config_.hold);
   };
   return machine_.Run(&IntroMain, config_.image);
+}
+
+std::optional<int> FrameOnScreenAt(SessionConfig config, pc::Time moment) {
+  struct FirstFrameShown {};
+  config.frames.reset();
+  config.key_time.reset();
+  Session session(config);
+  std::optional<pc::Time> first;
+  session.on_frame = [&](int, const pc::Frame& frame) {
+    first = frame.start;
+    throw FirstFrameShown{};
+  };
+  try {
+    session.Run();
+  } catch (const FirstFrameShown&) {
+  }
+  if (!first) return std::nullopt;
+  if (moment < *first) return 0;
+  return int((moment - *first) / pc::kFrameTime) + 1;
 }
 
 void Session::PressKey(uint16_t code, bool hold) { machine_.keyboard.Press(machine_.now(), code, hold); }

@@ -65,10 +65,18 @@ class Session {
   int frame_phases_ = 0;
   int phases_at_frame_start_ = 0;
   int last_numbered_ = 0;
+  bool key_pressed_ = false;
 };
 
 // The session the player runs for these options: processor, memory, the key.
 SessionConfig SessionFor(const Options& options);
+
+// The frame on the screen at a moment after power-on in this session's run (its
+// key left out): 0 before its first frame, none in a run that shows no frame. Frames
+// follow each other one a beam frame from the first, which comes after a set-up
+// that only a run can time: it runs that far. A processor too slow for the intro
+// falls behind this timing, skipping frames.
+std::optional<int> FrameOnScreenAt(SessionConfig config, pc::Time moment);
 
 pc::ProgramImage EmbeddedProgramImage();
 // The image of a made intro (maker/made_files.h), whose blocks must outlive every

@@ -21,6 +21,7 @@ void TracePasses(uint64_t passes) {
     StepWaveMotion();
     int n = snprintf(line, sizeof line, "%llu %u %u %.7f\n", (unsigned long long)pass,
                      unsigned(RasterStartCount), unsigned(ScrollerRowOffset), AngleValue(WaveAngle));
-    fwrite(line, 1, size_t(n), stdout);
+    // A full disk or a closed pipe stops the trace at the first write that failed.
+    if (fwrite(line, 1, size_t(n), stdout) != size_t(n)) return;
   }
 }

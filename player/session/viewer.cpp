@@ -17,20 +17,27 @@ int Viewer::Run() { return session_.Run(); }
 
 void Viewer::PressKey(uint16_t code, bool hold) {
   session_.PressKey(code, hold);
+  GoOn();
+}
+
+void Viewer::GoOn() {
   paused_ = false;
+  steps_.clear();
 }
 
 void Viewer::ReleaseKey() { session_.ReleaseKey(); }
 
 void Viewer::Take(ViewerCommand command, bool repeated) {
   if (command == ViewerCommand::kPause) {
-    if (!repeated) paused_ = !paused_;
+    if (!repeated && paused_) GoOn();
+    else if (!repeated) paused_ = true;
     return;
   }
   // While the intro runs, a step key only pauses it; held down, it goes on
-  // stepping once paused.
+  // stepping once paused. Paused, every press and every repeat steps once, in
+  // turn, however many come between two looks.
   if (repeated && !paused_) return;
-  if (paused_) step_ = command;
+  if (paused_) steps_.push_back(command);
   paused_ = true;
 }
 
@@ -38,7 +45,7 @@ void Viewer::Close() {
   if (closed_) return;
   session_.PressKey(kEscKey, false);
   closed_ = true;
-  paused_ = false;
+  GoOn();
 }
 
 // The beam view watches from the moment it is first wanted.
@@ -47,8 +54,7 @@ void Viewer::WatchIfWanted() {
 }
 
 ViewerPicture Viewer::PictureOf(const pc::Frame& frame) {
-  return ViewerPicture{&frame, BeamViewShown() ? BeamViewRgb(frame, activity_) : std::vector<uint8_t>{},
-                       frame.graphics ? nullptr : session_.TextCells()};
+  return ViewerPicture{&frame, BeamViewShown() ? &activity_ : nullptr, frame.graphics ? nullptr : session_.TextCells()};
 }
 
 void Viewer::FrameEnds(const pc::Frame& frame) {
@@ -88,14 +94,15 @@ void Viewer::StayPaused(const std::string& where, Stop stop) {
       if (std::optional<ViewerPicture> picture = PausedPicture(stop)) front_.Show(*picture);
       shown_view = front_.BeamViewWanted();
     }
-    front_.WaitWhilePaused(*this);
-    const std::optional<ViewerCommand> step = std::exchange(step_, std::nullopt);
-    if (step == ViewerCommand::kStepFrame) break;
+    if (steps_.empty()) front_.WaitWhilePaused(*this);
+    if (!paused_ || steps_.empty()) continue;
+    const ViewerCommand step = steps_.front();
+    steps_.erase(steps_.begin());
     if (step == ViewerCommand::kStepLine) {
       line_stop_ = NextLineStart();
       session_.StopAt(*line_stop_, [this] { LineStarts(); });
-      break;
     }
+    break;
   }
   front_.ShowPause("");
 }
@@ -105,10 +112,13 @@ void Viewer::StayPaused(const std::string& where, Stop stop) {
 std::optional<ViewerPicture> Viewer::PausedPicture(Stop stop) {
   if (stop == Stop::kAtFrame) {
     if (!picture_) return ViewerPicture{};
-    return ViewerPicture{&*picture_, BeamViewShown() ? BeamViewRgb(*picture_, picture_activity_) : std::vector<uint8_t>{}};
+    return ViewerPicture{&*picture_, BeamViewShown() ? &picture_activity_ : nullptr};
   }
   const pc::Frame& so_far = session_.FrameSoFar();
-  if (BeamViewShown()) return ViewerPicture{&so_far, BeamViewRgb(so_far, beam_->Peek(so_far, session_.now()))};
+  if (BeamViewShown()) {
+    peeked_ = beam_->Peek(so_far, StopTime());
+    return ViewerPicture{&so_far, &peeked_};
+  }
   if (!picture_) return std::nullopt;
   drawn_so_far_ = DrawnSoFar(*picture_, so_far, session_.LinesDrawn());
   return ViewerPicture{&drawn_so_far_, {}};
@@ -118,13 +128,16 @@ std::optional<ViewerPicture> Viewer::PausedPicture(Stop stop) {
 // starts however the primitives cut the time.
 pc::Time Viewer::NextLineStart() {
   const pc::Time start = session_.FrameSoFar().start;
-  const pc::Time from = line_stop_ ? *line_stop_ : session_.now();
-  return start + ((from - start) / pc::kLineTime + 1) * pc::kLineTime;
+  return start + ((StopTime() - start) / pc::kLineTime + 1) * pc::kLineTime;
 }
+
+// A scanline step stops at the first moment the simulated processor comes to at
+// or after the line's start, a few dots on at most: it stands at the line's start.
+pc::Time Viewer::StopTime() const { return line_stop_ ? *line_stop_ : session_.now(); }
 
 // Where the beam stands in the frame under way, which gets the next number.
 std::string Viewer::BeamPlace() {
-  const BeamPosition beam = BeamPositionAt(session_.now() - session_.FrameSoFar().start);
+  const BeamPosition beam = BeamPositionAt(StopTime() - session_.FrameSoFar().start);
   char where[80];
   snprintf(where, sizeof where, "in frame %d at line %d, dot %d", numbered_ + 1, beam.line, beam.dot);
   return where;

@@ -18,10 +18,11 @@
 class Viewer;
 
 // A picture to show: the frame as the beam drew it (so far), and, while the beam
-// view is on, the view of it.
+// view is on, the frame's activity, from which the front end draws the view as its
+// display wants it (BeamViewRgb, DrawBeamView).
 struct ViewerPicture {
   const pc::Frame* frame = nullptr;     // none yet: black
-  std::vector<uint8_t> beam_view;       // kBeamViewWidth x kBeamViewHeight 8-bit RGB; empty with the view off
+  const BeamFrame* beam = nullptr;      // with the view on, and a frame; none with it off
   const uint8_t* text_cells = nullptr;  // a frame in text mode: the text screen's cells (Session::TextCells)
 };
 
@@ -90,7 +91,10 @@ class Viewer {
   void StayPaused(const std::string& where, Stop stop);
   std::optional<ViewerPicture> PausedPicture(Stop stop);
   pc::Time NextLineStart();
+  pc::Time StopTime() const;
   std::string BeamPlace();
+  // The pause ends, and the steps not yet taken with it.
+  void GoOn();
 
   Session session_;
   ViewerFrontEnd& front_;
@@ -99,13 +103,14 @@ class Viewer {
   // The intro's last picture and its activity, and a frame drawn so far from it.
   std::optional<pc::Frame> picture_;
   BeamFrame picture_activity_;
+  BeamFrame peeked_;  // the frame under way's activity, shown paused at a line
   pc::Frame drawn_so_far_;
   int numbered_ = 0;  // the last numbered frame
   bool shown_ = false;
   int shown_frame_ = 0;
   bool paused_ = false;
   bool closed_ = false;
-  std::optional<ViewerCommand> step_;
+  std::vector<ViewerCommand> steps_;  // pressed while paused, not yet taken, oldest first
   // Where the last scanline step meant to stop in the frame under way.
   std::optional<pc::Time> line_stop_;
 };

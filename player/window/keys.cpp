@@ -26,10 +26,10 @@ constexpr PlayerKey kPlayerKeys[] = {
     {SDLK_PAUSE, false, PlayerAction::kPause, "Pause", "pauses the window and goes on"},
     {SDLK_p, false, PlayerAction::kPause, "P", "pauses the window and goes on"},
     {SDLK_PERIOD, false, PlayerAction::kStepFrame, "period",
-     "pauses it too, and then shows one frame more (held down, it repeats)"},
+     "pauses it too, and then shows one frame more for each press (held down, it repeats at the keyboard's rate)"},
     {SDLK_COMMA, false, PlayerAction::kStepLine, "comma",
-     "pauses it too, and then shows one scanline more: the picture drawn up to the beam, which the beam view marks "
-     "(held down, it repeats)"},
+     "pauses it too, and then for each press shows one scanline more, to the next line's start: the picture drawn "
+     "up to the beam, which the beam view marks (held down, it repeats at the keyboard's rate)"},
 };
 
 // Every key the player gives the simulated BIOS, by the simulated keyboard's name

@@ -26,7 +26,12 @@ void Save(int picture_width, const std::function<std::vector<uint8_t>(int width,
   const int width = std::max(kScreenshotMinWidth, picture_width);
   const int height = width * kPictureHeight / kPictureWidth;
   const std::string name = NextScreenshotName();
-  std::string error = WritePngFile(name, width, height, scaled(width, height));
+  std::string error;
+  try {
+    error = WritePngFile(name, width, height, scaled(width, height));
+  } catch (const Interrupted&) {
+    error = name + ": interrupted";  // the window closes next
+  }
   if (error.empty()) fprintf(stderr, "dotwave: screenshot %s (%dx%d)\n", name.c_str(), width, height);
   else fprintf(stderr, "dotwave: screenshot not saved: %s\n", error.c_str());
 }

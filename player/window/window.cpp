@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assets/icon.h"
+#include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
 #include "player/session/frame_timing.h"
 #include "player/session/viewer.h"
@@ -55,10 +56,17 @@ bool HandlePlayerKey(const SDL_Keysym& key, WindowScreen& screen, const Shown& s
 // error that ends the program.
 constexpr int kViewerWaitMilliseconds = 50;
 
-// The next event, looked for every kViewerWaitMilliseconds.
+// The next event, looked for every kViewerWaitMilliseconds; a signal that would
+// end the program is a close of the window.
 SDL_Event NextEvent() {
   SDL_Event e;
-  while (!SDL_PollEvent(&e)) SDL_Delay(kViewerWaitMilliseconds);
+  while (!SDL_PollEvent(&e)) {
+    if (InterruptWatch::Signal()) {
+      e.type = SDL_QUIT;
+      return e;
+    }
+    SDL_Delay(kViewerWaitMilliseconds);
+  }
   return e;
 }
 
@@ -136,11 +144,17 @@ class WindowFrontEnd final : public ViewerFrontEnd {
       return;
     }
     text_.reset();
-    if (!picture.beam_view.empty()) screen_.PresentPicture(picture.beam_view, kBeamViewWidth, kBeamViewHeight);
+    if (picture.beam)
+      screen_.PresentPicture(kBeamViewWidth, kBeamViewHeight, [&picture](PixelLayout layout, uint32_t* pixels, int pitch) {
+        DrawBeamView(*picture.frame, *picture.beam, layout, pixels, pitch);
+      });
     else screen_.Present(picture.frame);
   }
 
   void HandleEvents(Viewer& viewer) {
+    // A signal that would end the program closes the window; the program then
+    // ends as the signal would have.
+    if (InterruptWatch::Signal()) viewer.Close();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) {
@@ -296,7 +310,8 @@ std::string SmoothPacingRefusal(int refresh_rate, bool waits_for_refresh) {
   return "";
 }
 
-int RunWindow(const Options& o) {
+namespace {
+int RunWindowWatched(const Options& o) {
   std::string why;
   if (!OpenDisplay(why)) {
     fprintf(stderr, "dotwave: no display to open a window on (%s); record the intro instead: dotwave --record dotwave.gif\n",
@@ -330,5 +345,16 @@ int RunWindow(const Options& o) {
   SDL_DestroyWindow(window);
   SDL_Quit();
   PrintTextScreen(text_screen);
+  return code;
+}
+}  // namespace
+
+int RunWindow(const Options& o) {
+  // Before SDL starts: SDL leaves a signal that has a handler to it, and would
+  // otherwise make SIGINT and SIGTERM a close of the window, the program ending
+  // with the intro's code.
+  InterruptWatch watch;
+  const int code = RunWindowWatched(o);
+  if (InterruptWatch::Signal()) InterruptWatch::Reraise();
   return code;
 }
