@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -190,14 +191,17 @@ TEST(MakeCommand, AFullDiskLeavesNothing) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root, to mount a small tmpfs as the full disk";
   const std::string dir = Fresh("full"), made = dir + "/made", disk = dir + "/disk";
   ASSERT_EQ(RunDotwave("make " + kExample + " " + made).code, 0);
-  // The disk's room in its pages, as tmpfs counts it.
+  // The disk's room in its pages, as tmpfs counts it: the program is written
+  // first, then its release, and the preview last.
   const long page = sysconf(_SC_PAGESIZE);
-  auto pages = [&](const char* name) {
+  auto pages = [&](const std::string& name) {
     struct stat st {};
     EXPECT_EQ(stat((made + "/" + name).c_str(), &st), 0) << name;
     return (long(st.st_size) + page - 1) / page;
   };
-  const long exe = pages("INVITE.EXE"), zip = pages("INVITE-dos.zip"), preview = pages("INVITE-preview.png");
+  long all = 0;
+  for (const std::string& name : Entries(made)) all += pages(name);
+  const long exe = pages("INVITE.EXE"), zip = pages("INVITE-dos.zip");
   auto room = [&](long pages) { return "size=" + std::to_string(pages * page); };
   struct Case {
     const char* what;
@@ -207,8 +211,8 @@ TEST(MakeCommand, AFullDiskLeavesNothing) {
       {"no room for the folder", "nr_inodes=1", "DISK/out: cannot create the folder: No space left on device"},
       {"no room for the program", room(exe - 1), "DISK/out/INVITE.EXE: No space left on device"},
       {"room for the program only", room(exe + zip - 1), "DISK/out/INVITE-dos.zip: No space left on device"},
-      {"room for all but the preview", room(exe + zip + preview - 1), "DISK/out/INVITE-preview.png: No space left on device"},
-      {"room for all", room(exe + zip + preview), ""},
+      {"room for all but the preview", room(all - 1), "DISK/out/INVITE-preview.png: No space left on device"},
+      {"room for all", room(all), ""},
   };
   RunCommand("umount " + disk + " 2>/dev/null; mkdir -p " + disk);
   for (const Case& c : cases) {
@@ -220,7 +224,7 @@ TEST(MakeCommand, AFullDiskLeavesNothing) {
     RunCommand("umount " + disk);
     if (!*c.says) {
       EXPECT_EQ(r.code, 0) << r.output;
-      EXPECT_EQ(written, "INVITE-dos.zip\nINVITE-preview.png\nINVITE.EXE\n");
+      EXPECT_EQ(written, RunCommand("ls -A " + made).output);
       continue;
     }
     std::string says = c.says;
@@ -228,6 +232,61 @@ TEST(MakeCommand, AFullDiskLeavesNothing) {
     EXPECT_EQ(r.code, kPlayerFailure) << r.output;
     EXPECT_EQ(r.output, "dotwave: " + says + "\n");
     EXPECT_EQ(listing, "") << "nothing left on the disk";
+  }
+}
+
+// A signal that ends a program (Ctrl+C among them) at each step of the writing,
+// sent by strace as the program makes the call: nothing is left, and the program
+// ends as the signal ends it; one that comes as the folder takes its name finds
+// it whole.
+TEST(MakeCommand, ASignalWhileItWritesLeavesNothingOrTheWholeFolder) {
+  if (RunCommand("command -v strace").code != 0) GTEST_SKIP() << "no strace here (tools/setup.sh installs it)";
+  if (CommandResult traced = RunCommand("strace -o /dev/null true"); traced.code != 0)
+    GTEST_SKIP() << "strace cannot trace a program here: " << traced.output;
+  const std::string dir = Fresh("signal"), made = dir + "/made", out = dir + "/out", log = dir + "/calls.txt";
+  ASSERT_EQ(RunDotwave("make " + kExample + " " + made).code, 0);
+  const std::string make = DotwaveCommand("make " + kExample + " " + out);
+  // The count of the call that a line of strace's shows, in a run that is let be
+  // (the same program makes the same calls in the same order).
+  auto count_of = [&](const std::string& call, const std::string& shows) {
+    RunCommand("rm -rf " + out + " && strace -o " + log + " -e trace=" + call + " " + make);
+    const std::vector<std::string> calls = Lines(Slurp(log));
+    for (size_t k = 0; k < calls.size(); ++k)
+      if (calls[k].find(shows) != std::string::npos) return int(k + 1);
+    ADD_FAILURE() << "no " << call << " shows " << shows << " in\n" << Slurp(log);
+    return 0;
+  };
+  struct Case {
+    const char* what;
+    const char* call;
+    std::string shows;  // in the line of the call that the signal comes at
+    int signal;
+    bool whole;
+  } cases[] = {
+      {"as the program's first bytes are written", "write", "\"MZ", SIGINT, false},
+      {"as the folder is made", "mkdir", ".part\"", SIGTERM, false},
+      {"as the program takes its name", "rename", "/INVITE.EXE\")", SIGHUP, false},
+      {"as the preview, the last file, takes its name", "rename", "/INVITE-preview.png\")", SIGINT, false},
+      {"as the folder takes its name", "rename", "\"" + out + "\")", SIGTERM, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int when = count_of(c.call, c.shows);
+    RunCommand("rm -rf " + out);
+    const std::string inject = std::string(c.call) + ":signal=" + std::to_string(c.signal) + ":when=" + std::to_string(when);
+    CommandResult r = RunCommand("(strace -o /dev/null -e trace=" + std::string(c.call) + " -e inject=" + inject + " " +
+                                 make + " 2>&1; echo status $?)");
+    EXPECT_NE(r.output.find("status " + std::to_string(128 + c.signal)), std::string::npos) << r.output;
+    if (c.whole) {
+      EXPECT_NE(r.output.find("dotwave: made INVITE in " + out), std::string::npos) << r.output;
+      EXPECT_EQ(Entries(out), Entries(made));
+    } else {
+      EXPECT_NE(r.output.find("dotwave: interrupted; " + out + " is not written"), std::string::npos) << r.output;
+    }
+    const std::set<std::string> beside =
+        c.whole ? std::set<std::string>{"calls.txt", "made", "out"} : std::set<std::string>{"calls.txt", "made"};
+    EXPECT_EQ(Entries(dir), beside)
+        << "nothing left beside it";
   }
 }
 
