@@ -12,8 +12,10 @@
 #include <set>
 
 #include "colour/colour.h"
+#include "maker/dotwave_page.h"
 #include "maker/load_made_intro.h"
 #include "maker/made_files.h"
+#include "maker/made_page.h"
 #include "pc/vga.h"
 #include "player/record/made_output.h"
 #include "png/png_file.h"
@@ -48,13 +50,15 @@ MadeIntro Example() {
   return intro;
 }
 
-TEST(MakeCommand, WritesTheProgramTheReleaseAndAPreviewOfTheMadeIntro) {
+TEST(MakeCommand, WritesTheProgramTheReleaseThePageAndAPreviewOfTheMadeIntro) {
   const std::string dir = Fresh("example"), out = dir + "/out";
   CommandResult r = RunDotwave("make " + kExample + " " + out);
   ASSERT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(r.output, "dotwave: made INVITE in " + out + ": INVITE.EXE, INVITE-dos.zip and INVITE-preview.png\n");
+  EXPECT_EQ(r.output,
+            "dotwave: made INVITE in " + out + ": INVITE.EXE, INVITE-dos.zip, INVITE.html and INVITE-preview.png\n");
   EXPECT_EQ(Entries(dir), std::set<std::string>{"out"}) << "nothing left beside it";
-  EXPECT_EQ(Entries(out), (std::set<std::string>{"INVITE.EXE", "INVITE-dos.zip", "INVITE-preview.png"}));
+  EXPECT_EQ(Entries(out),
+            (std::set<std::string>{"INVITE.EXE", "INVITE-dos.zip", "INVITE.html", "INVITE-preview.png"}));
   const MadeIntro intro = Example();
   EXPECT_TRUE(Bytes(Slurp(out + "/INVITE.EXE")) == MadeExe(intro));
   const std::string zip = out + "/INVITE-dos.zip";
@@ -62,6 +66,16 @@ TEST(MakeCommand, WritesTheProgramTheReleaseAndAPreviewOfTheMadeIntro) {
   EXPECT_EQ(test.code, 0) << test.output;
   for (const MadeFile& f : MadeDosRelease(intro))
     EXPECT_TRUE(Bytes(RunCommand("unzip -p " + zip + " " + f.name).output) == f.bytes) << f.name;
+  // The page the player carries, with the made intro in its place.
+  const std::string page = Slurp(out + "/INVITE.html");
+  EXPECT_TRUE(page == MakeMadePage(DotwavePage(), intro));
+  size_t data = page.find(kMadeIntroElementStart) + kMadeIntroElementStart.size();
+  std::optional<MadeIntro> carried = ReadMadeIntroData(page.substr(data, page.find(kMadeIntroElementEnd, data) - data));
+  ASSERT_TRUE(carried);
+  EXPECT_EQ(carried->name, "INVITE");
+  EXPECT_EQ(carried->scroll_text, intro.scroll_text);
+  EXPECT_EQ(carried->background, intro.background);
+  EXPECT_EQ(carried->credits, intro.credits);
   int w = 0, h = 0;
   std::vector<uint8_t> rgb;
   ASSERT_EQ(ReadPng(out + "/INVITE-preview.png", w, h, rgb), "");
