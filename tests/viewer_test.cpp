@@ -63,7 +63,8 @@ class ScriptedFrontEnd final : public ViewerFrontEnd {
   }
   void Show(ViewerPicture picture) override {
     shown.push_back({paused_, picture.frame && picture.frame->graphics, picture.frame ? picture.frame->start : -1,
-                     !picture.beam_view.empty(), paused_.empty() ? std::vector<uint8_t>{} : picture.beam_view});
+                     picture.beam != nullptr,
+                     paused_.empty() || !picture.beam ? std::vector<uint8_t>{} : BeamViewRgb(*picture.frame, *picture.beam)});
   }
   void ShowPause(const std::string& where) override {
     pauses.push_back(where);

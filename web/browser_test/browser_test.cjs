@@ -28,6 +28,9 @@
 //                   change, new credits end it to show them; a character the font
 //                   lacks or a name that is no DOS name shows its checker's line
 //                   beside the field, and nothing else changes
+//   maker-frames    "Make your own" given the example intro's scroll text, credits
+//                   and picture: the canvas shows the native player's frame of
+//                   that made intro (--intro), and its credits are the native ones
 //   maker-phone     "Make your own" on a phone, upright and on its side: nothing
 //                   wider than the screen, letters as large as the page's, the
 //                   picture above; a tap on a field and typing play the new intro
@@ -306,7 +309,8 @@ async function checkLayout(o) {
   }
 }
 
-const kKeysWithNoCharacter = ['Shift', 'Control', 'Alt', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock', 'ContextMenu'];
+const kKeysWithNoCharacter = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock',
+                              'ContextMenu'];
 // Enough frames for a key or tap the page took to have ended the intro.
 const kFramesAfterKeys = 10;
 
@@ -530,13 +534,19 @@ async function waitForPause(page, pattern) {
   return page.$eval('#screen', (e) => e.dataset.paused);
 }
 
+// A key held down as the keyboard repeats it: so many repeats after it went down.
+const kHeldKeyRepeats = 3;
+
 async function checkBeam(o) {
   const { browser, page, errors } = await openPage(o, null, { url: 'file://' + path.resolve(o.page) + '#beam' });
   try {
     assert.equal(await page.$eval('#beam', (e) => e.getAttribute('aria-pressed')), 'true');
     await waitForFrame(page, kFirstCompared);
-    // P pauses on a frame, which stays; it is the native player's beam view of it.
-    await page.keyboard.press('p');
+    // P pauses on a frame, which stays, once however long it is held down (the
+    // key repeating); it is the native player's beam view of it.
+    await page.keyboard.down('p');
+    for (let i = 0; i < kHeldKeyRepeats; ++i) await page.keyboard.down('p');
+    await page.keyboard.up('p');
     const held = Number((await waitForPause(page, '^at frame \\d+$')).match(/\d+/)[0]);
     const shown = await readCanvas(page);
     assert.equal(shown.number, held);
@@ -646,6 +656,51 @@ async function checkMaker(o) {
   }
 }
 
+// The made intro kept in the repository, which the native player plays with --intro.
+const kExampleIntro = path.join(__dirname, '..', '..', 'docs', 'example-intro', 'INVITE');
+
+async function checkMakerFrames(o) {
+  const { browser, page, errors } = await openPage(o);
+  try {
+    await waitForFrame(page, kFirstCompared);
+    await page.click('#make');
+    // The picture first, then the credits (which end the intro, to show them),
+    // then the scroll text, which runs the whole made intro from its start.
+    const before = await shownFrame(page);
+    await (await page.$('#maker-picture')).uploadFile(path.join(kExampleIntro, 'picture.png'));
+    await waitForNewRun(page, before);
+    const give = (field, file) => page.$eval(field, (e, text) => {
+      e.value = text;
+      e.dispatchEvent(new Event('input', { bubbles: true }));
+    }, fs.readFileSync(path.join(kExampleIntro, file), 'utf8'));
+    await give('#maker-credits', 'credits.txt');
+    await waitForCredits(page);
+    await give('#maker-text', 'scroll.txt');
+    await page.waitForSelector('#credits', { hidden: true, timeout: 10000 });
+    await waitForFrame(page, kFirstCompared);
+    for (const id of ['maker-text', 'maker-credits', 'maker-picture'])
+      assert.equal(await page.$eval(`#${id}-error`, (e) => e.textContent), '', id);
+
+    const introArgs = ['--intro', kExampleIntro];
+    const shown = await readCanvas(page);
+    const file = path.join(workDir, `made-frame-${shown.number}.png`);
+    runDotwave(o, [...introArgs, '--headless', '--frames', String(shown.number + 1), '--shot', `${shown.number}:${file}`]);
+    const native = PNG.sync.read(fs.readFileSync(file));
+    const differing = differingPixels(shown, native);
+    assert.equal(differing, 0, `frame ${shown.number}: ${differing} pixels differ from the native player's of --intro`);
+    assert.ok(differingPixels(shown, nativeFrame(o, shown.number)) > 0, 'the canvas shows dotwave\'s own frame');
+
+    // A click on the picture ends it, with the credits the native player prints.
+    await page.click('#screen');
+    await waitForCredits(page);
+    const credits = await page.$eval('#credits-text', (e) => e.textContent);
+    assert.deepEqual(lines(credits), lines(runDotwave(o, [...introArgs, '--headless', '--frames', '5'])));
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
 // "Make your own" on a phone: every field and button within the screen's width,
 // none of the page wider than the screen, letters no smaller than the page's own
 // (the fields' no smaller than 16 px, which a phone would zoom in on), the
@@ -694,7 +749,7 @@ async function checkMakerOnAPhone(o) {
   }
 }
 
-const checks = { play: checkPlay, maker: checkMaker, 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+const checks = { play: checkPlay, maker: checkMaker, 'maker-frames': checkMakerFrames, 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
                  keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {
