@@ -28,6 +28,11 @@
 //                   change, new credits end it to show them; a character the font
 //                   lacks or a name that is no DOS name shows its checker's line
 //                   beside the field, and nothing else changes
+//   made            the example intro made in the page (its credits, picture, scroll
+//                   text and name entered): the canvas shows the native player's
+//                   frames of the same made intro and its credits; the saved DOS zip
+//                   passes unzip -t and holds dotwave make's NAME.EXE, byte for
+//                   byte; the saved NAME.html and dotwave make's play the made intro
 //   maker-phone     "Make your own" on a phone, upright and on its side: nothing
 //                   wider than the screen, letters as large as the page's, the
 //                   picture above; a tap on a field and typing play the new intro
@@ -36,6 +41,7 @@
 //                   link-preview tags, with the preview picture beside it at the
 //                   card's size
 // Usage: browser_test.cjs CHECK --page dotwave.html --icon icon-32.png --chromium PATH --dotwave PATH
+//                          --example docs/example-intro/INVITE
 'use strict';
 const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
@@ -129,9 +135,10 @@ function runDotwave(o, args) {
   return childProcess.execFileSync(o.dotwave, args, { encoding: 'utf8' });
 }
 
-function nativeFrame(o, number) {
+// intro: the arguments that name a made intro (--intro SOURCE), or none.
+function nativeFrame(o, number, intro = []) {
   const file = path.join(workDir, `frame-${number}.png`);
-  runDotwave(o, ['--headless', '--frames', String(number + 1), '--shot', `${number}:${file}`]);
+  runDotwave(o, [...intro, '--headless', '--frames', String(number + 1), '--shot', `${number}:${file}`]);
   return PNG.sync.read(fs.readFileSync(file));
 }
 
@@ -149,10 +156,10 @@ function differingPixels(canvas, png) {
 }
 
 // Waits for a frame well into the intro and checks it against the native one.
-async function expectNativeFrame(o, page) {
+async function expectNativeFrame(o, page, intro = []) {
   await waitForFrame(page, kFirstCompared);
   const shown = await readCanvas(page);
-  const differing = differingPixels(shown, nativeFrame(o, shown.number));
+  const differing = differingPixels(shown, nativeFrame(o, shown.number, intro));
   assert.equal(differing, 0, `frame ${shown.number}: ${differing} pixels differ from the native player's`);
 }
 
@@ -694,7 +701,131 @@ async function checkMakerOnAPhone(o) {
   }
 }
 
-const checks = { play: checkPlay, maker: checkMaker, 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+// Saves go to the run's folder; waits for each file the page saves to be whole.
+async function catchSaves(page) {
+  const folder = fs.mkdtempSync(path.join(workDir, 'saved-'));
+  const client = await page.createCDPSession();
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  const names = new Map();
+  const done = new Map();
+  client.on('Browser.downloadWillBegin', (e) => names.set(e.guid, e.suggestedFilename));
+  client.on('Browser.downloadProgress', (e) => {
+    if (e.state === 'completed') done.get(names.get(e.guid))?.();
+  });
+  return {
+    // Clicks the button and gives the saved file's path once it is complete.
+    save: (button, name) => new Promise((resolve, reject) => {
+      done.set(name, () => resolve(path.join(folder, name)));
+      page.click(button).catch(reject);
+    }),
+  };
+}
+
+// From now on: the moment of the latest change to a part of the made intro (its
+// scroll text, credits or picture; its name starts no run), and of every run that
+// started: each shows first a frame numbered 0, one before the intro's own.
+async function watchChangesAndRuns(page) {
+  await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    window.changedAt = -1;
+    window.runsStartedAt = [];
+    for (const part of ['maker-text', 'maker-credits', 'maker-picture'])
+      document.getElementById(part).addEventListener('input', () => { window.changedAt = performance.now(); });
+    // Every number the canvas held, in turn: each record holds the one before it.
+    new MutationObserver((records) => {
+      const numbers = [...records.slice(1).map((r) => r.oldValue), canvas.dataset.frame];
+      if (numbers.some((n) => Number(n) === 0)) window.runsStartedAt.push(performance.now());
+    }).observe(canvas, { attributes: true, attributeFilter: ['data-frame'], attributeOldValue: true });
+  });
+}
+
+// A frame well into the run that started after the latest change.
+async function waitForRunOfLatestChange(page) {
+  await page.waitForFunction(
+      (n) => window.runsStartedAt.some((t) => t > window.changedAt) &&
+             Number(document.getElementById('screen').dataset.frame) >= n,
+      { timeout: 30000, polling: 'raf' }, kFirstCompared);
+}
+
+// The letters typed with the keyboard at the end of each text: the rest is put in
+// the field first, as pasted.
+const kTypedLetters = 5;
+
+async function enterText(page, selector, text) {
+  await page.$eval(selector, (e, start) => { e.value = start; }, text.slice(0, -kTypedLetters));
+  await page.focus(selector);
+  await page.$eval(selector, (e) => e.setSelectionRange(e.value.length, e.value.length));
+  await page.keyboard.type(text.slice(-kTypedLetters));
+}
+
+// A made page plays the made intro, with its maker's fields as the intro has them.
+async function expectMadePage(o, file, intro, name) {
+  const { browser, page, errors } = await openPage(o, null, { url: 'file://' + file });
+  try {
+    await expectNativeFrame(o, page, intro);
+    assert.match(await page.title(), new RegExp(`^${name}, made with dotwave`));
+    await page.click('#make');
+    assert.equal(await page.$eval('#maker-name', (e) => e.value), name);
+    assert.notEqual(await page.$eval('#maker-text', (e) => e.value), '');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function checkMade(o) {
+  const source = path.resolve(o.example);
+  const intro = ['--intro', source];
+  const name = path.basename(source);
+  const made = path.join(workDir, 'made');
+  let html;
+  const { browser, page, errors } = await openPage(o);
+  try {
+    const saves = await catchSaves(page);
+    await waitForFrame(page, kFirstCompared);
+    await page.click('#make');
+
+    // The credits first, which end the intro to show them: its own, as the native
+    // player prints them.
+    await enterText(page, '#maker-credits', fs.readFileSync(path.join(source, 'credits.txt'), 'utf8'));
+    await waitForCredits(page);
+    await page.waitForFunction(() => document.getElementById('maker-credits-error').textContent === '' &&
+                                     /FJELLDATA/.test(document.getElementById('credits-text').textContent),
+                               { timeout: 10000 });
+    assert.deepEqual(lines(await page.$eval('#credits-text', (e) => e.textContent)),
+                     lines(runDotwave(o, [...intro, '--headless', '--frames', '5'])));
+
+    // The picture and the scroll text: the intro plays again, frame for frame the
+    // native player's made intro.
+    await watchChangesAndRuns(page);
+    const input = await page.$('#maker-picture');
+    await input.uploadFile(path.join(source, 'picture.png'));
+    await page.waitForSelector('#credits', { hidden: true, timeout: 10000 });
+    await enterText(page, '#maker-text', fs.readFileSync(path.join(source, 'scroll.txt'), 'utf8'));
+    await page.click('#maker-name', { clickCount: 3 });
+    await page.keyboard.type(name.toLowerCase());
+    for (const field of ['text', 'credits', 'picture', 'name'])
+      assert.equal(await page.$eval(`#maker-${field}-error`, (e) => e.textContent), '', field);
+    await waitForRunOfLatestChange(page);
+    await expectNativeFrame(o, page, intro);
+
+    // What the page saves: the DOS zip whole, its program dotwave make's.
+    runDotwave(o, ['make', source, made]);
+    const zip = await saves.save('#save-zip', `${name}-dos.zip`);
+    childProcess.execFileSync('unzip', ['-t', zip], { encoding: 'utf8' });
+    const exe = childProcess.execFileSync('unzip', ['-p', zip, `${name}.EXE`], { maxBuffer: 1 << 24 });
+    assert.ok(exe.equals(fs.readFileSync(path.join(made, `${name}.EXE`))), `${name}.EXE is not dotwave make's`);
+    html = await saves.save('#save-page', `${name}.html`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+  // The saved page, and dotwave make's, play the made intro.
+  await expectMadePage(o, html, intro, name);
+  await expectMadePage(o, path.join(made, `${name}.html`), intro, name);
+}
+
+const checks = { play: checkPlay, maker: checkMaker, made: checkMade, 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
                  keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {
