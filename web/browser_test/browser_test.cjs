@@ -28,11 +28,14 @@
 //                   change, new credits end it to show them; a character the font
 //                   lacks or a name that is no DOS name shows its checker's line
 //                   beside the field, and nothing else changes
-//   made            the example intro made in the page (its credits, picture, scroll
-//                   text and name entered): the canvas shows the native player's
-//                   frames of the same made intro and its credits; the saved DOS zip
-//                   passes unzip -t and holds dotwave make's NAME.EXE, byte for
-//                   byte; the saved NAME.html and dotwave make's play the made intro
+//   maker-frames    "Make your own" given the example intro's scroll text, credits
+//                   and picture: the canvas shows the native player's frame of
+//                   that made intro (--intro), and its credits are the native ones;
+//                   so does the page that dotwave make writes of it, NAME.html
+//   maker-saves     the example intro made in the page, saved: the DOS zip passes
+//                   unzip -t and its NAME.EXE is dotwave make's, byte for byte; the
+//                   saved NAME.html plays the made intro, named, its maker's fields
+//                   filled in
 //   maker-phone     "Make your own" on a phone, upright and on its side: nothing
 //                   wider than the screen, letters as large as the page's, the
 //                   picture above; a tap on a field and typing play the new intro
@@ -41,7 +44,6 @@
 //                   link-preview tags, with the preview picture beside it at the
 //                   card's size
 // Usage: browser_test.cjs CHECK --page dotwave.html --icon icon-32.png --chromium PATH --dotwave PATH
-//                          --example docs/example-intro/INVITE
 'use strict';
 const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
@@ -135,10 +137,9 @@ function runDotwave(o, args) {
   return childProcess.execFileSync(o.dotwave, args, { encoding: 'utf8' });
 }
 
-// intro: the arguments that name a made intro (--intro SOURCE), or none.
-function nativeFrame(o, number, intro = []) {
+function nativeFrame(o, number) {
   const file = path.join(workDir, `frame-${number}.png`);
-  runDotwave(o, [...intro, '--headless', '--frames', String(number + 1), '--shot', `${number}:${file}`]);
+  runDotwave(o, ['--headless', '--frames', String(number + 1), '--shot', `${number}:${file}`]);
   return PNG.sync.read(fs.readFileSync(file));
 }
 
@@ -156,10 +157,10 @@ function differingPixels(canvas, png) {
 }
 
 // Waits for a frame well into the intro and checks it against the native one.
-async function expectNativeFrame(o, page, intro = []) {
+async function expectNativeFrame(o, page) {
   await waitForFrame(page, kFirstCompared);
   const shown = await readCanvas(page);
-  const differing = differingPixels(shown, nativeFrame(o, shown.number, intro));
+  const differing = differingPixels(shown, nativeFrame(o, shown.number));
   assert.equal(differing, 0, `frame ${shown.number}: ${differing} pixels differ from the native player's`);
 }
 
@@ -653,6 +654,72 @@ async function checkMaker(o) {
   }
 }
 
+// The made intro kept in the repository, which the native player plays with --intro.
+const kExampleIntro = path.join(__dirname, '..', '..', 'docs', 'example-intro', 'INVITE');
+
+// The native player's frame of the made intro (--intro SOURCE) that the page
+// shows, pixel for pixel, and not dotwave's own.
+async function expectNativeFrameOfIntro(o, page, source) {
+  const shown = await readCanvas(page);
+  const file = path.join(workDir, `made-frame-${shown.number}.png`);
+  runDotwave(o, ['--intro', source, '--headless', '--frames', String(shown.number + 1), '--shot', `${shown.number}:${file}`]);
+  const differing = differingPixels(shown, PNG.sync.read(fs.readFileSync(file)));
+  assert.equal(differing, 0, `frame ${shown.number}: ${differing} pixels differ from the native player's of --intro`);
+  assert.ok(differingPixels(shown, nativeFrame(o, shown.number)) > 0, 'the canvas shows dotwave\'s own frame');
+}
+
+// The credits the page shows once a click on the picture ends the intro: those
+// the native player prints of the made intro.
+async function expectNativeCreditsOfIntro(o, page, source) {
+  await page.click('#screen');
+  await waitForCredits(page);
+  const credits = await page.$eval('#credits-text', (e) => e.textContent);
+  assert.deepEqual(lines(credits), lines(runDotwave(o, ['--intro', source, '--headless', '--frames', '5'])));
+}
+
+async function checkMakerFrames(o) {
+  {
+    const { browser, page, errors } = await openPage(o);
+    try {
+      await waitForFrame(page, kFirstCompared);
+      await page.click('#make');
+      // The picture first, then the credits (which end the intro, to show them),
+      // then the scroll text, which runs the whole made intro from its start.
+      const before = await shownFrame(page);
+      await (await page.$('#maker-picture')).uploadFile(path.join(kExampleIntro, 'picture.png'));
+      await waitForNewRun(page, before);
+      const give = (field, file) => page.$eval(field, (e, text) => {
+        e.value = text;
+        e.dispatchEvent(new Event('input', { bubbles: true }));
+      }, fs.readFileSync(path.join(kExampleIntro, file), 'utf8'));
+      await give('#maker-credits', 'credits.txt');
+      await waitForCredits(page);
+      await give('#maker-text', 'scroll.txt');
+      await page.waitForSelector('#credits', { hidden: true, timeout: 10000 });
+      await waitForFrame(page, kFirstCompared);
+      for (const id of ['maker-text', 'maker-credits', 'maker-picture'])
+        assert.equal(await page.$eval(`#${id}-error`, (e) => e.textContent), '', id);
+      await expectNativeFrameOfIntro(o, page, kExampleIntro);
+      await expectNativeCreditsOfIntro(o, page, kExampleIntro);
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+    }
+  }
+  // The page dotwave make writes plays the made intro from its start.
+  const made = path.join(workDir, 'made');
+  runDotwave(o, ['make', kExampleIntro, made]);
+  const { browser, page, errors } = await openPage(o, null, { url: 'file://' + path.join(made, 'INVITE.html') });
+  try {
+    await waitForFrame(page, kFirstCompared);
+    await expectNativeFrameOfIntro(o, page, kExampleIntro);
+    await expectNativeCreditsOfIntro(o, page, kExampleIntro);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
 // "Make your own" on a phone: every field and button within the screen's width,
 // none of the page wider than the screen, letters no smaller than the page's own
 // (the fields' no smaller than 16 px, which a phone would zoom in on), the
@@ -721,32 +788,6 @@ async function catchSaves(page) {
   };
 }
 
-// From now on: the moment of the latest change to a part of the made intro (its
-// scroll text, credits or picture; its name starts no run), and of every run that
-// started: each shows first a frame numbered 0, one before the intro's own.
-async function watchChangesAndRuns(page) {
-  await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    window.changedAt = -1;
-    window.runsStartedAt = [];
-    for (const part of ['maker-text', 'maker-credits', 'maker-picture'])
-      document.getElementById(part).addEventListener('input', () => { window.changedAt = performance.now(); });
-    // Every number the canvas held, in turn: each record holds the one before it.
-    new MutationObserver((records) => {
-      const numbers = [...records.slice(1).map((r) => r.oldValue), canvas.dataset.frame];
-      if (numbers.some((n) => Number(n) === 0)) window.runsStartedAt.push(performance.now());
-    }).observe(canvas, { attributes: true, attributeFilter: ['data-frame'], attributeOldValue: true });
-  });
-}
-
-// A frame well into the run that started after the latest change.
-async function waitForRunOfLatestChange(page) {
-  await page.waitForFunction(
-      (n) => window.runsStartedAt.some((t) => t > window.changedAt) &&
-             Number(document.getElementById('screen').dataset.frame) >= n,
-      { timeout: 30000, polling: 'raf' }, kFirstCompared);
-}
-
 // The letters typed with the keyboard at the end of each text: the rest is put in
 // the field first, as pasted.
 const kTypedLetters = 5;
@@ -758,74 +799,60 @@ async function enterText(page, selector, text) {
   await page.keyboard.type(text.slice(-kTypedLetters));
 }
 
-// A made page plays the made intro, with its maker's fields as the intro has them.
-async function expectMadePage(o, file, intro, name) {
-  const { browser, page, errors } = await openPage(o, null, { url: 'file://' + file });
+async function checkMakerSaves(o) {
+  const name = path.basename(kExampleIntro);
+  const made = path.join(workDir, 'made');
+  let html;
+  {
+    const { browser, page, errors } = await openPage(o);
+    try {
+      const saves = await catchSaves(page);
+      await waitForFrame(page, kFirstCompared);
+      await page.click('#make');
+      // The picture is taken once the browser has read its file and the maker has
+      // said nothing against it.
+      await (await page.$('#maker-picture')).uploadFile(path.join(kExampleIntro, 'picture.png'));
+      await page.waitForFunction(() => document.getElementById('maker-picture').getAttribute('aria-invalid') === 'false',
+                                 { timeout: 10000 });
+      for (const [field, file] of [['#maker-credits', 'credits.txt'], ['#maker-text', 'scroll.txt']])
+        await enterText(page, field, fs.readFileSync(path.join(kExampleIntro, file), 'utf8'));
+      await page.click('#maker-name', { clickCount: 3 });
+      await page.keyboard.type(name.toLowerCase());
+      for (const id of ['maker-text', 'maker-credits', 'maker-picture', 'maker-name'])
+        assert.equal(await page.$eval(`#${id}-error`, (e) => e.textContent), '', id);
+      assert.equal(await page.$eval('#save-zip', (e) => e.textContent), `Save ${name}-dos.zip`);
+
+      // The DOS zip whole, its program dotwave make's.
+      runDotwave(o, ['make', kExampleIntro, made]);
+      const zip = await saves.save('#save-zip', `${name}-dos.zip`);
+      childProcess.execFileSync('unzip', ['-t', zip], { encoding: 'utf8' });
+      const exe = childProcess.execFileSync('unzip', ['-p', zip, `${name}.EXE`], { maxBuffer: 1 << 24 });
+      assert.ok(exe.equals(fs.readFileSync(path.join(made, `${name}.EXE`))), `${name}.EXE is not dotwave make's`);
+      html = await saves.save('#save-page', `${name}.html`);
+      assert.equal(await page.$eval('#save-error', (e) => e.textContent), '');
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+    }
+  }
+  // The saved page plays the made intro, named, its maker's fields as the intro has them.
+  const { browser, page, errors } = await openPage(o, null, { url: 'file://' + html });
   try {
-    await expectNativeFrame(o, page, intro);
+    await waitForFrame(page, kFirstCompared);
+    await expectNativeFrameOfIntro(o, page, kExampleIntro);
     assert.match(await page.title(), new RegExp(`^${name}, made with dotwave`));
     await page.click('#make');
     assert.equal(await page.$eval('#maker-name', (e) => e.value), name);
-    assert.notEqual(await page.$eval('#maker-text', (e) => e.value), '');
+    assert.match(await page.$eval('#maker-text', (e) => e.value), /FJELLDATA/);
+    assert.match(await page.$eval('#maker-credits', (e) => e.value), /FJELLDATA 2027/);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();
   }
 }
 
-async function checkMade(o) {
-  const source = path.resolve(o.example);
-  const intro = ['--intro', source];
-  const name = path.basename(source);
-  const made = path.join(workDir, 'made');
-  let html;
-  const { browser, page, errors } = await openPage(o);
-  try {
-    const saves = await catchSaves(page);
-    await waitForFrame(page, kFirstCompared);
-    await page.click('#make');
-
-    // The credits first, which end the intro to show them: its own, as the native
-    // player prints them.
-    await enterText(page, '#maker-credits', fs.readFileSync(path.join(source, 'credits.txt'), 'utf8'));
-    await waitForCredits(page);
-    await page.waitForFunction(() => document.getElementById('maker-credits-error').textContent === '' &&
-                                     /FJELLDATA/.test(document.getElementById('credits-text').textContent),
-                               { timeout: 10000 });
-    assert.deepEqual(lines(await page.$eval('#credits-text', (e) => e.textContent)),
-                     lines(runDotwave(o, [...intro, '--headless', '--frames', '5'])));
-
-    // The picture and the scroll text: the intro plays again, frame for frame the
-    // native player's made intro.
-    await watchChangesAndRuns(page);
-    const input = await page.$('#maker-picture');
-    await input.uploadFile(path.join(source, 'picture.png'));
-    await page.waitForSelector('#credits', { hidden: true, timeout: 10000 });
-    await enterText(page, '#maker-text', fs.readFileSync(path.join(source, 'scroll.txt'), 'utf8'));
-    await page.click('#maker-name', { clickCount: 3 });
-    await page.keyboard.type(name.toLowerCase());
-    for (const field of ['text', 'credits', 'picture', 'name'])
-      assert.equal(await page.$eval(`#maker-${field}-error`, (e) => e.textContent), '', field);
-    await waitForRunOfLatestChange(page);
-    await expectNativeFrame(o, page, intro);
-
-    // What the page saves: the DOS zip whole, its program dotwave make's.
-    runDotwave(o, ['make', source, made]);
-    const zip = await saves.save('#save-zip', `${name}-dos.zip`);
-    childProcess.execFileSync('unzip', ['-t', zip], { encoding: 'utf8' });
-    const exe = childProcess.execFileSync('unzip', ['-p', zip, `${name}.EXE`], { maxBuffer: 1 << 24 });
-    assert.ok(exe.equals(fs.readFileSync(path.join(made, `${name}.EXE`))), `${name}.EXE is not dotwave make's`);
-    html = await saves.save('#save-page', `${name}.html`);
-    assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-  }
-  // The saved page, and dotwave make's, play the made intro.
-  await expectMadePage(o, html, intro, name);
-  await expectMadePage(o, path.join(made, `${name}.html`), intro, name);
-}
-
-const checks = { play: checkPlay, maker: checkMaker, made: checkMade, 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+const checks = { play: checkPlay, maker: checkMaker, 'maker-frames': checkMakerFrames, 'maker-saves': checkMakerSaves,
+                 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
                  keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {
