@@ -1,6 +1,8 @@
 // Makes dotwave.html, the one offline file, from the page's shell (less its
-// comments), the player's script and its WebAssembly, at build time:
-//   make_page SHELL.html PLAYER.js PLAYER.wasm OUT.html
+// comments), its icon, the player's script and its WebAssembly, at build time:
+//   make_page SHELL.html ICON.png PLAYER.js PLAYER.wasm OUT.html
+// The icon goes in as a data: URL, so that a browser asks no server for
+// /favicon.ico.
 // The WebAssembly goes in gzipped, as base64 in an element of its own, and the
 // page unpacks it as it starts (the page script's instantiateWasm): a quarter
 // of the bytes it takes as plain base64, and less gzipped too, as a server would
@@ -20,6 +22,8 @@ namespace {
 
 // Where the shell takes the player: its WebAssembly's element, then its script.
 constexpr std::string_view kPlayerMarker = "{{{ SCRIPT }}}";
+constexpr std::string_view kIconMarker = "@PAGE_ICON@";
+constexpr std::string_view kIconUrlStart = "data:image/png;base64,";
 constexpr std::string_view kWasmElementStart = "<script id=\"player-wasm\" type=\"application/octet-stream\">";
 constexpr int kStrongestLevel = 12;
 
@@ -75,19 +79,22 @@ std::string WithoutComments(const std::string& shell) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    fprintf(stderr, "usage: make_page SHELL.html PLAYER.js PLAYER.wasm OUT.html\n");
+  if (argc != 6) {
+    fprintf(stderr, "usage: make_page SHELL.html ICON.png PLAYER.js PLAYER.wasm OUT.html\n");
     return 2;
   }
   try {
     std::string shell = WithoutComments(Slurp(argv[1]));
+    size_t icon = shell.find(kIconMarker);
+    if (icon == std::string::npos) throw std::runtime_error(std::string(argv[1]) + " has no " + std::string(kIconMarker));
+    shell.replace(icon, kIconMarker.size(), std::string(kIconUrlStart) + Base64(Slurp(argv[2])));
     size_t at = shell.find(kPlayerMarker);
     if (at == std::string::npos) throw std::runtime_error(std::string(argv[1]) + " has no " + std::string(kPlayerMarker));
-    std::string player = std::string(kWasmElementStart) + Base64(Gzip(Slurp(argv[3]))) + "</script>\n<script>\n" +
-                         Slurp(argv[2]) + "</script>";
-    std::ofstream out(argv[4], std::ios::binary);
+    std::string player = std::string(kWasmElementStart) + Base64(Gzip(Slurp(argv[4]))) + "</script>\n<script>\n" +
+                         Slurp(argv[3]) + "</script>";
+    std::ofstream out(argv[5], std::ios::binary);
     out << shell.substr(0, at) << player << shell.substr(at + kPlayerMarker.size());
-    if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[4]);
+    if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[5]);
   } catch (const std::exception& e) {
     fprintf(stderr, "make_page: %s\n", e.what());
     return 1;
