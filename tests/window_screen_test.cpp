@@ -211,7 +211,13 @@ TEST_F(ScreenInMemory, TheBeamViewAtIntegerScaleIsAWholeMultipleOfItself) {
     const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " mode " + std::to_string(int(c.mode));
     screen.SetIntegerScale(c.mode);
     SDL_SetWindowSize(window_, c.width, c.height);
-    screen.PresentPicture(view, kWidth, kHeight);
+    screen.PresentPicture(kWidth, kHeight, [&](PixelLayout layout, uint32_t* pixels, int pitch) {
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          const uint8_t* p = &view[(size_t(y) * kWidth + x) * kRgbBytes];
+          pixels[size_t(y) * size_t(pitch) + size_t(x)] = PackPixel(layout, p[0], p[1], p[2]);
+        }
+    });
     const Drawn d = SurfaceOf(window_);
     const Box b = PictureIn(d);
     EXPECT_EQ(b.w, c.picture_width) << what;

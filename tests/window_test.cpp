@@ -819,14 +819,17 @@ TEST(WindowTextScreen, TheCreditsStayWholeInASmallWindow) {
     int window_width, window_height;  // the picture is 4:3 in it, centred
     int width, height;
   };
-  const Case cases[] = {{400, 500, 400, 300}, {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
-  // Sized again until the window has the size (its window may still be the one
-  // the renderer made it into).
+  // The credits at the window's own size first: the window is made, and made again
+  // for a graphics card's renderer, before it shows them, and only then sized.
+  const Case cases[] = {{2 * kPictureWidth, 2 * kPictureHeight, 2 * kPictureWidth, 2 * kPictureHeight},
+                        {400, 500, 400, 300},
+                        {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
+  // Every window of that name sized, again until the window has the size.
   std::string steps = "xdotool key a";
   for (const Case& c : cases) {
     const std::string w = std::to_string(c.window_width), h = std::to_string(c.window_height);
-    steps += "; await eval 'xdotool windowsize $(xdotool search --onlyvisible --name dotwave | head -1) " + w + " " + h +
-             " && geometry_is g WIDTH=" + w + " HEIGHT=" + h + "'; look small" + w;
+    steps += "; await eval 'for w in $(xdotool search --name dotwave); do xdotool windowsize $w " + w + " " + h +
+             "; done; geometry_is g WIDTH=" + w + " HEIGHT=" + h + "'; look small" + w;
   }
   SteppedRun run(dir, "--scale 2", steps + "; xdotool key b", false, env);
   for (const Case& c : cases) {
