@@ -173,6 +173,14 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        },
        nullptr, false, true},
+      {{"--screenshot-dir"}, "DIR", G::kWatching, kWindowRun,
+       "Where " + PlayerKeyName(PlayerAction::kScreenshot) + " saves its screenshots (default: the desktop's "
+       "pictures folder, XDG_PICTURES_DIR in ~/.config/user-dirs.dirs, or else the home folder).",
+       [](const std::string& v, Options& o) -> std::string {
+         if (v.empty()) return "--screenshot-dir takes a folder";
+         o.screenshot_dir = v;
+         return "";
+       }},
       {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
        "exact: the intro's own 70.09 frames a second (default); smooth: one intro frame per display refresh.",
        [](const std::string& v, Options& o) -> std::string {
@@ -341,7 +349,11 @@ std::vector<std::string> Description() {
 // The files the program writes and those installed with it.
 std::vector<std::pair<std::string, std::string>> Files() {
   return {
-      {"dotwave-NNNN.png", "F12's screenshots, in the current folder, each under the first free number from 0001."},
+      {"dotwave-NNNN.png",
+       "F12's screenshots, each under the first free number from 0001, in the desktop's pictures folder "
+       "(XDG_PICTURES_DIR in $XDG_CONFIG_HOME/user-dirs.dirs, ~/.config/user-dirs.dirs by default, as "
+       "xdg-user-dirs writes it), or in the home folder where there is none, or in --screenshot-dir. The "
+       "window's title says for a moment where each was saved, or why it was not."},
       {"OUTPUT/NAME.EXE, NAME-dos.zip, NAME.html, NAME-preview.png",
        "What dotwave make writes: the made intro's DOS program, its DOS release (the program, CP865.EXE, "
        "WAITKEY.EXE, FILE_ID.DIZ, README.TXT, DOTWAVE.CONF and LICENSE.TXT), its web page (one offline file that "
