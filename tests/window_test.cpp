@@ -707,11 +707,15 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   // The frames are known before the run starts, so that its first 40 seconds are among them.
   const std::set<size_t> frames = FrameHashes(kLastFrame, kWidth, kHeight);
   // F12 after the lone keys (again until there is a picture to save, for a minute
-  // at most): its line in the output shows that they were handled.
+  // at most): its line in the output shows that they were handled. At the credits
+  // too, lone keys are no key to close them.
   SteppedRun run(dir, "--scale 2 --screenshot-dir .",
-                 "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; xdotool key F12; sleep 0.2; done; }; "
+                 "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; "
+                 "kill -0 $P 2>/dev/null || give_up \"dotwave ended before F12 saved $1\"; "
+                 "xdotool key F12; sleep 0.2; done; give_up \"F12 saved no $1\"; }; "
                  "for k in shift ctrl super; do xdotool key $k; done; shots dotwave-0001; "
-                 "look running; xdotool key a; look credits; shots dotwave-0002; xdotool key b");
+                 "look running; xdotool key a; look credits; "
+                 "for k in shift ctrl alt super; do xdotool key $k; done; shots dotwave-0002; xdotool key b");
   std::set<size_t> after;
   size_t saved = 0;
   ASSERT_TRUE(run.ScreenShows("running", [&](const SteppedRun::Shot& shot, std::ostream& seen) {
