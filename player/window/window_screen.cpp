@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <string.h>
 
+#include <math.h>
+
 #include <algorithm>
 
 #include "player/window/desktop.h"
@@ -100,16 +102,39 @@ WindowScreen::~WindowScreen() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
+// Whole numbers for width and height apart, nearest to 4:3: the most lines a row
+// that fit, and then the columns a pixel nearest to that times 4:3 of a row's
+// shape (by their ratio), the wider of two as near.
+IntegerFactors FourByThreeFactors(int width, int height) {
+  IntegerFactors f{0, height / kIntegerScaleHeight};
+  const int most_columns = width / kIntegerScaleWidth;
+  if (f.rows < 1 || most_columns < 1) return IntegerFactors{0, 0};
+  // Picture width over height, columns / rows x 320 / 200, against 4 / 3.
+  auto off = [&](int columns) {
+    return std::fabs(std::log(double(columns) * kIntegerScaleWidth * kAspectHeight /
+                              (double(f.rows) * kIntegerScaleHeight * kAspectWidth)));
+  };
+  for (int columns = 1; columns <= most_columns; ++columns)
+    if (!f.columns || off(columns) <= off(f.columns)) f.columns = columns;
+  return f;
+}
+
 SDL_Rect WindowScreen::PictureRect(int w, int h) const {
   SDL_Rect out{0, 0, w, h};
   // A window smaller than the picture at integer scale 1 (a window manager may
-  // allow it, and with none nothing stops it) shows it smaller, at 16:10.
+  // allow it, and with none nothing stops it) shows it smaller, at 16:10, or at
+  // 4:3 in the 4:3 mode.
   const int n = std::min(w / kIntegerScaleWidth, h / kIntegerScaleHeight);
-  const int aspect_w = integer_scale_ ? kIntegerScaleWidth : kAspectWidth;
-  const int aspect_h = integer_scale_ ? kIntegerScaleHeight : kAspectHeight;
-  if (integer_scale_ && n >= 1) {
+  const IntegerFactors f = FourByThreeFactors(w, h);
+  const bool square = integer_scale_ == IntegerScale::kSquare;
+  const int aspect_w = square ? kIntegerScaleWidth : kAspectWidth;
+  const int aspect_h = square ? kIntegerScaleHeight : kAspectHeight;
+  if (square && n >= 1) {
     out.w = kIntegerScaleWidth * n;
     out.h = kIntegerScaleHeight * n;
+  } else if (integer_scale_ == IntegerScale::kFourByThree && f.rows >= 1) {
+    out.w = kIntegerScaleWidth * f.columns;
+    out.h = kIntegerScaleHeight * f.rows;
   } else if (w * aspect_h > h * aspect_w) {
     out.w = h * aspect_w / aspect_h;
   } else {
@@ -179,7 +204,7 @@ void WindowScreen::PresentWithCard(const Source& source) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Rect out = PictureRect(w, h);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  if (integer_scale_ || source.at_picture_size) {
+  if (integer_scale_ != IntegerScale::kOff || source.at_picture_size) {
     SDL_RenderClear(renderer_);
     if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, &out);
     SDL_RenderPresent(renderer_);
@@ -247,8 +272,17 @@ void WindowScreen::PresentPicture(int width, int height, const PictureDraw& draw
   }
   if (w <= 0 || h <= 0 || (!renderer_ && !s)) return;
   SDL_Rect out{0, 0, w, h};
-  if (int64_t(w) * height > int64_t(h) * width) out.w = int(int64_t(h) * width / height);
-  else out.h = int(int64_t(w) * height / width);
+  // At integer scale, either mode, the picture's pixels are square, the same whole
+  // number of the window's, when it fits.
+  const int n = std::min(w / width, h / height);
+  if (integer_scale_ != IntegerScale::kOff && n >= 1) {
+    out.w = width * n;
+    out.h = height * n;
+  } else if (int64_t(w) * height > int64_t(h) * width) {
+    out.w = int(int64_t(h) * width / height);
+  } else {
+    out.h = int(int64_t(w) * height / width);
+  }
   out.x = (w - out.w) / 2;
   out.y = (h - out.h) / 2;
   if (renderer_) {
