@@ -105,7 +105,9 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
          << "trap 'kill $P $M $X 2>/dev/null; wait; touch ended' EXIT\n"
          << "await() { local i seen; for i in $(seq 1 1200); do seen=$(\"$@\" 2>&1) && return 0; "
             "[ ! -e abandon ] || exit 1; "
-            "[ -z \"$P\" ] || kill -0 $P 2>/dev/null || give_up \"dotwave ended while the steps waited for: $* ($seen)\"; "
+            // What dotwave left as it ended counts: the step is tried once more.
+            "[ -z \"$P\" ] || kill -0 $P 2>/dev/null || { seen=$(\"$@\" 2>&1) && return 0; "
+            "give_up \"dotwave ended while the steps waited for: $* ($seen)\"; }; "
             "sleep 0.1; done; give_up \"the steps waited two minutes for: $* ($seen)\"; }\n"
          // The test says why when it did not see it.
          << "look() { touch $1.ready; until [ -e $1.go ]; do [ ! -e $1.missed ] && [ ! -e abandon ] || exit 1; "
