@@ -20,7 +20,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct Spec {
+struct PngKind {
   int colour;
   int depth;
   bool interlaced = false;
@@ -47,22 +47,22 @@ void Append(png_structp png, png_bytep data, png_size_t size) {
 constexpr int kPaletteEntries = 13;
 
 // A PNG of random samples, written by libpng.
-Bytes WriteTestPng(uint32_t width, uint32_t height, const Spec& spec, uint32_t seed) {
+Bytes WriteTestPng(uint32_t width, uint32_t height, const PngKind& kind, uint32_t seed) {
   std::mt19937 random(seed);
-  const int channels = Channels(spec.colour);
-  const size_t row_bytes = (size_t(width) * channels * spec.depth + 7) / 8;
-  const bool indexed = spec.colour == PNG_COLOR_TYPE_PALETTE;
-  const unsigned entries = std::min(kPaletteEntries, 1 << spec.depth);
+  const int channels = Channels(kind.colour);
+  const size_t row_bytes = (size_t(width) * channels * kind.depth + 7) / 8;
+  const bool indexed = kind.colour == PNG_COLOR_TYPE_PALETTE;
+  const unsigned entries = std::min(kPaletteEntries, 1 << kind.depth);
   std::vector<Bytes> rows(height, Bytes(row_bytes));
   for (auto& row : rows) {
     if (indexed) {
       for (uint32_t x = 0; x < width; ++x) {
-        const unsigned index = random() % entries, bit = x * spec.depth;
-        row[bit / 8] |= uint8_t(index << (8 - spec.depth - bit % 8));
+        const unsigned index = random() % entries, bit = x * kind.depth;
+        row[bit / 8] |= uint8_t(index << (8 - kind.depth - bit % 8));
       }
     } else {
       for (auto& b : row) b = uint8_t(random());
-      if (spec.depth < 8) continue;
+      if (kind.depth < 8) continue;
       // Runs of one value, so that the filters and copies have something to find.
       for (size_t i = row_bytes / 2; i < row_bytes; ++i) row[i] = row[i % 7];
     }
@@ -71,8 +71,8 @@ Bytes WriteTestPng(uint32_t width, uint32_t height, const Spec& spec, uint32_t s
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   png_set_write_fn(png, &out, Append, nullptr);
-  png_set_IHDR(png, info, width, height, spec.depth, spec.colour,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, width, height, kind.depth, kind.colour,
+               kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_color palette[kPaletteEntries];
   png_byte alphas[kPaletteEntries];
@@ -81,24 +81,24 @@ Bytes WriteTestPng(uint32_t width, uint32_t height, const Spec& spec, uint32_t s
     for (auto& c : palette) c = {png_byte(random()), png_byte(random()), png_byte(random())};
     for (auto& a : alphas) a = png_byte(random());
     png_set_PLTE(png, info, palette, int(entries));
-    if (spec.transparency) png_set_tRNS(png, info, alphas, int(entries), nullptr);
-  } else if (spec.transparency) {
+    if (kind.transparency) png_set_tRNS(png, info, alphas, int(entries), nullptr);
+  } else if (kind.transparency) {
     // The first pixel of each row is the clear one.
-    const int sample_bytes = spec.depth == 16 ? 2 : 1;
-    const uint16_t mask = uint16_t((1u << spec.depth) - 1);
+    const int sample_bytes = kind.depth == 16 ? 2 : 1;
+    const uint16_t mask = uint16_t((1u << kind.depth) - 1);
     auto sample = [&](int c) {
       const Bytes& r = rows[0];
-      if (spec.depth < 8) return uint16_t(r[0] >> (8 - spec.depth) & mask);
+      if (kind.depth < 8) return uint16_t(r[0] >> (8 - kind.depth) & mask);
       return uint16_t(sample_bytes == 2 ? r[2 * c] << 8 | r[2 * c + 1] : r[c]);
     };
     key.gray = sample(0);
-    if (spec.colour == PNG_COLOR_TYPE_RGB) key.red = sample(0), key.green = sample(1), key.blue = sample(2);
+    if (kind.colour == PNG_COLOR_TYPE_RGB) key.red = sample(0), key.green = sample(1), key.blue = sample(2);
     for (auto& row : rows) std::copy_n(rows[0].begin(), std::max(1, channels * sample_bytes), row.begin());
     png_set_tRNS(png, info, nullptr, 0, &key);
   }
-  png_set_filter(png, 0, spec.filters);
-  png_set_compression_level(png, spec.level);
-  png_set_compression_strategy(png, spec.strategy);
+  png_set_filter(png, 0, kind.filters);
+  png_set_compression_level(png, kind.level);
+  png_set_compression_strategy(png, kind.strategy);
   png_write_info(png, info);
   std::vector<png_bytep> pointers;
   for (auto& row : rows) pointers.push_back(row.data());
@@ -241,7 +241,7 @@ void MendCrcs(Bytes& file) {
 }  // namespace
 
 TEST(MadePictureDecoder, ReadsEveryKindOfPngAsLibpngDoes) {
-  const Spec kinds[] = {
+  const PngKind kinds[] = {
       {PNG_COLOR_TYPE_GRAY, 1},  {PNG_COLOR_TYPE_GRAY, 2},        {PNG_COLOR_TYPE_GRAY, 4},
       {PNG_COLOR_TYPE_GRAY, 8},  {PNG_COLOR_TYPE_GRAY, 16},       {PNG_COLOR_TYPE_GRAY_ALPHA, 8},
       {PNG_COLOR_TYPE_GRAY_ALPHA, 16}, {PNG_COLOR_TYPE_RGB, 8},   {PNG_COLOR_TYPE_RGB, 16},
@@ -252,16 +252,16 @@ TEST(MadePictureDecoder, ReadsEveryKindOfPngAsLibpngDoes) {
       {PNG_COLOR_TYPE_RGB, 8, false, true},  {PNG_COLOR_TYPE_RGB, 16, false, true},
   };
   // Each filter alone, and the three kinds of deflate block: stored, fixed, dynamic.
-  std::vector<Spec> specs;
-  for (Spec s : kinds) {
-    specs.push_back(s);
+  std::vector<PngKind> cases;
+  for (PngKind s : kinds) {
+    cases.push_back(s);
     s.interlaced = true;
-    specs.push_back(s);
+    cases.push_back(s);
   }
   for (int filter : {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH})
-    specs.push_back({PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, filter});
-  specs.push_back({PNG_COLOR_TYPE_RGB, 8, true, false, PNG_ALL_FILTERS, 0});
-  specs.push_back({PNG_COLOR_TYPE_RGB, 16, false, false, PNG_ALL_FILTERS, 6, Z_FIXED});
+    cases.push_back({PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, filter});
+  cases.push_back({PNG_COLOR_TYPE_RGB, 8, true, false, PNG_ALL_FILTERS, 0});
+  cases.push_back({PNG_COLOR_TYPE_RGB, 16, false, false, PNG_ALL_FILTERS, 6, Z_FIXED});
   // zlib's fixed-code and stored blocks, a row of each filter (libpng's own
   // files have dynamic codes).
   Bytes rows;
@@ -277,18 +277,18 @@ TEST(MadePictureDecoder, ReadsEveryKindOfPngAsLibpngDoes) {
     EXPECT_TRUE(sink.pixels == LibpngPixels(file, width, height)) << "level " << level;
   }
   uint32_t seed = 1;
-  for (const Spec& spec : specs) {
+  for (const PngKind& kind : cases) {
     for (auto [w, h] : {std::pair{37u, 23u}, {1u, 1u}, {3u, 9u}, {300u, 2u}}) {
-      const Bytes file = WriteTestPng(w, h, spec, seed++);
+      const Bytes file = WriteTestPng(w, h, kind, seed++);
       uint32_t width = 0, height = 0;
       const std::vector<uint16_t> expected = LibpngPixels(file, width, height);
       KeepingSink sink;
-      ASSERT_EQ(DecodePng(file, sink), "") << "colour " << spec.colour << ", depth " << spec.depth;
+      ASSERT_EQ(DecodePng(file, sink), "") << "colour " << kind.colour << ", depth " << kind.depth;
       EXPECT_EQ(sink.width, w);
       EXPECT_EQ(sink.height, h);
       EXPECT_TRUE(sink.EachPixelOnce());
-      EXPECT_TRUE(sink.pixels == expected) << "colour " << spec.colour << ", depth " << spec.depth << ", interlaced "
-                                           << spec.interlaced << ", filters " << spec.filters << ", " << w << " x " << h;
+      EXPECT_TRUE(sink.pixels == expected) << "colour " << kind.colour << ", depth " << kind.depth << ", interlaced "
+                                           << kind.interlaced << ", filters " << kind.filters << ", " << w << " x " << h;
     }
   }
 }
