@@ -1,6 +1,7 @@
 // The docs against what they describe: each picture is what the player records
-// with the command line that its page gives, the same every time, and docs/ holds
-// that one; the README's table of keys names the player's keys; the sizes that
+// with the command line that its page gives (the example intro's preview, what
+// dotwave make writes of it), the same every time, and docs/ holds that one; the
+// README's table of keys names the player's keys; the sizes that
 // docs/performance.md gives are the build's; every link between the pages leads to
 // a file, and to a heading of it.
 #include <gtest/gtest.h>
@@ -81,6 +82,19 @@ TEST(Docs, EachPictureIsTheSameOnOneCore) {
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(Slurp(path) == Slurp(std::string(DOCS_OUT) + "/" + picture.file)) << picture.file;
   }
+}
+
+TEST(Docs, TheExampleIntrosPreviewIsTheOneDotwaveMakeWritesAndItsPageShowsIt) {
+  const std::string made = Slurp(std::string(DOCS_OUT) + "/INVITE-preview.png");
+  ASSERT_FALSE(made.empty()) << "the build made no preview of the example intro";
+  EXPECT_TRUE(Slurp(std::string(SOURCE_DIR) + "/docs/example-intro/INVITE-preview.png") == made)
+      << "docs/example-intro/INVITE-preview.png is not what the build's dotwave make writes; write it with\n"
+      << "  cmake --build build --target update_docs\nand commit it";
+  const std::string page = Slurp(std::string(SOURCE_DIR) + "/docs/making-an-intro.md");
+  EXPECT_NE(page.find("](example-intro/INVITE-preview.png)"), std::string::npos)
+      << "docs/making-an-intro.md does not show the example's preview";
+  EXPECT_NE(page.find("dotwave make docs/example-intro/INVITE "), std::string::npos)
+      << "docs/making-an-intro.md does not give the command line that makes it";
 }
 
 TEST(Docs, TheReadmesKeyTableNamesThePlayersKeys) {

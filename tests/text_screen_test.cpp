@@ -2,7 +2,11 @@
 // table, and cells drawn in their attribute's colours.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <string.h>
+
 #include <algorithm>
+#include <string>
 
 #include "pc/vga.h"
 #include "player/text/console_font.h"
@@ -96,6 +100,59 @@ TEST(TextScreen, CellsInTheirAttributesColours) {
   const uint8_t* grey = &rgb[(size_t(dot_y) * kTextImageWidth + dot_x) * kRgbBytes];
   for (int c = 0; c < kRgbBytes; ++c) EXPECT_EQ(grey[c], pc::DacTo8Bits(pc::DefaultVgaPalette()[kRgbBytes * 7 + c]));
   EXPECT_EQ(grey[0], 0xAA);
+}
+
+
+// A text screen with these characters from column 0 of row 0, in light grey on black.
+std::vector<uint8_t> TextWith(const std::string& text) {
+  std::vector<uint8_t> cells(kTextScreenBytes);
+  for (int i = 0; i < kTextScreenBytes; i += kCellBytes) cells[i] = ' ', cells[i + 1] = 0x07;
+  for (size_t i = 0; i < text.size(); ++i) cells[i * kCellBytes] = uint8_t(text[i]);
+  return TextScreenImage(cells.data());
+}
+
+// At whole-number sizes each text pixel is a block of its own colour, sharp.
+TEST(TextScreen, AtWholeNumberSizesEachPixelIsASharpBlock) {
+  const std::vector<uint8_t> image = TextWith("Parallax are: E-MAIL Alsaker");
+  const std::vector<uint8_t> one = ScaleTextScreen(image, kTextImageWidth, kTextImageHeight);
+  for (int k : {2, 3}) {
+    const std::vector<uint8_t> big = ScaleTextScreen(image, k * kTextImageWidth, k * kTextImageHeight);
+    bool blocks = true;
+    for (int y = 0; y < k * kTextImageHeight && blocks; ++y)
+      for (int x = 0; x < k * kTextImageWidth && blocks; ++x)
+        blocks = memcmp(&big[(size_t(y) * k * kTextImageWidth + x) * kRgbBytes],
+                        &one[(size_t(y / k) * kTextImageWidth + x / k) * kRgbBytes], kRgbBytes) == 0;
+    EXPECT_TRUE(blocks) << k;
+  }
+}
+
+// Smaller than the text screen, letters stay whole: each output pixel is the mean
+// of the text pixels it covers, so that every lit text pixel lights the output
+// pixel under its centre (by at least a quarter of its share of it), and letters
+// that differ by a stroke still differ. The pixel under each output pixel's centre
+// dropped rows and columns instead: "are" read "arc" and "E-MAIL" "E NAIL" in a
+// 500x375 picture.
+TEST(TextScreen, SmallerLettersKeepEveryStroke) {
+  const std::pair<const char*, const char*> pairs[] = {{"are", "arc"}, {"E-MAIL", "E NAIL"}, {"Alsaker", "^lsakcr"},
+                                                       {"i", "l"}, {"=", "-"}};
+  for (auto [width, height] : {std::pair{500, 375}, {400, 300}, {kPictureWidth, kPictureHeight}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const std::vector<uint8_t> image = TextWith("Parallax are: Tinman, Vortex. E-MAIL: halcyon@parallax.example");
+    const std::vector<uint8_t> small = ScaleTextScreen(image, width, height);
+    const double share = double(width) * height / (double(kTextImageWidth) * kTextImageHeight);
+    const int grey = 0xAA, least = int(grey * share / 4);
+    int unlit = 0;
+    for (int y = 0; y < kTextImageHeight; ++y)
+      for (int x = 0; x < kTextImageWidth; ++x) {
+        if (!image[size_t(y) * kTextImageWidth + x]) continue;
+        const int ox = (2 * x + 1) * width / (2 * kTextImageWidth), oy = (2 * y + 1) * height / (2 * kTextImageHeight);
+        unlit += small[(size_t(oy) * width + ox) * kRgbBytes] < least;
+      }
+    EXPECT_EQ(unlit, 0) << "lit text pixels whose light is lost";
+    for (auto [a, b] : pairs)
+      EXPECT_TRUE(ScaleTextScreen(TextWith(a), width, height) != ScaleTextScreen(TextWith(b), width, height))
+          << a << " and " << b << " look the same";
+  }
 }
 
 }  // namespace

@@ -175,6 +175,20 @@ TEST(Video, ALosslessVideoHoldsEveryFrameExactly) {
   }
 }
 
+// A large video is encoded with settings that hold less memory (x264 then looks
+// for motion in whole pixels only); every lossless kind still keeps each pixel.
+TEST(Video, ALargeLosslessVideoHoldsEveryFrameExactly) {
+  constexpr int kLargeScale = 4;
+  constexpr double kFewFrames = 0.1;
+  const auto expected = ExpectedFrames(int(lround(kFewFrames * kFramesPerSecond)), kLargeScale);
+  for (const char* name : {"large.mp4", "large.mkv", "large.webm"}) {
+    DecodedVideo v = Record(name, kLargeScale, " --lossless", kFewFrames);
+    ExpectEveryFrameAtTheIntrosRate(v, name, kLargeScale, kFewFrames);
+    ASSERT_EQ(v.frames.size(), expected.size()) << name;
+    for (size_t i = 0; i < v.frames.size(); ++i) EXPECT_TRUE(v.frames[i] == expected[i]) << name << " frame " << i;
+  }
+}
+
 // The encoder cuts a recording into runs of a few dozen frames, encoded apart:
 // two seconds hold several, joined into one stream with nothing lost or moved.
 TEST(Video, ALongerLosslessVideoIsOneStreamOfEveryFrame) {

@@ -767,6 +767,51 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
       << hints;
 }
 
+// The credits in a small window, down to the smallest it may be: each text pixel
+// averaged into the pixels it covers (an area filter), so that every stroke of
+// every letter still shows, as the text screen's own drawing makes them; drawn by
+// the player and through a graphics card alike.
+TEST(WindowTextScreen, TheCreditsStayWholeInASmallWindow) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  for (const char* env : {"", "SDL_RENDER_DRIVER=opengl"}) {
+  SCOPED_TRACE(env);
+  std::string dir = testing::TempDir() + "/window_small_credits" + (*env ? "_card" : "");
+  SessionConfig config;
+  config.frames = 1;
+  Session session(config);
+  session.Run();
+  const std::vector<uint8_t> image = TextScreenImage(session.TextCells());
+  struct Case {
+    int window_width, window_height;  // the picture is 4:3 in it, centred
+    int width, height;
+  };
+  const Case cases[] = {{400, 500, 400, 300}, {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
+  std::string steps = "xdotool key a; W=$(xdotool search --onlyvisible --name dotwave | head -1)";
+  for (const Case& c : cases)
+    steps += "; xdotool windowsize $W " + std::to_string(c.window_width) + " " + std::to_string(c.window_height) +
+             "; look small" + std::to_string(c.window_width);
+  SteppedRun run(dir, "--scale 2", steps + "; xdotool key b", false, env);
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> expected = ScaleTextScreen(image, c.width, c.height);
+    ASSERT_TRUE(run.ScreenShows("small" + std::to_string(c.window_width),
+                                [&](const SteppedRun::Shot& shot, std::ostream& seen) {
+                                  std::optional<SteppedRun::Place> w = run.WindowIn(shot, seen);
+                                  if (!w) return false;
+                                  if (w->width != c.window_width || w->height != c.window_height) {
+                                    seen << "a window of " << w->width << "x" << w->height;
+                                    return false;
+                                  }
+                                  if (Region(shot.rgb, shot.width, w->x + (w->width - c.width) / 2,
+                                             w->y + (w->height - c.height) / 2, c.width, c.height) == expected)
+                                    return true;
+                                  seen << "other credits than the text screen's at " << c.width << "x" << c.height;
+                                  return false;
+                                }));
+  }
+  EXPECT_EQ(run.Code(), 0);
+  }
+}
+
 // The window's picture, paused, is the picture of the frame that its title names
 // (in the file the steps wrote it to), as picture() draws a frame's picture at
 // the size of the rectangle that place() gives in the window.

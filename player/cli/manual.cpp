@@ -101,7 +101,11 @@ const std::vector<ManualNote>& ManualNotes() {
         "a PC that cannot run the intro gets its one line in the window too, the terminal still gets the text "
         "screen, and the player ends with the intro's exit code. Its letters are `console-setup-linux`'s "
         "`Uni2-VGA16` console font, 8x16, each of code page 865's 256 codes the glyph that the font's Unicode "
-        "table gives its character (the build embeds it with `make_console_font`).",
+        "table gives its character (the build embeds it with `make_console_font`). The text screen is drawn at "
+        "the window's size with an area filter, each pixel the mean of the text pixels it covers: in a window "
+        "smaller than the text screen's 640x400, down to the smallest, every stroke of every letter still "
+        "shows (the pixel under each centre dropped whole rows, and \"are\" read \"arc\"), and at "
+        "whole-number sizes each text pixel is a sharp block.",
         "F12 saves the picture as the window shows it, the text screen too while it is shown, at 4:3 and 640x480 "
         "or more. With whole-number scaling (F10, or `--integer-scale`) each of the intro's pixels is the same "
         "square of screen pixels, the picture at 16:10, as large as fits. The window is never smaller than the "

@@ -58,10 +58,6 @@ std::vector<uint8_t> ScaleScanlines(const std::vector<uint8_t>& scanlines, int w
   return rgb;
 }
 
-uint32_t PackPixel(PixelLayout layout, uint8_t red, uint8_t green, uint8_t blue) {
-  return uint32_t(red) << layout.red_shift | uint32_t(green) << layout.green_shift | uint32_t(blue) << layout.blue_shift;
-}
-
 void DrawIndexed(const uint8_t* source, int source_width, int source_height, const uint32_t* const* line_colours,
                  uint32_t* pixels, int pitch, int width, int height) {
   // Each output row is drawn once and copied to the rows below it that show the

@@ -28,7 +28,9 @@ std::vector<uint8_t> ScaleScanlines(const std::vector<uint8_t>& scanlines, int w
 struct PixelLayout {
   int red_shift = 16, green_shift = 8, blue_shift = 0;
 };
-uint32_t PackPixel(PixelLayout layout, uint8_t red, uint8_t green, uint8_t blue);
+inline uint32_t PackPixel(PixelLayout layout, uint8_t red, uint8_t green, uint8_t blue) {
+  return uint32_t(red) << layout.red_shift | uint32_t(green) << layout.green_shift | uint32_t(blue) << layout.blue_shift;
+}
 // Draws palette indices, source_width x source_height, into width x height 32-bit
 // pixels, each output pixel the source pixel under its centre; line_colours gives
 // each source line's palette as ready pixels.

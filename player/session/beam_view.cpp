@@ -61,21 +61,66 @@ Rgb OutsidePicture(int line, int dot) {
   return kBorder;
 }
 
+// Each line's dots that the beam has reached, from the line's start.
+int DotsReached(const BeamFrame& f, int line) {
+  if (!f.beam_at) return pc::kDotsPerLine;
+  if (*f.beam_at < LineStart(f, line)) return 0;
+  return int(std::min<pc::Time>(pc::kDotsPerLine, (*f.beam_at - LineStart(f, line)) / pc::kVgaDot + 1));
+}
+
+uint8_t* PixelAt(RgbCanvas canvas, int x, int y) { return &canvas.rgb[(size_t(y) * canvas.width + x) * kComponents]; }
+
+void PutRun(uint8_t* out, int count, const Rgb& colour) {
+  for (int i = 0; i < count; ++i, out += kComponents) memcpy(out, colour.data(), kComponents);
+}
+
+void DrawLegend(RgbCanvas canvas);
+
+// What every view holds before its frame is drawn on it: the background, the
+// beam's border, blanking and retrace where it shows no picture, the processor
+// strip's ground and the legend. Made once: none of it changes from frame to frame.
+const std::vector<uint8_t>& StillParts() {
+  static const std::vector<uint8_t> still = [] {
+    std::vector<uint8_t> rgb(size_t(kBeamViewWidth) * kBeamViewHeight * kComponents);
+    RgbCanvas canvas{rgb, kBeamViewWidth, kBeamViewHeight};
+    canvas.Fill(0, 0, kBeamViewWidth, kBeamViewHeight, kBackground);
+    for (int line = 0; line < pc::kLinesPerFrame; ++line)
+      for (int dot = 0; dot < pc::kDotsPerLine; ++dot)
+        if (line >= pc::kLinesShown || dot >= pc::kDotsShown)
+          memcpy(PixelAt(canvas, kBeamPictureX + dot, kBeamPictureY + line), OutsidePicture(line, dot).data(), kComponents);
+    canvas.Fill(kMarkStripX, 0, kStripWidth, pc::kLinesPerFrame, kStripGround);
+    DrawLegend(canvas);
+    return rgb;
+  }();
+  return still;
+}
+
+// Drawn over the still parts: the picture on the lines the beam has drawn, and
+// nothing yet where it has not come.
 void DrawBeam(RgbCanvas canvas, const pc::Frame& frame, const BeamFrame& a) {
+  // Each palette the lines use, as 8-bit colours, made when first met.
   std::vector<Rgb> wide(frame.palettes.size() * 256);
-  for (size_t p = 0; p < frame.palettes.size(); ++p)
-    for (size_t i = 0; i < 256; ++i) wide[p * 256 + i] = Wide(&frame.palettes[p][kComponents * i]);
+  std::vector<bool> widened(frame.palettes.size());
   for (int line = 0; line < pc::kLinesPerFrame; ++line) {
-    uint8_t* out = &canvas.rgb[(size_t(kBeamPictureY + line) * canvas.width + kBeamPictureX) * kComponents];
-    bool drawn = Reached(a, LineDrawn(a, line));
-    for (int dot = 0; dot < pc::kDotsPerLine; ++dot, out += kComponents) {
-      Rgb colour;
-      if (!Reached(a, LineStart(a, line) + dot * pc::kVgaDot)) colour = kNotYetScanned;
-      else if (line >= pc::kLinesShown || dot >= pc::kDotsShown) colour = OutsidePicture(line, dot);
-      else if (!drawn) colour = kNotYetScanned;
-      else colour = wide[size_t(frame.line_palette[line]) * 256 + frame.Index(dot / kLinesPerRow, line)];
-      memcpy(out, colour.data(), kComponents);
+    uint8_t* out = PixelAt(canvas, kBeamPictureX, kBeamPictureY + line);
+    const int reached = DotsReached(a, line);
+    if (line < pc::kLinesShown) {
+      const int shown = std::min(reached, pc::kDotsShown);
+      if (!Reached(a, LineDrawn(a, line))) {
+        PutRun(out, shown, kNotYetScanned);
+      } else {
+        const size_t p = frame.line_palette[line];
+        if (!widened[p]) {
+          for (size_t i = 0; i < 256; ++i) wide[p * 256 + i] = Wide(&frame.palettes[p][kComponents * i]);
+          widened[p] = true;
+        }
+        const Rgb* colours = &wide[p * 256];
+        const uint8_t* indices = &frame.pixels[size_t(line) * pc::Frame::kWidth];
+        for (int dot = 0; dot < shown; ++dot)
+          memcpy(out + dot * kComponents, colours[indices[dot / kLinesPerRow]].data(), kComponents);
+      }
     }
+    PutRun(out + reached * kComponents, pc::kDotsPerLine - reached, kNotYetScanned);
   }
   if (a.beam_at) {
     auto [line, dot] = BeamPositionAt(*a.beam_at - a.start);
@@ -93,15 +138,15 @@ void DrawStrips(RgbCanvas canvas, const BeamFrame& a) {
   size_t span = 0;
   for (int line = 0; line < pc::kLinesPerFrame; ++line) {
     if (Reached(a, LineDrawn(a, line)))
-      canvas.Fill(kColourStripX, line, kStripWidth, 1, Wide(a.colour_one[line].data()));
-    canvas.Fill(kMarkStripX, line, kStripWidth, 1, kStripGround);
+      PutRun(PixelAt(canvas, kColourStripX, line), kStripWidth, Wide(a.colour_one[line].data()));
     // A frame that ended before the watch began has no activity to show.
-    for (int column = 0; column < kStripWidth && !a.spans.empty(); ++column) {
+    uint8_t* out = PixelAt(canvas, kActivityStripX, line);
+    for (int column = 0; column < kStripWidth && !a.spans.empty(); ++column, out += kComponents) {
       // The moment under the column's centre.
       pc::Time t = LineStart(a, line) + (2 * column + 1) * pc::kLineTime / (2 * kStripWidth);
       if (!Reached(a, t)) break;
       while (span + 1 < a.spans.size() && a.spans[span + 1].first <= t) ++span;
-      canvas.Fill(kActivityStripX + column, line, 1, 1, kActivityColours[int(a.spans[span].second)]);
+      memcpy(out, kActivityColours[int(a.spans[span].second)].data(), kComponents);
     }
   }
   for (const BeamMark& m : a.marks) {
@@ -290,12 +335,10 @@ BeamFrame BeamWatch::Peek(const pc::Frame& frame_so_far, pc::Time now) const {
 }
 
 std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activity) {
-  std::vector<uint8_t> rgb(size_t(kBeamViewWidth) * kBeamViewHeight * kComponents);
+  std::vector<uint8_t> rgb = StillParts();
   RgbCanvas canvas{rgb, kBeamViewWidth, kBeamViewHeight};
-  canvas.Fill(0, 0, kBeamViewWidth, kBeamViewHeight, kBackground);
   DrawBeam(canvas, frame, activity);
   DrawStrips(canvas, activity);
-  DrawLegend(canvas);
   DrawFigures(canvas, activity);
   return rgb;
 }

@@ -1,6 +1,9 @@
 #include "player/text/text_screen.h"
 
 #include <limits.h>
+
+#include <algorithm>
+#include <array>
 #include <stdio.h>
 
 #include "assets/codepage865.h"
@@ -33,20 +36,62 @@ std::vector<uint8_t> TextScreenImage(const uint8_t* cells) {
   return image;
 }
 
-std::vector<uint32_t> TextColourPixels(PixelLayout layout) {
-  std::vector<uint32_t> colours(kTextColours);
+namespace {
+
+// The 16 text colours, as the DAC holds them after a mode set, in 8-bit RGB.
+std::array<std::array<int64_t, kRgbBytes>, kTextColours> TextColours() {
+  std::array<std::array<int64_t, kRgbBytes>, kTextColours> colours;
   const pc::Palette& dac = pc::DefaultVgaPalette();
   for (int i = 0; i < kTextColours; ++i)
-    colours[i] = PackPixel(layout, pc::DacTo8Bits(dac[kRgbBytes * i]), pc::DacTo8Bits(dac[kRgbBytes * i + 1]),
-                           pc::DacTo8Bits(dac[kRgbBytes * i + 2]));
+    for (int c = 0; c < kRgbBytes; ++c) colours[size_t(i)][size_t(c)] = pc::DacTo8Bits(dac[size_t(kRgbBytes * i + c)]);
   return colours;
 }
 
+// The source pixels that each of n output pixels covers along a side of `side`
+// source pixels, with how much of each: measured in 1/n of a source pixel, output
+// pixel i covers [i x side, (i + 1) x side) and source pixel s [s x n, (s + 1) x n).
+struct Share {
+  int source, weight;
+};
+std::vector<std::vector<Share>> Shares(int n, int side) {
+  std::vector<std::vector<Share>> shares(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const int64_t begin = int64_t(i) * side, end = begin + side;
+    for (int64_t s = begin / n; s * n < end; ++s)
+      shares[size_t(i)].push_back({int(s), int(std::min(end, (s + 1) * n) - std::max(begin, s * n))});
+  }
+  return shares;
+}
+
+}  // namespace
+
 void DrawTextScreen(const std::vector<uint8_t>& image, PixelLayout layout, uint32_t* pixels, int pitch, int width,
                     int height) {
-  std::vector<uint32_t> colours = TextColourPixels(layout);
-  std::vector<const uint32_t*> line_colours(kTextImageHeight, colours.data());
-  DrawIndexed(image.data(), kTextImageWidth, kTextImageHeight, line_colours.data(), pixels, pitch, width, height);
+  // Each output pixel is the mean of the text pixels it covers (an area filter):
+  // smaller than the text screen, every stroke of a letter still counts, and at
+  // whole-number sizes each text pixel is a block of one colour, sharp.
+  const auto colours = TextColours();
+  const std::vector<std::vector<Share>> columns = Shares(width, kTextImageWidth), rows = Shares(height, kTextImageHeight);
+  const int64_t whole = int64_t(kTextImageWidth) * kTextImageHeight;
+  std::vector<int64_t> sums(size_t(width) * kRgbBytes);
+  for (int y = 0; y < height; ++y) {
+    std::fill(sums.begin(), sums.end(), 0);
+    for (const Share& row : rows[size_t(y)]) {
+      const uint8_t* line = &image[size_t(row.source) * kTextImageWidth];
+      for (int x = 0; x < width; ++x)
+        for (const Share& column : columns[size_t(x)]) {
+          const auto& colour = colours[line[column.source]];
+          const int64_t weight = int64_t(row.weight) * column.weight;
+          for (int c = 0; c < kRgbBytes; ++c) sums[size_t(x) * kRgbBytes + c] += weight * colour[size_t(c)];
+        }
+    }
+    uint32_t* out = pixels + size_t(y) * size_t(pitch);
+    for (int x = 0; x < width; ++x) {
+      const int64_t* sum = &sums[size_t(x) * kRgbBytes];
+      out[x] = PackPixel(layout, uint8_t((sum[0] + whole / 2) / whole), uint8_t((sum[1] + whole / 2) / whole),
+                         uint8_t((sum[2] + whole / 2) / whole));
+    }
+  }
 }
 
 std::vector<uint8_t> ScaleTextScreen(const std::vector<uint8_t>& image, int width, int height) {

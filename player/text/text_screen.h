@@ -20,10 +20,10 @@ constexpr int kTextColours = 16;
 
 // The text screen's pixels, 640x400, each one of the 16 text colours.
 std::vector<uint8_t> TextScreenImage(const uint8_t* cells);
-// The 16 text colours, as the DAC holds them after a mode set, as ready pixels.
-std::vector<uint32_t> TextColourPixels(PixelLayout layout);
-// Draws the text screen's pixels, each output pixel the one under its centre, into
-// width x height 32-bit pixels laid out as given.
+// Draws the text screen's pixels into width x height 32-bit pixels laid out as
+// given, each output pixel the mean of the text pixels it covers (an area filter):
+// letters stay whole when it is smaller than the text screen, and sharp at
+// whole-number sizes. The colours are the 16 of the DAC after a mode set.
 void DrawTextScreen(const std::vector<uint8_t>& image, PixelLayout layout, uint32_t* pixels, int pitch, int width,
                     int height);
 // The text screen as 8-bit RGB at width x height, as DrawTextScreen draws it.

@@ -52,7 +52,10 @@ struct Encoding {
   // Settings that hold less, for a video so large that a few runs at the usual
   // ones would not fit in a recording's memory: x264 looks at no frames ahead and
   // refers to one, each encoder on one thread. FFV1 and libvpx hold as much either
-  // way, and their lean settings are their usual ones.
+  // way, and their lean settings are their usual ones: what they hold is fixed by
+  // the frame's size (FFV1 a packet buffer for the worst case, 148 bytes a pixel,
+  // libvpx a token buffer of 48 bytes a pixel, both zero-filled when made), more
+  // than the recording's memory allows for frames of scale 4 (FFV1) and 6 (VP9) up.
   std::vector<EncoderOption> lean_options;
   size_t lean_bytes_per_pixel;
   // The longest run: every frame of a run but its first refers to those before it,
@@ -70,11 +73,16 @@ struct Encoding {
 // and real-time mode makes no alternate reference frames from them). x264
 // at qp 0 is lossless, and its faster presets keep it faster than real time.
 const std::vector<EncoderOption> kLeanX264 = {{"x264-params", "rc-lookahead=0:bframes=0:ref=1:mbtree=0"}, {"threads", "1"}};
+// Lossless, x264 also looks for motion in whole pixels only: its reference frames
+// then hold no half-pixel planes, a quarter of what they hold otherwise, and the
+// intro's picture, scaled by a whole number, moves by whole pixels anyway.
+const std::vector<EncoderOption> kLeanX264Lossless = {{"x264-params", "rc-lookahead=0:bframes=0:ref=1:mbtree=0:subme=0"},
+                                                      {"threads", "1"}};
 const Encoding kEncodings[] = {
     {kMp4, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}, 200, kLeanX264, 50, kLongestRun},
     {kMatroska, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}, 200, kLeanX264, 50, kLongestRun},
     {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 170, {}, 170, kLongestRun / 2},
-    {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}, 140, kLeanX264, 90, kLongestRun},
+    {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}, 140, kLeanX264Lossless, 40, kLongestRun},
     {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}, 250, {}, 250, kShortestRun},
     {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 230, {}, 230, kLongestRun / 2},
 };

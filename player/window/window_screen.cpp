@@ -120,12 +120,14 @@ SDL_Rect WindowScreen::PictureRect(int w, int h) const {
   return out;
 }
 
-int WindowScreen::PictureWidth() const {
+SDL_Rect WindowScreen::PictureInWindow() const {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
   else SDL_GetWindowSizeInPixels(window_, &w, &h);
-  return PictureRect(w, h).w;
+  return PictureRect(w, h);
 }
+
+int WindowScreen::PictureWidth() const { return PictureInWindow().w; }
 
 void WindowScreen::Present(const pc::Frame* frame) {
   Source source{pc::Frame::kWidth, pc::Frame::kHeight, nullptr};
@@ -136,11 +138,15 @@ void WindowScreen::Present(const pc::Frame* frame) {
   Show(source);
 }
 
+// The text screen is drawn by the player at the picture's size, through its own
+// filter, which keeps letters whole in a small window; the card copies it straight.
 void WindowScreen::PresentText(const std::vector<uint8_t>& image) {
-  Show(Source{kTextImageWidth, kTextImageHeight,
+  const SDL_Rect out = PictureInWindow();
+  Show(Source{out.w, out.h,
               [&image](PixelLayout layout, uint32_t* pixels, int pitch, int width, int height) {
                 DrawTextScreen(image, layout, pixels, pitch, width, height);
-              }});
+              },
+              true});
 }
 
 void WindowScreen::Show(const Source& source) {
@@ -150,7 +156,7 @@ void WindowScreen::Show(const Source& source) {
 
 // The card's texture for pictures of the source's size, made when first needed.
 SDL_Texture* WindowScreen::StreamingTexture(const Source& source) {
-  SDL_Texture*& texture = source.width == kTextImageWidth ? text_ : frame_;
+  SDL_Texture*& texture = source.at_picture_size ? text_ : frame_;
   FitTexture(renderer_, texture, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, source.width, source.height,
              SDL_ScaleModeNearest);
   return texture;
@@ -173,7 +179,7 @@ void WindowScreen::PresentWithCard(const Source& source) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Rect out = PictureRect(w, h);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  if (integer_scale_) {
+  if (integer_scale_ || source.at_picture_size) {
     SDL_RenderClear(renderer_);
     if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, &out);
     SDL_RenderPresent(renderer_);
@@ -255,26 +261,44 @@ void WindowScreen::PresentPicture(const std::vector<uint8_t>& rgb, int width, in
     SDL_RenderPresent(renderer_);
     return;
   }
-  // Drawn by the player: the window's black bars, then each pixel through the
-  // surface's own format.
-  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+  // Drawn by the player: the window's black bars when the picture's place is new
+  // (as the frame's path does, in the same surface), then each pixel, packed
+  // straight where the surface's format allows.
+  const bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_);
+  if (whole) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    surface_ = s;
+    surface_w_ = s->w;
+    surface_h_ = s->h;
+    surface_picture_ = out;
+  }
+  PixelLayout layout;
+  const bool direct = DirectLayout(s->format, layout);
+  const uint32_t alpha = s->format->Amask;
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
   std::vector<int> column(size_t(out.w));
-  for (int x = 0; x < out.w; ++x) column[size_t(x)] = (2 * x + 1) * width / (2 * out.w);
+  for (int x = 0; x < out.w; ++x) column[size_t(x)] = (2 * x + 1) * width / (2 * out.w) * kRgbBytes;
   const int bytes = s->format->BytesPerPixel;
   for (int y = 0; y < out.h; ++y) {
     const uint8_t* in = &rgb[size_t((2 * y + 1) * height / (2 * out.h)) * width * kRgbBytes];
     uint8_t* row = static_cast<uint8_t*>(s->pixels) + (out.y + y) * s->pitch + out.x * bytes;
+    if (direct) {
+      uint32_t* pixels = reinterpret_cast<uint32_t*>(row);
+      for (int x = 0; x < out.w; ++x) {
+        const uint8_t* p = in + column[size_t(x)];
+        pixels[x] = PackPixel(layout, p[0], p[1], p[2]) | alpha;
+      }
+      continue;
+    }
     for (int x = 0; x < out.w; ++x, row += bytes) {
-      const uint8_t* p = in + column[size_t(x)] * kRgbBytes;
+      const uint8_t* p = in + column[size_t(x)];
       uint32_t pixel = SDL_MapRGB(s->format, p[0], p[1], p[2]);
       memcpy(row, &pixel, size_t(bytes));
     }
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  // The frame's own path draws into the same surface: it must fill it again.
-  surface_ = nullptr;
-  SDL_UpdateWindowSurface(window_);
+  if (whole) SDL_UpdateWindowSurface(window_);
+  else SDL_UpdateWindowSurfaceRects(window_, &out, 1);
 }
 
 void WindowScreen::ToggleFullscreen() {

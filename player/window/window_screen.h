@@ -42,12 +42,15 @@ class WindowScreen {
 
  private:
   // A picture to show: its size, and how to draw it scaled into 32-bit pixels
-  // (none: black).
+  // (none: black); one drawn at the picture's size is shown as it is drawn.
   struct Source {
     int width, height;
     std::function<void(PixelLayout layout, uint32_t* pixels, int pitch, int width, int height)> draw;
+    bool at_picture_size = false;
   };
   SDL_Rect PictureRect(int width, int height) const;
+  // The picture's place in the window as it is now.
+  SDL_Rect PictureInWindow() const;
   void Show(const Source& source);
   void PresentWithCard(const Source& source);
   void PresentInSoftware(const Source& source);
