@@ -120,13 +120,16 @@ std::string ParseNamed(const std::string& text, std::span<const Model* const> mo
   return std::string(option) + ": unknown " + kind + " '" + text + "'; " + kind + "s: " + Names(models);
 }
 
+// A size as the help writes it: "320x200".
+std::string Dimensions(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
 // The named sizes as the help lists them, one a line.
 std::string NamedSizeList() {
   std::string list;
   for (const NamedSize& size : NamedSizes()) {
     const PictureRect picture = PictureRectIn(size);
-    list += "\n" + std::string(size.name) + ": " + std::to_string(size.width) + "x" + std::to_string(size.height) +
-            ", the picture " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + ";";
+    list.append("\n").append(size.name).append(": ").append(Dimensions(size.width, size.height));
+    list.append(", the picture ").append(Dimensions(picture.width, picture.height)).append(";");
   }
   list.back() = '.';
   return list;
@@ -174,9 +177,9 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        }},
       {{"--beam-view"}, "", G::kWatching, kWindowRun | kRecordRun,
-       "Show each frame as the beam scans it, " + std::to_string(kBeamViewWidth) + "x" +
-           std::to_string(kBeamViewHeight) + " (no --scale): all 800 dots of all 449 lines, blanking and retrace "
-           "dim, beside strips of colour 1, the timer phases and what the processor does, with a legend.",
+       "Show each frame as the beam scans it, " + Dimensions(kBeamViewWidth, kBeamViewHeight) +
+           " (no --scale): all 800 dots of all 449 lines, blanking and retrace dim, beside strips of colour 1, "
+           "the timer phases and what the processor does, with a legend.",
        nullptr, &Options::beam_view},
       {{"--intro"}, "SOURCE", G::kWatching, kIntroRuns,
        "Play a made intro in place of dotwave's own: SOURCE is its folder, holding scroll.txt, credits.txt and "
@@ -274,11 +277,11 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--hold"}, "", G::kTesting, kIntroRuns, "Hold the key down, so that it repeats.",
        nullptr, &Options::hold},
       {{"--shot"}, "N:FILE.png", G::kTesting, kHeadlessRun,
-       "Save frame N as the beam drew it (" + std::to_string(pc::Frame::kWidth) + "x" +
-           std::to_string(pc::Frame::kHeight) + " scanlines); with --headless.",
+       "Save frame N as the beam drew it (" + Dimensions(pc::Frame::kWidth, pc::Frame::kHeight) +
+           " scanlines); with --headless.",
        [](const std::string& v, Options& o) { return ParseFrameFile(v, "--shot", o.shots); }, nullptr, true},
       {{"--raw"}, "N:FILE.png", G::kTesting, kHeadlessRun,
-       "Save the " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
+       "Save the " + Dimensions(kScreenWidth, kScreenHeight) +
            " video memory that frame N showed, with its palette; with --headless.",
        [](const std::string& v, Options& o) { return ParseFrameFile(v, "--raw", o.raws); }, nullptr, true},
       {{"--free-memory"}, "BYTES", G::kTesting, kIntroRuns,
