@@ -132,8 +132,9 @@ TEST(MakeCommand, ARefusalLeavesEverythingAsItWas) {
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line: " << r.output;
     EXPECT_EQ(Entries(dir), before) << "nothing made beside it";
     EXPECT_EQ(Slurp(dir + "/OUTPUT/keep.txt") + Slurp(dir + "/OUTPUT"), kept);
-    if (Entries(dir).count("OUTPUT") && c.setup.find("OUTPUT/keep") != std::string::npos)
+    if (Entries(dir).count("OUTPUT") && c.setup.find("OUTPUT/keep") != std::string::npos) {
       EXPECT_EQ(Entries(dir + "/OUTPUT"), std::set<std::string>{"keep.txt"});
+    }
   }
   for (const char* args : {"make", "make ONE", "make ONE TWO THREE"})
     EXPECT_EQ(RunDotwave(args).code, kUsageError) << args;
