@@ -58,6 +58,16 @@ bool DirectLayout(const SDL_PixelFormat* f, PixelLayout& layout) {
   return true;
 }
 
+// The largest rectangle of the given shape that fits a w x h window, centred in it.
+SDL_Rect Fitted(int w, int h, int shape_w, int shape_h) {
+  SDL_Rect out{0, 0, w, h};
+  if (int64_t(w) * shape_h > int64_t(h) * shape_w) out.w = int(int64_t(h) * shape_w / shape_h);
+  else out.h = int(int64_t(w) * shape_h / shape_w);
+  out.x = (w - out.w) / 2;
+  out.y = (h - out.h) / 2;
+  return out;
+}
+
 // Makes a texture again when it is missing or not of the size asked for.
 void FitTexture(SDL_Renderer* renderer, SDL_Texture*& texture, Uint32 format, SDL_TextureAccess access, int width,
                 int height, SDL_ScaleMode scale_mode) {
@@ -101,23 +111,26 @@ WindowScreen::~WindowScreen() {
 }
 
 SDL_Rect WindowScreen::PictureRect(int w, int h) const {
-  SDL_Rect out{0, 0, w, h};
+  if (!integer_scale_) return Fitted(w, h, kAspectWidth, kAspectHeight);
   // A window smaller than the picture at integer scale 1 (a window manager may
   // allow it, and with none nothing stops it) shows it smaller, at 16:10.
   const int n = std::min(w / kIntegerScaleWidth, h / kIntegerScaleHeight);
-  const int aspect_w = integer_scale_ ? kIntegerScaleWidth : kAspectWidth;
-  const int aspect_h = integer_scale_ ? kIntegerScaleHeight : kAspectHeight;
-  if (integer_scale_ && n >= 1) {
-    out.w = kIntegerScaleWidth * n;
-    out.h = kIntegerScaleHeight * n;
-  } else if (w * aspect_h > h * aspect_w) {
-    out.w = h * aspect_w / aspect_h;
-  } else {
-    out.h = w * aspect_h / aspect_w;
+  if (n < 1) return Fitted(w, h, kIntegerScaleWidth, kIntegerScaleHeight);
+  const int out_w = kIntegerScaleWidth * n, out_h = kIntegerScaleHeight * n;
+  return SDL_Rect{(w - out_w) / 2, (h - out_h) / 2, out_w, out_h};
+}
+
+bool WindowScreen::ClearAroundPicture(SDL_Surface* s, const SDL_Rect& out, bool always) {
+  const bool whole =
+      always || s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_);
+  if (whole) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    surface_ = s;
+    surface_w_ = s->w;
+    surface_h_ = s->h;
+    surface_picture_ = out;
   }
-  out.x = (w - out.w) / 2;
-  out.y = (h - out.h) / 2;
-  return out;
+  return whole;
 }
 
 SDL_Rect WindowScreen::PictureInWindow() const {
@@ -206,15 +219,7 @@ void WindowScreen::PresentInSoftware(const Source& source) {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return;
   SDL_Rect out = PictureRect(s->w, s->h);
-  bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_) ||
-               !source.draw;
-  if (whole) {
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-    surface_ = s;
-    surface_w_ = s->w;
-    surface_h_ = s->h;
-    surface_picture_ = out;
-  }
+  const bool whole = ClearAroundPicture(s, out, !source.draw);
   if (source.draw) {
     PixelLayout layout;
     if (DirectLayout(s->format, layout)) {
@@ -246,11 +251,7 @@ void WindowScreen::PresentPicture(const std::vector<uint8_t>& rgb, int width, in
     h = s->h;
   }
   if (w <= 0 || h <= 0 || (!renderer_ && !s)) return;
-  SDL_Rect out{0, 0, w, h};
-  if (int64_t(w) * height > int64_t(h) * width) out.w = int(int64_t(h) * width / height);
-  else out.h = int(int64_t(w) * height / width);
-  out.x = (w - out.w) / 2;
-  out.y = (h - out.h) / 2;
+  const SDL_Rect out = Fitted(w, h, width, height);
   if (renderer_) {
     FitTexture(renderer_, picture_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height,
                SDL_ScaleModeNearest);
@@ -264,14 +265,7 @@ void WindowScreen::PresentPicture(const std::vector<uint8_t>& rgb, int width, in
   // Drawn by the player: the window's black bars when the picture's place is new
   // (as the frame's path does, in the same surface), then each pixel, packed
   // straight where the surface's format allows.
-  const bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_);
-  if (whole) {
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-    surface_ = s;
-    surface_w_ = s->w;
-    surface_h_ = s->h;
-    surface_picture_ = out;
-  }
+  const bool whole = ClearAroundPicture(s, out, false);
   PixelLayout layout;
   const bool direct = DirectLayout(s->format, layout);
   const uint32_t alpha = s->format->Amask;
