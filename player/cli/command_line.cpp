@@ -74,6 +74,17 @@ std::string ParseSecondsInto(const std::string& text, const char* option, std::o
   return "";
 }
 
+// A whole number from 1 to most, as --scale and --fps take it (into an int or
+// an optional one).
+template <typename Out>
+std::string ParseWholeNumberInto(const std::string& text, const char* option, int most, Out& out) {
+  uint64_t n;
+  if (!ParseUnsigned(text, n) || n < 1 || n > uint64_t(most))
+    return std::string(option) + " takes a whole number from 1 to " + std::to_string(most);
+  out = int(n);
+  return "";
+}
+
 std::string ParseFrameFile(const std::string& text, const char* option, std::vector<FrameFile>& out) {
   size_t colon = text.find(':');
   uint64_t frame;
@@ -154,13 +165,7 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--scale"}, "N", G::kWatching, kWindowRun | kRecordRun,
        "The window at " + Size(kPictureWidth, kPictureHeight) + ", and recordings at that size (1 to " +
            std::to_string(kLargestScale) + ", default 2).",
-       [](const std::string& v, Options& o) -> std::string {
-         uint64_t n;
-         if (!ParseUnsigned(v, n) || n < 1 || n > uint64_t(kLargestScale))
-           return "--scale takes a whole number from 1 to " + std::to_string(kLargestScale);
-         o.scale = int(n);
-         return "";
-       }},
+       [](const std::string& v, Options& o) { return ParseWholeNumberInto(v, "--scale", kLargestScale, o.scale); }},
       {{"--fullscreen"}, "", G::kWatching, kWindowRun, "Start fullscreen.",
        nullptr, &Options::fullscreen},
       {{"--integer-scale"}, "", G::kWatching, kWindowRun,
@@ -215,13 +220,7 @@ std::vector<OptionInfo> MakeOptionTable() {
            ") instead of the intro's own " + FramesPerSecondText() +
            ", for video sites that take 60, 50 or 30: output frame k is the intro's frame on the screen k/N s "
            "after the recording's start, whole (never two blended); a folder's frames are then numbered from 1.",
-       [](const std::string& v, Options& o) -> std::string {
-         uint64_t n;
-         if (!ParseUnsigned(v, n) || n < 1 || n > uint64_t(kLargestFps))
-           return "--fps takes a whole number from 1 to " + std::to_string(kLargestFps);
-         o.fps = int(n);
-         return "";
-       }},
+       [](const std::string& v, Options& o) { return ParseWholeNumberInto(v, "--fps", kLargestFps, o.fps); }},
       {{"--size"}, "NAME", G::kRecording, kRecordRun,
        "A frame size instead of --scale, for a video site (720p to 2160p) or a link preview's card (preview): "
        "the picture at 4:3 in its middle on black, each of the "
