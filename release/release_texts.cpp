@@ -1,9 +1,8 @@
 #include "release/release_texts.h"
 
 #include <map>
-#include <regex>
-#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "assets/credits.h"
 #include "effects/effects.h"
@@ -49,18 +48,39 @@ unsigned MemoryNeeded(std::span<const uint8_t> exe) {
          blocks(kScreenBytes) + blocks(kScrollBufferBytes);
 }
 
-std::string Match(const std::string& text, const std::string& pattern, const std::string& what) {
-  std::smatch m;
-  if (!std::regex_search(text, m, std::regex(pattern))) throw std::runtime_error("no " + what + " found");
-  return m[1];
+// The digits that follow the first prefix in text that digits follow: the
+// licence's year, the configuration's cycles. (Plain searching, no <regex>: the
+// web page carries this code, and <regex> and the streams would double its size.)
+std::string NumberAfter(const std::string& text, const std::string& prefix, const std::string& what) {
+  for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+    size_t from = at + prefix.size(), end = text.find_first_not_of("0123456789", from);
+    if (end == std::string::npos) end = text.size();
+    if (end > from) return text.substr(from, end - from);
+  }
+  throw std::runtime_error("no " + what + " found");
 }
+
+// text split at each separator, empty pieces left out: a configuration's lines,
+// a paragraph's words.
+std::vector<std::string> Pieces(std::string_view text, std::string_view separators) {
+  std::vector<std::string> pieces;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find_first_of(separators, at);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > at) pieces.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return pieces;
+}
+
+constexpr std::string_view kLineEnd = "\n";
+constexpr std::string_view kSpaces = " \t\n\v\f\r";
 
 // The settings of a DOSBox configuration, its comments and blank lines left out.
 std::string Settings(const std::string& conf) {
-  std::istringstream lines(conf);
   std::string out;
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] != '#') out += (out.empty() ? "" : "\n") + line;
+  for (const std::string& line : Pieces(conf, kLineEnd))
+    if (line[0] != '#') out += (out.empty() ? "" : "\n") + line;
   if (out.empty()) throw std::runtime_error("no settings in the DOSBox configuration");
   return out;
 }
@@ -70,8 +90,7 @@ std::string Settings(const std::string& conf) {
 std::string Wrapped(const std::string& first, const std::string& indent, const std::string& text) {
   std::string out, line = first;
   bool line_empty = true;
-  std::istringstream words(text);
-  for (std::string word; words >> word;) {
+  for (const std::string& word : Pieces(text, kSpaces)) {
     if (!line_empty && line.size() + 1 + word.size() > kReadmeColumns) {
       out += line + "\n";
       line = indent;
@@ -136,7 +155,7 @@ std::string WithThousands(uint64_t n) {
 
 std::string FillReleaseText(const std::string& template_text, const ReleaseFacts& facts) {
   const unsigned memory = MemoryNeeded(facts.exe);
-  const std::string year = Match(facts.license, "Copyright \\(c\\) ([0-9]{4}) ", "copyright year in the licence");
+  const std::string year = NumberAfter(facts.license, "Copyright (c) ", "copyright year in the licence");
   std::string exe_entry = facts.name + ".EXE";
   exe_entry.resize(std::max(kFileListColumn, exe_entry.size() + 1), ' ');
   const std::map<std::string, std::string> values = {
@@ -149,24 +168,30 @@ std::string FillReleaseText(const std::string& template_text, const ReleaseFacts
       {"YEAR", year},
       {"MEMORY_BYTES", WithThousands(memory)},
       {"MEMORY_KB", std::to_string((memory + kBytesPerKilobyte - 1) / kBytesPerKilobyte)},
-      {"CYCLES", Match(facts.dosbox_conf, "cycles=fixed ([0-9]+)", "fixed cycles in the DOSBox configuration")},
+      {"CYCLES", NumberAfter(facts.dosbox_conf, "cycles=fixed ", "fixed cycles in the DOSBox configuration")},
       {"MACHINE", Settings(facts.dosbox_conf)},
       {"EXIT_CODES", ExitCodeList()},
   };
+  // Each marker, @ and capitals or underscores and @, in the order they stand.
   std::string out;
-  const std::regex marker("@([A-Z_]+)@");
   size_t at = 0;
-  for (auto m = std::sregex_iterator(template_text.begin(), template_text.end(), marker); m != std::sregex_iterator();
-       ++m) {
-    auto value = values.find((*m)[1]);
-    if (value == values.end()) throw std::runtime_error("unknown marker " + m->str());
-    size_t start = size_t(m->position()), end = start + size_t(m->length());
+  for (size_t start = template_text.find('@'); start != std::string::npos; start = template_text.find('@', start)) {
+    size_t name_end = template_text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_", start + 1);
+    if (name_end == std::string::npos || name_end == start + 1 || template_text[name_end] != '@') {
+      ++start;
+      continue;
+    }
+    const std::string name = template_text.substr(start + 1, name_end - start - 1);
+    auto value = values.find(name);
+    if (value == values.end()) throw std::runtime_error("unknown marker @" + name + "@");
+    size_t end = name_end + 1;
     out += template_text.substr(at, start - at) + value->second;
     at = end;
     // A marker alone on its line with nothing to say leaves no line.
     bool alone = (start == 0 || template_text[start - 1] == '\n') && end < template_text.size() &&
                  template_text[end] == '\n';
     if (alone && value->second.empty()) ++at;
+    start = end;
   }
   out += template_text.substr(at);
   std::string dos;

@@ -243,3 +243,38 @@ TEST_P(BeamViewFrames, StatusWaitMarksEndAtTheRetraceAndAtEachBarsBlanking) {
   EXPECT_LE(picture_ends, blanking_ends);
   EXPECT_EQ(elsewhere, 0);
 }
+
+// The window draws the view straight into its surface's 32-bit pixels: the same
+// view as the RGB one, whatever the surface's layout and pitch, and nothing beside
+// it in a row's spare pixels; whole frames and frames stopped part way alike.
+TEST_P(BeamViewFrames, DrawnIn32BitPixelsIsTheRgbView) {
+  const Shown& s = FastRun().frames.at(GetParam());
+  constexpr uint32_t kUntouched = 0xA5A5A5A5;
+  constexpr int kSpare = 7;
+  constexpr int kPitch = kBeamViewWidth + kSpare;
+  const pc::Time stops[] = {3 * pc::kLineTime + 100 * pc::kVgaDot, 250 * pc::kLineTime + 700 * pc::kVgaDot,
+                            pc::kFrameTime - 1};
+  std::vector<BeamFrame> activities = {s.activity};
+  for (pc::Time at : stops) {
+    activities.push_back(s.activity);
+    activities.back().beam_at = s.frame.start + at;
+  }
+  for (const BeamFrame& a : activities)
+    for (PixelLayout layout : {PixelLayout{}, PixelLayout{0, 8, 16}, PixelLayout{24, 16, 8}}) {
+      SCOPED_TRACE(testing::Message() << "beam at " << (a.beam_at ? *a.beam_at - s.frame.start : -1) << ", red at bit "
+                                      << layout.red_shift);
+      const std::vector<uint8_t> rgb = BeamViewRgb(s.frame, a);
+      std::vector<uint32_t> pixels(size_t(kPitch) * kBeamViewHeight, kUntouched);
+      DrawBeamView(s.frame, a, layout, pixels.data(), kPitch);
+      int wrong = 0, spare_touched = 0;
+      for (int y = 0; y < kBeamViewHeight; ++y) {
+        for (int x = 0; x < kBeamViewWidth; ++x) {
+          const uint8_t* c = &rgb[(size_t(y) * kBeamViewWidth + x) * kRgbBytes];
+          wrong += pixels[size_t(y) * kPitch + x] != PackPixel(layout, c[0], c[1], c[2]);
+        }
+        for (int x = kBeamViewWidth; x < kPitch; ++x) spare_touched += pixels[size_t(y) * kPitch + x] != kUntouched;
+      }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_EQ(spare_touched, 0);
+    }
+}

@@ -60,7 +60,7 @@ class ScriptedFrontEnd final : public ViewerFrontEnd {
   }
   void Show(ViewerPicture picture) override {
     shown.push_back({paused_, picture.frame && picture.frame->graphics, picture.frame ? picture.frame->start : -1,
-                     !picture.beam_view.empty()});
+                     picture.beam != nullptr});
   }
   void ShowPause(const std::string& where) override {
     pauses.push_back(where);

@@ -50,6 +50,8 @@ test_packages=(
   chromium
   unzip
   groff-base
+  # To send a signal at a given system call (dotwave make interrupted at each step).
+  strace
 )
 # Programs a job runs that may come from another package source than Debian's
 # (Node and npm): any will do; Debian's package is the one installed otherwise.

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "assets/codepage865.h"
-#include "assets/credits_block.h"
 #include "assets/scroll_text_block.h"
 #include "maker/credits_text.h"
 #include "maker/intro_name.h"
+#include "maker/made_files.h"
 #include "maker/made_page.h"
 #include "maker/picture_background.h"
 #include "player/session/session.h"
@@ -44,9 +44,11 @@ struct PageMaker {
   MadeIntro made{kFirstName, std::nullopt, std::nullopt, std::nullopt};
   MadeChange change = MadeChange::kNone;
   // The blocks of the run under way, which its program image points into.
-  std::vector<uint8_t> scroll_text, background, credits;
-  // The checker's line for the part the page gave last.
+  MadeBlocks running;
+  // What the page asked for last: a checker's line, or a saved file.
   std::string answer;
+  std::vector<uint8_t> saved;
+  std::string saved_name;
 };
 
 PageMaker& Maker() {
@@ -56,6 +58,19 @@ PageMaker& Maker() {
 
 // Takes a part the viewer changed: an empty error is the part taken, and the
 // run starts again with it as change says (the latest change says).
+const char* Saved(std::vector<uint8_t> bytes, std::string name) {
+  PageMaker& m = Maker();
+  m.saved = std::move(bytes);
+  m.saved_name = std::move(name);
+  m.answer.clear();
+  return m.answer.c_str();
+}
+
+const char* Refused(const std::exception& e) {
+  Maker().answer = e.what();
+  return Maker().answer.c_str();
+}
+
 const char* Answer(const std::string& error, MadeChange change) {
   PageMaker& m = Maker();
   m.answer = error;
@@ -106,11 +121,8 @@ bool MadeChangeWaiting() { return Maker().change != MadeChange::kNone; }
 
 pc::ProgramImage ProgramImageForRun() {
   PageMaker& m = Maker();
-  pc::ProgramImage image = EmbeddedProgramImage();
-  if (m.made.scroll_text) image.scroll_text = m.scroll_text = *m.made.scroll_text;
-  if (m.made.background) image.background = m.background = *m.made.background;
-  if (m.made.credits) image.credits = m.credits = MakeCreditsBlock(*m.made.credits);
-  return image;
+  m.running = BlocksOf(m.made);
+  return MadeProgramImage(m.running);
 }
 
 // The page script's calls: each part as the field holds it, an empty one standing
@@ -161,5 +173,33 @@ EMSCRIPTEN_KEEPALIVE const char* MakerName(const char* utf8) {
   if (error.empty()) Maker().made.name = name;
   return Answer(error, MadeChange::kNone);
 }
+
+// The DOS name the made intro is saved under.
+EMSCRIPTEN_KEEPALIVE const char* MakerDosName() { return Maker().made.name.c_str(); }
+
+// Saving: NAME.html from the page's own markup, or NAME-dos.zip dated as given
+// (the viewer's local time). Each returns an error line, or an empty text when
+// MakerSavedBytes, MakerSavedSize and MakerSavedName hold the file.
+EMSCRIPTEN_KEEPALIVE const char* MakerSavePage(const char* page, size_t size) {
+  try {
+    std::string made = MakeMadePage({page, size}, Maker().made);
+    return Saved({made.begin(), made.end()}, MadePageName(Maker().made));
+  } catch (const std::invalid_argument& e) {
+    return Refused(e);
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* MakerSaveZip(int year, int month, int day, int hour, int minute, int second) {
+  try {
+    ZipTime when{uint16_t(year), uint8_t(month), uint8_t(day), uint8_t(hour), uint8_t(minute), uint8_t(second)};
+    return Saved(MadeDosZip(Maker().made, when), MadeZipName(Maker().made));
+  } catch (const std::invalid_argument& e) {
+    return Refused(e);
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE const uint8_t* MakerSavedBytes() { return Maker().saved.data(); }
+EMSCRIPTEN_KEEPALIVE size_t MakerSavedSize() { return Maker().saved.size(); }
+EMSCRIPTEN_KEEPALIVE const char* MakerSavedName() { return Maker().saved_name.c_str(); }
 
 }  // extern "C"

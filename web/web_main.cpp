@@ -115,8 +115,8 @@ class PageFrontEnd final : public ViewerFrontEnd {
   }
   // Fills rgba with the frame, or with its beam view when that is on.
   void Show(ViewerPicture picture) override {
-    const bool view = !picture.beam_view.empty();
-    if (view) RgbToRgba(picture.beam_view, rgba_);
+    const bool view = picture.beam != nullptr;
+    if (view) RgbToRgba(BeamViewRgb(*picture.frame, *picture.beam), rgba_);
     else ToRgba(picture.frame, rgba_);
     width_ = view ? kBeamViewWidth : pc::Frame::kWidth;
     height_ = view ? kBeamViewHeight : pc::Frame::kHeight;

@@ -327,7 +327,7 @@ std::vector<std::string> Description() {
       "dotwave make SOURCE OUTPUT makes an intro of your own: the made intro in the folder SOURCE (its "
       "scroll.txt, credits.txt and picture.png, each optional; the folder's name is its NAME) goes into the new "
       "or empty folder OUTPUT as NAME.EXE, a DOS program that runs on a 386 and in DOSBox, NAME-dos.zip, its DOS "
-      "release, and NAME-preview.png, a frame of it. Nothing is written when any part is refused. --intro SOURCE "
+      "release, NAME.html, the web page playing it, and NAME-preview.png, a frame of it. Nothing is written when any part is refused. --intro SOURCE "
       "plays the made intro in any run.",
   };
 }
@@ -336,9 +336,10 @@ std::vector<std::string> Description() {
 std::vector<std::pair<std::string, std::string>> Files() {
   return {
       {"dotwave-NNNN.png", "F12's screenshots, in the current folder, each under the first free number from 0001."},
-      {"OUTPUT/NAME.EXE, NAME-dos.zip, NAME-preview.png",
+      {"OUTPUT/NAME.EXE, NAME-dos.zip, NAME.html, NAME-preview.png",
        "What dotwave make writes: the made intro's DOS program, its DOS release (the program, CP865.EXE, "
-       "WAITKEY.EXE, FILE_ID.DIZ, README.TXT, DOTWAVE.CONF and LICENSE.TXT) and a frame of it at twice its size."},
+       "WAITKEY.EXE, FILE_ID.DIZ, README.TXT, DOTWAVE.CONF and LICENSE.TXT), its web page (one offline file that "
+       "plays it) and a frame of it at twice its size."},
       {"share/applications/dotwave.desktop",
        "The desktop entry that cmake --install puts under its prefix, beside bin/dotwave and the icon "
        "(share/icons/hicolor/32x32/apps/dotwave.png and 256x256)."},
@@ -406,7 +407,7 @@ std::vector<Example> Examples() {
   return {
       {"", "Watch the intro in a window."},
       {"make docs/example-intro/INVITE invite/",
-       "Make the example intro: invite/ holds INVITE.EXE, INVITE-dos.zip and INVITE-preview.png."},
+       "Make the example intro: invite/ holds INVITE.EXE, INVITE-dos.zip, INVITE.html and INVITE-preview.png."},
       {"--intro docs/example-intro/INVITE --record invite.gif --seconds 5", "Record five seconds of it."},
       {"--integer-scale --fullscreen", "Watch it fullscreen, each of its pixels the same whole number of screen pixels."},
       {"--record dotwave.gif --from 2 --seconds 3 --scale 1", "Record three seconds as an animated GIF."},
@@ -462,7 +463,7 @@ std::string UsageText() {
 
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
   if (!args.empty() && args[0] == kMakeCommand) {
-    if (args.size() != 3) return std::string(kMakeCommand) + " takes a made intro's folder and the folder to write: "
+    if (args.size() != 3 || args[1].empty() || args[2].empty()) return std::string(kMakeCommand) + " takes a made intro's folder and the folder to write: "
                                  "dotwave " + kMakeCommand + " SOURCE OUTPUT";
     o.make = MakeRequest{args[1], args[2]};
     return "";

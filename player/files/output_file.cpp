@@ -157,6 +157,11 @@ PendingFolder::~PendingFolder() {
 }
 
 std::string PendingFolder::Open() {
+  // The current folder and the one above cannot be renamed over: the folder made
+  // needs a name of its own.
+  const std::string name = path_.substr(FolderOf(path_).size());
+  if (name == "." || name == "..")
+    return path_ + ": names a folder by " + name + "; make into a new or empty folder by its own name";
   struct stat st;
   if (lstat(path_.c_str(), &st) == 0) {
     if (!S_ISDIR(st.st_mode)) return path_ + ": is there already and is no folder; make into a new or empty folder";
@@ -164,7 +169,7 @@ std::string PendingFolder::Open() {
     if (FolderHoldsFiles(path_, error)) return "the folder " + path_ + " already holds files; make into a new or empty folder";
     if (!error.empty()) return error;
   } else if (errno != ENOENT) {
-    return path_ + ": " + strerror(errno);
+    return path_ + ": cannot create the folder: " + strerror(errno);
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string name = TemporaryNameFor(path_, UniquePart());

@@ -49,8 +49,9 @@ class PendingFile {
 // made under a temporary name of its own beside the one asked for, filled by the
 // caller (its files written with WriteWholeFile at Inside), and renamed to its
 // name only when complete. The name may be an empty folder, which it replaces; a
-// folder that holds anything, or any other file, is refused. Unless finished, it
-// is removed again with every file in it.
+// folder that holds anything, or any other file, is refused, and so is a name
+// that ends in . or .. (which a rename cannot replace). Unless finished, it is
+// removed again with every file in it.
 class PendingFolder {
  public:
   explicit PendingFolder(std::string path);

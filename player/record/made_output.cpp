@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "maker/dotwave_page.h"
 #include "maker/load_made_intro.h"
+#include "maker/made_page.h"
 #include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
 #include "player/session/frame_timing.h"
@@ -97,8 +99,10 @@ int MakeIntro(const MakeRequest& request) {
     return kPlayerFailure;
   }
   // Everything is made before the folder: a refusal leaves no trace.
+  const std::string page = MakeMadePage(DotwavePage(), intro);
   const std::vector<MadeFile> files = {{MadeExeName(intro), MadeExe(intro)},
-                                       {MadeZipName(intro), MadeDosZip(intro, ZipNow())}};
+                                       {MadeZipName(intro), MadeDosZip(intro, ZipNow())},
+                                       {MadePageName(intro), {page.begin(), page.end()}}};
   const Preview preview = MadePreview(BlocksOf(intro));
   InterruptWatch watch;
   bool interrupted = false;
@@ -111,8 +115,9 @@ int MakeIntro(const MakeRequest& request) {
     fprintf(stderr, "dotwave: %s\n", error.c_str());
     return kPlayerFailure;
   }
-  fprintf(stderr, "dotwave: made %s in %s: %s, %s and %s\n", intro.name.c_str(), request.output.c_str(),
-          MadeExeName(intro).c_str(), MadeZipName(intro).c_str(), MadePreviewName(intro).c_str());
+  fprintf(stderr, "dotwave: made %s in %s: %s, %s, %s and %s\n", intro.name.c_str(), request.output.c_str(),
+          MadeExeName(intro).c_str(), MadeZipName(intro).c_str(), MadePageName(intro).c_str(),
+          MadePreviewName(intro).c_str());
   // A signal that came after the folder took its name ends the program as it
   // would have: the folder is whole.
   if (InterruptWatch::Signal()) InterruptWatch::Reraise();

@@ -23,7 +23,7 @@ struct Preview {
 Preview MadePreview(const MadeBlocks& blocks);
 
 // dotwave make SOURCE OUTPUT: the made intro in SOURCE written into the folder
-// OUTPUT (new, or empty) whole or not at all: NAME.EXE, NAME-dos.zip and
-// NAME-preview.png. The web page, NAME.html, joins them here once the page can
-// be made outside the browser. One line on failure; returns the exit code.
+// OUTPUT (new, or empty) whole or not at all: NAME.EXE, NAME-dos.zip, NAME.html
+// (the web page the player carries, playing the made intro) and
+// NAME-preview.png. One line on failure; returns the exit code.
 int MakeIntro(const MakeRequest& request);

@@ -110,7 +110,7 @@ class RecorderFrontEnd final : public ViewerFrontEnd {
 // The picture a recorded frame becomes, the same for every kind of recording: the
 // frame as the beam drew it, its beam view, or the frame in a named size.
 Picture RecordedPicture(ViewerPicture shown, const NamedSize* size) {
-  if (!shown.beam_view.empty()) return Picture{nullptr, std::move(shown.beam_view)};
+  if (shown.beam) return Picture{nullptr, BeamViewRgb(*shown.frame, *shown.beam)};
   if (size) return Picture{nullptr, PictureInSize(*shown.frame, *size)};
   return Picture{shown.frame, {}};
 }

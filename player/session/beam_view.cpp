@@ -68,92 +68,10 @@ int DotsReached(const BeamFrame& f, int line) {
   return int(std::min<pc::Time>(pc::kDotsPerLine, (*f.beam_at - LineStart(f, line)) / pc::kVgaDot + 1));
 }
 
-uint8_t* PixelAt(RgbCanvas canvas, int x, int y) { return &canvas.rgb[(size_t(y) * canvas.width + x) * kComponents]; }
-
-void PutRun(uint8_t* out, int count, const Rgb& colour) {
-  for (int i = 0; i < count; ++i, out += kComponents) memcpy(out, colour.data(), kComponents);
-}
-
-void DrawLegend(RgbCanvas canvas);
-
-// What every view holds before its frame is drawn on it: the background, the
-// beam's border, blanking and retrace where it shows no picture, the processor
-// strip's ground and the legend. Made once: none of it changes from frame to frame.
-const std::vector<uint8_t>& StillParts() {
-  static const std::vector<uint8_t> still = [] {
-    std::vector<uint8_t> rgb(size_t(kBeamViewWidth) * kBeamViewHeight * kComponents);
-    RgbCanvas canvas{rgb, kBeamViewWidth, kBeamViewHeight};
-    canvas.Fill(0, 0, kBeamViewWidth, kBeamViewHeight, kBackground);
-    for (int line = 0; line < pc::kLinesPerFrame; ++line)
-      for (int dot = 0; dot < pc::kDotsPerLine; ++dot)
-        if (line >= pc::kLinesShown || dot >= pc::kDotsShown)
-          memcpy(PixelAt(canvas, kBeamPictureX + dot, kBeamPictureY + line), OutsidePicture(line, dot).data(), kComponents);
-    canvas.Fill(kMarkStripX, 0, kStripWidth, pc::kLinesPerFrame, kStripGround);
-    DrawLegend(canvas);
-    return rgb;
-  }();
-  return still;
-}
-
-// Drawn over the still parts: the picture on the lines the beam has drawn, and
-// nothing yet where it has not come.
-void DrawBeam(RgbCanvas canvas, const pc::Frame& frame, const BeamFrame& a) {
-  // Each palette the lines use, as 8-bit colours, made when first met.
-  std::vector<Rgb> wide(frame.palettes.size() * 256);
-  std::vector<bool> widened(frame.palettes.size());
-  for (int line = 0; line < pc::kLinesPerFrame; ++line) {
-    uint8_t* out = PixelAt(canvas, kBeamPictureX, kBeamPictureY + line);
-    const int reached = DotsReached(a, line);
-    if (line < pc::kLinesShown) {
-      const int shown = std::min(reached, pc::kDotsShown);
-      if (!Reached(a, LineDrawn(a, line))) {
-        PutRun(out, shown, kNotYetScanned);
-      } else {
-        const size_t p = frame.line_palette[line];
-        if (!widened[p]) {
-          for (size_t i = 0; i < 256; ++i) wide[p * 256 + i] = Wide(&frame.palettes[p][kComponents * i]);
-          widened[p] = true;
-        }
-        const Rgb* colours = &wide[p * 256];
-        const uint8_t* indices = &frame.pixels[size_t(line) * pc::Frame::kWidth];
-        for (int dot = 0; dot < shown; ++dot)
-          memcpy(out + dot * kComponents, colours[indices[dot / kLinesPerRow]].data(), kComponents);
-      }
-    }
-    PutRun(out + reached * kComponents, pc::kDotsPerLine - reached, kNotYetScanned);
-  }
-  if (a.beam_at) {
-    auto [line, dot] = BeamPositionAt(*a.beam_at - a.start);
-    canvas.Fill(kBeamPictureX + dot - kBeamArm, kBeamPictureY + line, 2 * kBeamArm + 1, 1, kBeam);
-    canvas.Fill(kBeamPictureX + dot, kBeamPictureY + line - kBeamArm, 1, 2 * kBeamArm + 1, kBeam);
-  }
-}
-
-// Where in a strip's row a moment falls: the line's time runs across the strip.
-int StripColumn(const BeamFrame& a, int line, pc::Time t) {
-  return int((t - LineStart(a, line)) * kStripWidth / pc::kLineTime);
-}
-
-void DrawStrips(RgbCanvas canvas, const BeamFrame& a) {
-  size_t span = 0;
-  for (int line = 0; line < pc::kLinesPerFrame; ++line) {
-    if (Reached(a, LineDrawn(a, line)))
-      PutRun(PixelAt(canvas, kColourStripX, line), kStripWidth, Wide(a.colour_one[line].data()));
-    // A frame that ended before the watch began has no activity to show.
-    uint8_t* out = PixelAt(canvas, kActivityStripX, line);
-    for (int column = 0; column < kStripWidth && !a.spans.empty(); ++column, out += kComponents) {
-      // The moment under the column's centre.
-      pc::Time t = LineStart(a, line) + (2 * column + 1) * pc::kLineTime / (2 * kStripWidth);
-      if (!Reached(a, t)) break;
-      while (span + 1 < a.spans.size() && a.spans[span + 1].first <= t) ++span;
-      memcpy(out, kActivityColours[int(a.spans[span].second)].data(), kComponents);
-    }
-  }
-  for (const BeamMark& m : a.marks) {
-    int line = int((m.time - a.start) / pc::kLineTime);
-    int column = std::min(StripColumn(a, line, m.time), kStripWidth - kMarkWidth);
-    canvas.Fill(kMarkStripX + column, line, kMarkWidth, 1, kMarkColours[m.kind]);
-  }
+// A run of one colour along a row.
+template <typename Canvas>
+void PutRun(Canvas& canvas, int x, int y, int count, typename Canvas::Pixel colour) {
+  for (int i = 0; i < count; ++i) canvas.Set(x + i, y, colour);
 }
 
 int LegendLine(RgbCanvas canvas, int y, const char* text, const Rgb* swatch) {
@@ -187,7 +105,130 @@ void DrawLegend(RgbCanvas canvas) {
              kTextScale);
 }
 
-void DrawFigures(RgbCanvas canvas, const BeamFrame& a) {
+// What every view holds before its frame is drawn on it: the background, the
+// beam's border, blanking and retrace where it shows no picture, the processor
+// strip's ground and the legend. Made once: none of it changes from frame to frame.
+const std::vector<uint8_t>& StillParts() {
+  static const std::vector<uint8_t> still = [] {
+    std::vector<uint8_t> rgb(size_t(kBeamViewWidth) * kBeamViewHeight * kComponents);
+    RgbCanvas canvas{rgb, kBeamViewWidth, kBeamViewHeight};
+    canvas.Fill(0, 0, kBeamViewWidth, kBeamViewHeight, kBackground);
+    for (int line = 0; line < pc::kLinesPerFrame; ++line)
+      for (int dot = 0; dot < pc::kDotsPerLine; ++dot)
+        if (line >= pc::kLinesShown || dot >= pc::kDotsShown)
+          canvas.Set(kBeamPictureX + dot, kBeamPictureY + line, OutsidePicture(line, dot));
+    canvas.Fill(kMarkStripX, 0, kStripWidth, pc::kLinesPerFrame, kStripGround);
+    DrawLegend(canvas);
+    return rgb;
+  }();
+  return still;
+}
+
+// The still parts in 32-bit pixels of a layout, made again only when the layout
+// changes (a window's surface keeps one).
+const std::vector<uint32_t>& StillPixels(PixelLayout layout) {
+  struct Made {
+    PixelLayout layout;
+    std::vector<uint32_t> pixels;
+  };
+  thread_local std::optional<Made> made;
+  if (!made || made->layout.red_shift != layout.red_shift || made->layout.green_shift != layout.green_shift ||
+      made->layout.blue_shift != layout.blue_shift) {
+    const std::vector<uint8_t>& rgb = StillParts();
+    made.emplace(Made{layout, std::vector<uint32_t>(rgb.size() / kComponents)});
+    for (size_t i = 0; i < made->pixels.size(); ++i)
+      made->pixels[i] = PackPixel(layout, rgb[i * kComponents], rgb[i * kComponents + 1], rgb[i * kComponents + 2]);
+  }
+  return made->pixels;
+}
+
+void LayStillParts(RgbCanvas canvas) { canvas.rgb = StillParts(); }
+// Around the picture's place only, which DrawBeam covers whole.
+void LayStillParts(PixelCanvas canvas) {
+  const std::vector<uint32_t>& still = StillPixels(canvas.layout);
+  for (int y = 0; y < kBeamViewHeight; ++y) {
+    const int from = y >= kBeamPictureY && y < kBeamPictureY + pc::kLinesShown ? kBeamPictureX + pc::kDotsShown : 0;
+    memcpy(&canvas.pixels[size_t(y) * canvas.pitch + from], &still[size_t(y) * kBeamViewWidth + from],
+           size_t(kBeamViewWidth - from) * sizeof(uint32_t));
+  }
+}
+
+// A line of the picture from the frame's palette indices, two dots a pixel.
+void PutPictureLine(RgbCanvas& canvas, int x, int y, const Rgb* colours, const uint8_t* indices, int dots) {
+  uint8_t* out = &canvas.rgb[(size_t(y) * canvas.width + x) * kComponents];
+  for (int dot = 0; dot < dots; ++dot, out += kComponents) memcpy(out, colours[indices[dot / kLinesPerRow]].data(), kComponents);
+}
+void PutPictureLine(PixelCanvas& canvas, int x, int y, const uint32_t* colours, const uint8_t* indices, int dots) {
+  uint32_t* out = &canvas.pixels[size_t(y) * canvas.pitch + x];
+  for (int dot = 0; dot < dots; ++dot) out[dot] = colours[indices[dot / kLinesPerRow]];
+}
+
+// Drawn over the still parts: the picture on the lines the beam has drawn, and
+// nothing yet where it has not come.
+template <typename Canvas>
+void DrawBeam(Canvas& canvas, const pc::Frame& frame, const BeamFrame& a) {
+  using Pixel = typename Canvas::Pixel;
+  const Pixel not_yet = canvas.Native(kNotYetScanned);
+  // Each palette the lines use, in the canvas's colours, made when first met.
+  std::vector<Pixel> colours(frame.palettes.size() * 256);
+  std::vector<bool> made(frame.palettes.size());
+  for (int line = 0; line < pc::kLinesPerFrame; ++line) {
+    const int y = kBeamPictureY + line;
+    const int reached = DotsReached(a, line);
+    if (line < pc::kLinesShown) {
+      const int shown = std::min(reached, pc::kDotsShown);
+      if (!Reached(a, LineDrawn(a, line))) {
+        PutRun(canvas, kBeamPictureX, y, shown, not_yet);
+      } else {
+        const size_t p = frame.line_palette[line];
+        if (!made[p]) {
+          for (size_t i = 0; i < 256; ++i) colours[p * 256 + i] = canvas.Native(Wide(&frame.palettes[p][kComponents * i]));
+          made[p] = true;
+        }
+        PutPictureLine(canvas, kBeamPictureX, y, &colours[p * 256], &frame.pixels[size_t(line) * pc::Frame::kWidth], shown);
+      }
+    }
+    PutRun(canvas, kBeamPictureX + reached, y, pc::kDotsPerLine - reached, not_yet);
+  }
+  if (a.beam_at) {
+    auto [line, dot] = BeamPositionAt(*a.beam_at - a.start);
+    canvas.Fill(kBeamPictureX + dot - kBeamArm, kBeamPictureY + line, 2 * kBeamArm + 1, 1, kBeam);
+    canvas.Fill(kBeamPictureX + dot, kBeamPictureY + line - kBeamArm, 1, 2 * kBeamArm + 1, kBeam);
+  }
+}
+
+// Where in a strip's row a moment falls: the line's time runs across the strip.
+int StripColumn(const BeamFrame& a, int line, pc::Time t) {
+  return int((t - LineStart(a, line)) * kStripWidth / pc::kLineTime);
+}
+
+template <typename Canvas>
+void DrawStrips(Canvas& canvas, const BeamFrame& a) {
+  using Pixel = typename Canvas::Pixel;
+  Pixel activity_colours[kBeamActivities];
+  for (int k = 0; k < kBeamActivities; ++k) activity_colours[k] = canvas.Native(kActivityColours[k]);
+  size_t span = 0;
+  for (int line = 0; line < pc::kLinesPerFrame; ++line) {
+    if (Reached(a, LineDrawn(a, line)))
+      PutRun(canvas, kColourStripX, line, kStripWidth, canvas.Native(Wide(a.colour_one[line].data())));
+    // A frame that ended before the watch began has no activity to show.
+    for (int column = 0; column < kStripWidth && !a.spans.empty(); ++column) {
+      // The moment under the column's centre.
+      pc::Time t = LineStart(a, line) + (2 * column + 1) * pc::kLineTime / (2 * kStripWidth);
+      if (!Reached(a, t)) break;
+      while (span + 1 < a.spans.size() && a.spans[span + 1].first <= t) ++span;
+      canvas.Set(kActivityStripX + column, line, activity_colours[int(a.spans[span].second)]);
+    }
+  }
+  for (const BeamMark& m : a.marks) {
+    int line = int((m.time - a.start) / pc::kLineTime);
+    int column = std::min(StripColumn(a, line, m.time), kStripWidth - kMarkWidth);
+    canvas.Fill(kMarkStripX + column, line, kMarkWidth, 1, kMarkColours[m.kind]);
+  }
+}
+
+template <typename Canvas>
+void DrawFigures(Canvas& canvas, const BeamFrame& a) {
   char text[96];
   char pass[24] = "-";
   if (a.pass_lines) snprintf(pass, sizeof pass, "%.1f lines", *a.pass_lines);
@@ -198,6 +239,14 @@ void DrawFigures(RgbCanvas canvas, const BeamFrame& a) {
     snprintf(text + n, sizeof text - size_t(n), "   beam at line %d dot %d", beam.line, beam.dot);
   }
   DrawText(canvas, kBeamPictureX + 4, kFiguresY, text, kText, kTextScale);
+}
+
+template <typename Canvas>
+void DrawView(Canvas canvas, const pc::Frame& frame, const BeamFrame& activity) {
+  LayStillParts(canvas);
+  DrawBeam(canvas, frame, activity);
+  DrawStrips(canvas, activity);
+  DrawFigures(canvas, activity);
 }
 
 }  // namespace
@@ -335,10 +384,11 @@ BeamFrame BeamWatch::Peek(const pc::Frame& frame_so_far, pc::Time now) const {
 }
 
 std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activity) {
-  std::vector<uint8_t> rgb = StillParts();
-  RgbCanvas canvas{rgb, kBeamViewWidth, kBeamViewHeight};
-  DrawBeam(canvas, frame, activity);
-  DrawStrips(canvas, activity);
-  DrawFigures(canvas, activity);
+  std::vector<uint8_t> rgb;
+  DrawView(RgbCanvas{rgb, kBeamViewWidth, kBeamViewHeight}, frame, activity);
   return rgb;
+}
+
+void DrawBeamView(const pc::Frame& frame, const BeamFrame& activity, PixelLayout layout, uint32_t* pixels, int pitch) {
+  DrawView(PixelCanvas{pixels, pitch, kBeamViewWidth, kBeamViewHeight, layout}, frame, activity);
 }

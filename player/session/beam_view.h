@@ -14,6 +14,7 @@
 
 #include "pc/machine.h"
 #include "pc/vga.h"
+#include "player/picture/frame_images.h"
 
 // The view's size, and where in it the 640x400 picture stands: beam line L, dot D
 // is view pixel (D, L), so picture pixel (x, y) of a frame's scanline y is dots
@@ -110,6 +111,9 @@ BeamPosition BeamPositionAt(pc::Time into_frame);
 
 // The view as 8-bit RGB, kBeamViewWidth x kBeamViewHeight.
 std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activity);
+// The same view drawn straight into kBeamViewWidth x kBeamViewHeight 32-bit pixels
+// laid out as given (a screen's surface); pitch counts pixels from one row to the next.
+void DrawBeamView(const pc::Frame& frame, const BeamFrame& activity, PixelLayout layout, uint32_t* pixels, int pitch);
 // The colour each activity and mark is drawn in, as the legend shows them.
 std::array<uint8_t, 3> ActivityColour(BeamActivity activity);
 std::array<uint8_t, 3> MarkColour(BeamMark::Kind kind);

@@ -54,8 +54,7 @@ void Viewer::WatchIfWanted() {
 }
 
 ViewerPicture Viewer::PictureOf(const pc::Frame& frame) {
-  return ViewerPicture{&frame, BeamViewShown() ? BeamViewRgb(frame, activity_) : std::vector<uint8_t>{},
-                       frame.graphics ? nullptr : session_.TextCells()};
+  return ViewerPicture{&frame, BeamViewShown() ? &activity_ : nullptr, frame.graphics ? nullptr : session_.TextCells()};
 }
 
 void Viewer::FrameEnds(const pc::Frame& frame) {
@@ -113,10 +112,13 @@ void Viewer::StayPaused(const std::string& where, Stop stop) {
 std::optional<ViewerPicture> Viewer::PausedPicture(Stop stop) {
   if (stop == Stop::kAtFrame) {
     if (!picture_) return ViewerPicture{};
-    return ViewerPicture{&*picture_, BeamViewShown() ? BeamViewRgb(*picture_, picture_activity_) : std::vector<uint8_t>{}};
+    return ViewerPicture{&*picture_, BeamViewShown() ? &picture_activity_ : nullptr};
   }
   const pc::Frame& so_far = session_.FrameSoFar();
-  if (BeamViewShown()) return ViewerPicture{&so_far, BeamViewRgb(so_far, beam_->Peek(so_far, StopTime()))};
+  if (BeamViewShown()) {
+    peeked_ = beam_->Peek(so_far, StopTime());
+    return ViewerPicture{&so_far, &peeked_};
+  }
   if (!picture_) return std::nullopt;
   drawn_so_far_ = DrawnSoFar(*picture_, so_far, session_.LinesDrawn());
   return ViewerPicture{&drawn_so_far_, {}};

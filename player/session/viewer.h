@@ -18,10 +18,11 @@
 class Viewer;
 
 // A picture to show: the frame as the beam drew it (so far), and, while the beam
-// view is on, the view of it.
+// view is on, the frame's activity, from which the front end draws the view as its
+// display wants it (BeamViewRgb, DrawBeamView).
 struct ViewerPicture {
   const pc::Frame* frame = nullptr;     // none yet: black
-  std::vector<uint8_t> beam_view;       // kBeamViewWidth x kBeamViewHeight 8-bit RGB; empty with the view off
+  const BeamFrame* beam = nullptr;      // with the view on, and a frame; none with it off
   const uint8_t* text_cells = nullptr;  // a frame in text mode: the text screen's cells (Session::TextCells)
 };
 
@@ -102,6 +103,7 @@ class Viewer {
   // The intro's last picture and its activity, and a frame drawn so far from it.
   std::optional<pc::Frame> picture_;
   BeamFrame picture_activity_;
+  BeamFrame peeked_;  // the frame under way's activity, shown paused at a line
   pc::Frame drawn_so_far_;
   int numbered_ = 0;  // the last numbered frame
   bool shown_ = false;

@@ -31,9 +31,8 @@ const char* RowsOf(char c) {
   return nullptr;
 }
 
-}  // namespace
-
-int DrawText(RgbCanvas canvas, int x, int y, std::string_view text, Rgb colour, int scale) {
+template <typename Canvas>
+int DrawGlyphs(Canvas& canvas, int x, int y, std::string_view text, Rgb colour, int scale) {
   for (char c : text) {
     if (const char* rows = RowsOf(c))
       for (int i = 0; i < kGlyphWidth * kGlyphHeight; ++i)
@@ -41,4 +40,14 @@ int DrawText(RgbCanvas canvas, int x, int y, std::string_view text, Rgb colour, 
     x += (kGlyphWidth + 1) * scale;
   }
   return x;
+}
+
+}  // namespace
+
+int DrawText(RgbCanvas canvas, int x, int y, std::string_view text, Rgb colour, int scale) {
+  return DrawGlyphs(canvas, x, y, text, colour, scale);
+}
+
+int DrawText(PixelCanvas canvas, int x, int y, std::string_view text, Rgb colour, int scale) {
+  return DrawGlyphs(canvas, x, y, text, colour, scale);
 }

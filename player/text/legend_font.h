@@ -12,5 +12,6 @@ constexpr int kGlyphHeight = 5;
 // font pixel between letters; lower-case letters are written as capitals and
 // anything the font lacks as a space. Returns the x after the text.
 int DrawText(RgbCanvas canvas, int x, int y, std::string_view text, Rgb colour, int scale);
+int DrawText(PixelCanvas canvas, int x, int y, std::string_view text, Rgb colour, int scale);
 // How wide DrawText writes a text.
 constexpr int TextWidth(std::string_view text, int scale) { return int(text.size()) * (kGlyphWidth + 1) * scale; }

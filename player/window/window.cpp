@@ -144,7 +144,10 @@ class WindowFrontEnd final : public ViewerFrontEnd {
       return;
     }
     text_.reset();
-    if (!picture.beam_view.empty()) screen_.PresentPicture(picture.beam_view, kBeamViewWidth, kBeamViewHeight);
+    if (picture.beam)
+      screen_.PresentPicture(kBeamViewWidth, kBeamViewHeight, [&picture](PixelLayout layout, uint32_t* pixels, int pitch) {
+        DrawBeamView(*picture.frame, *picture.beam, layout, pixels, pitch);
+      });
     else screen_.Present(picture.frame);
   }
 

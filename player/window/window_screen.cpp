@@ -242,7 +242,7 @@ void WindowScreen::PresentInSoftware(const Source& source) {
   else SDL_UpdateWindowSurfaceRects(window_, &out, 1);
 }
 
-void WindowScreen::PresentPicture(const std::vector<uint8_t>& rgb, int width, int height) {
+void WindowScreen::PresentPicture(int width, int height, const PictureDraw& draw) {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* s = renderer_ ? nullptr : SDL_GetWindowSurface(window_);
@@ -253,9 +253,13 @@ void WindowScreen::PresentPicture(const std::vector<uint8_t>& rgb, int width, in
   if (w <= 0 || h <= 0 || (!renderer_ && !s)) return;
   const SDL_Rect out = Fitted(w, h, width, height);
   if (renderer_) {
-    FitTexture(renderer_, picture_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height,
+    FitTexture(renderer_, picture_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height,
                SDL_ScaleModeNearest);
-    SDL_UpdateTexture(picture_, nullptr, rgb.data(), width * kRgbBytes);
+    void* pixels;
+    int pitch;
+    if (!picture_ || SDL_LockTexture(picture_, nullptr, &pixels, &pitch) != 0) return;
+    draw(kXrgbLayout, static_cast<uint32_t*>(pixels), pitch / kBytesPerPixel);
+    SDL_UnlockTexture(picture_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, picture_, nullptr, &out);
@@ -263,31 +267,37 @@ void WindowScreen::PresentPicture(const std::vector<uint8_t>& rgb, int width, in
     return;
   }
   // Drawn by the player: the window's black bars when the picture's place is new
-  // (as the frame's path does, in the same surface), then each pixel, packed
-  // straight where the surface's format allows.
+  // (as the frame's path does, in the same surface), then the picture: straight
+  // into the surface when it fits there as it is, otherwise drawn at its own size
+  // and each pixel of the window taken from it.
   const bool whole = ClearAroundPicture(s, out, false);
   PixelLayout layout;
   const bool direct = DirectLayout(s->format, layout);
-  const uint32_t alpha = s->format->Amask;
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  std::vector<int> column(size_t(out.w));
-  for (int x = 0; x < out.w; ++x) column[size_t(x)] = (2 * x + 1) * width / (2 * out.w) * kRgbBytes;
-  const int bytes = s->format->BytesPerPixel;
-  for (int y = 0; y < out.h; ++y) {
-    const uint8_t* in = &rgb[size_t((2 * y + 1) * height / (2 * out.h)) * width * kRgbBytes];
-    uint8_t* row = static_cast<uint8_t*>(s->pixels) + (out.y + y) * s->pitch + out.x * bytes;
-    if (direct) {
-      uint32_t* pixels = reinterpret_cast<uint32_t*>(row);
-      for (int x = 0; x < out.w; ++x) {
-        const uint8_t* p = in + column[size_t(x)];
-        pixels[x] = PackPixel(layout, p[0], p[1], p[2]) | alpha;
+  uint8_t* at = static_cast<uint8_t*>(s->pixels) + out.y * s->pitch + out.x * s->format->BytesPerPixel;
+  if (direct && out.w == width && out.h == height) {
+    draw(layout, reinterpret_cast<uint32_t*>(at), s->pitch / kBytesPerPixel);
+  } else {
+    picture_pixels_.resize(size_t(width) * size_t(height));
+    if (!direct) layout = kXrgbLayout;
+    draw(layout, picture_pixels_.data(), width);
+    std::vector<int> column(size_t(out.w));
+    for (int x = 0; x < out.w; ++x) column[size_t(x)] = (2 * x + 1) * width / (2 * out.w);
+    const int bytes = s->format->BytesPerPixel;
+    for (int y = 0; y < out.h; ++y) {
+      const uint32_t* in = &picture_pixels_[size_t((2 * y + 1) * height / (2 * out.h)) * size_t(width)];
+      uint8_t* row = at + y * s->pitch;
+      if (direct) {
+        uint32_t* pixels = reinterpret_cast<uint32_t*>(row);
+        for (int x = 0; x < out.w; ++x) pixels[x] = in[column[size_t(x)]];
+        continue;
       }
-      continue;
-    }
-    for (int x = 0; x < out.w; ++x, row += bytes) {
-      const uint8_t* p = in + column[size_t(x)];
-      uint32_t pixel = SDL_MapRGB(s->format, p[0], p[1], p[2]);
-      memcpy(row, &pixel, size_t(bytes));
+      for (int x = 0; x < out.w; ++x, row += bytes) {
+        const uint32_t p = in[column[size_t(x)]];
+        uint32_t pixel = SDL_MapRGB(s->format, uint8_t(p >> kXrgbLayout.red_shift), uint8_t(p >> kXrgbLayout.green_shift),
+                                    uint8_t(p >> kXrgbLayout.blue_shift));
+        memcpy(row, &pixel, size_t(bytes));
+      }
     }
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);

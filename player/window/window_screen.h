@@ -29,9 +29,12 @@ class WindowScreen {
   void Present(const pc::Frame* frame);
   // Shows the text screen's pixels (TextScreenImage) in the picture's place.
   void PresentText(const std::vector<uint8_t>& image);
-  // Shows a picture of its own size (8-bit RGB, such as the beam view), as large
-  // as the window allows at its own shape, each pixel the picture's under its centre.
-  void PresentPicture(const std::vector<uint8_t>& rgb, int width, int height);
+  // Shows a picture of its own size (such as the beam view), which draw draws at
+  // that size into 32-bit pixels of a layout (pitch counts pixels from one row to
+  // the next), as large as the window allows at its own shape, each pixel the
+  // picture's under its centre.
+  using PictureDraw = std::function<void(PixelLayout layout, uint32_t* pixels, int pitch)>;
+  void PresentPicture(int width, int height, const PictureDraw& draw);
   void ToggleFullscreen();
   // Integer scaling: each pixel of the intro the same whole number of screen
   // pixels wide and high, square, as large as fits (the picture at 16:10 then).
@@ -73,6 +76,7 @@ class WindowScreen {
   int surface_w_ = 0, surface_h_ = 0;
   SDL_Rect surface_picture_{};
   SDL_Surface* staging_ = nullptr;
+  std::vector<uint32_t> picture_pixels_;  // PresentPicture's at its own size, when the window's differs
   // Fullscreen placed by the player: where the window was before.
   bool fullscreen_ = false;
   bool placed_ = false;

@@ -28,6 +28,10 @@
 //                   change, new credits end it to show them; a character the font
 //                   lacks or a name that is no DOS name shows its checker's line
 //                   beside the field, and nothing else changes
+//   maker-frames    "Make your own" given the example intro's scroll text, credits
+//                   and picture: the canvas shows the native player's frame of
+//                   that made intro (--intro), and its credits are the native ones;
+//                   so does the page that dotwave make writes of it, NAME.html
 //   maker-phone     "Make your own" on a phone, upright and on its side: nothing
 //                   wider than the screen, letters as large as the page's, the
 //                   picture above; a tap on a field and typing play the new intro
@@ -646,6 +650,72 @@ async function checkMaker(o) {
   }
 }
 
+// The made intro kept in the repository, which the native player plays with --intro.
+const kExampleIntro = path.join(__dirname, '..', '..', 'docs', 'example-intro', 'INVITE');
+
+// The native player's frame of the made intro (--intro SOURCE) that the page
+// shows, pixel for pixel, and not dotwave's own.
+async function expectNativeFrameOfIntro(o, page, source) {
+  const shown = await readCanvas(page);
+  const file = path.join(workDir, `made-frame-${shown.number}.png`);
+  runDotwave(o, ['--intro', source, '--headless', '--frames', String(shown.number + 1), '--shot', `${shown.number}:${file}`]);
+  const differing = differingPixels(shown, PNG.sync.read(fs.readFileSync(file)));
+  assert.equal(differing, 0, `frame ${shown.number}: ${differing} pixels differ from the native player's of --intro`);
+  assert.ok(differingPixels(shown, nativeFrame(o, shown.number)) > 0, 'the canvas shows dotwave\'s own frame');
+}
+
+// The credits the page shows once a click on the picture ends the intro: those
+// the native player prints of the made intro.
+async function expectNativeCreditsOfIntro(o, page, source) {
+  await page.click('#screen');
+  await waitForCredits(page);
+  const credits = await page.$eval('#credits-text', (e) => e.textContent);
+  assert.deepEqual(lines(credits), lines(runDotwave(o, ['--intro', source, '--headless', '--frames', '5'])));
+}
+
+async function checkMakerFrames(o) {
+  {
+    const { browser, page, errors } = await openPage(o);
+    try {
+      await waitForFrame(page, kFirstCompared);
+      await page.click('#make');
+      // The picture first, then the credits (which end the intro, to show them),
+      // then the scroll text, which runs the whole made intro from its start.
+      const before = await shownFrame(page);
+      await (await page.$('#maker-picture')).uploadFile(path.join(kExampleIntro, 'picture.png'));
+      await waitForNewRun(page, before);
+      const give = (field, file) => page.$eval(field, (e, text) => {
+        e.value = text;
+        e.dispatchEvent(new Event('input', { bubbles: true }));
+      }, fs.readFileSync(path.join(kExampleIntro, file), 'utf8'));
+      await give('#maker-credits', 'credits.txt');
+      await waitForCredits(page);
+      await give('#maker-text', 'scroll.txt');
+      await page.waitForSelector('#credits', { hidden: true, timeout: 10000 });
+      await waitForFrame(page, kFirstCompared);
+      for (const id of ['maker-text', 'maker-credits', 'maker-picture'])
+        assert.equal(await page.$eval(`#${id}-error`, (e) => e.textContent), '', id);
+      await expectNativeFrameOfIntro(o, page, kExampleIntro);
+      await expectNativeCreditsOfIntro(o, page, kExampleIntro);
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+    }
+  }
+  // The page dotwave make writes plays the made intro from its start.
+  const made = path.join(workDir, 'made');
+  runDotwave(o, ['make', kExampleIntro, made]);
+  const { browser, page, errors } = await openPage(o, null, { url: 'file://' + path.join(made, 'INVITE.html') });
+  try {
+    await waitForFrame(page, kFirstCompared);
+    await expectNativeFrameOfIntro(o, page, kExampleIntro);
+    await expectNativeCreditsOfIntro(o, page, kExampleIntro);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
 // "Make your own" on a phone: every field and button within the screen's width,
 // none of the page wider than the screen, letters no smaller than the page's own
 // (the fields' no smaller than 16 px, which a phone would zoom in on), the
@@ -694,7 +764,7 @@ async function checkMakerOnAPhone(o) {
   }
 }
 
-const checks = { play: checkPlay, maker: checkMaker, 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+const checks = { play: checkPlay, maker: checkMaker, 'maker-frames': checkMakerFrames, 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
                  keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {
