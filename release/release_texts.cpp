@@ -144,7 +144,7 @@ std::string MadeParagraph(const ReleaseFacts& facts, const std::string& year) {
 
 }  // namespace
 
-std::string WithThousands(uint64_t n) {
+std::string WithThousands(unsigned n) {
   std::string digits = std::to_string(n), out;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';

@@ -22,7 +22,7 @@ struct ReleaseFacts {
 };
 
 // A number as the release's texts and the docs write it: 248736 as "248,736".
-std::string WithThousands(uint64_t n);
+std::string WithThousands(unsigned n);
 
 // Throws std::runtime_error for a marker it does not know or a fact it cannot find.
 std::string FillReleaseText(const std::string& template_text, const ReleaseFacts& facts);
