@@ -6,16 +6,20 @@
 // be anything.
 //   first_picture PROGRAM [ARGUMENTS...]
 // The program is killed once its picture is seen. Exit status 1 when no picture
-// came within the time allowed.
+// came within the time allowed. The screen is read through shared memory where the
+// server has it (MIT-SHM): a read through the connection keeps the server busy for
+// milliseconds, and the program under test waits behind it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <optional>
 #include <set>
 #include <thread>
 
@@ -27,8 +31,57 @@ constexpr std::chrono::seconds kLongestWait{30};
 constexpr std::chrono::milliseconds kSteady{200};
 constexpr std::chrono::microseconds kPollEvery{500};
 
-bool ShowsPicture(Display* display, Window root, int width, int height) {
-  XImage* image = XGetImage(display, root, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+// The screen's image, read again at each look: in shared memory, or else through
+// the connection.
+class Screen {
+ public:
+  Screen(Display* display, Window root, int width, int height)
+      : display_(display), root_(root), width_(width), height_(height) {
+    if (!XShmQueryExtension(display)) return;
+    const int screen = DefaultScreen(display);
+    shared_ = XShmCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)), ZPixmap,
+                              nullptr, &segment_, unsigned(width), unsigned(height));
+    if (!shared_) return;
+    segment_.shmid = shmget(IPC_PRIVATE, size_t(shared_->bytes_per_line) * size_t(height), IPC_CREAT | 0600);
+    segment_.shmaddr = shared_->data = segment_.shmid < 0 ? nullptr : static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+    segment_.readOnly = False;
+    if (segment_.shmaddr && XShmAttach(display, &segment_)) {
+      XSync(display, False);
+      // Gone once both sides let go of it, however the probe ends.
+      shmctl(segment_.shmid, IPC_RMID, nullptr);
+      return;
+    }
+    if (segment_.shmid >= 0) shmctl(segment_.shmid, IPC_RMID, nullptr);
+    XDestroyImage(shared_);
+    shared_ = nullptr;
+  }
+  ~Screen() {
+    if (!shared_) return;
+    XShmDetach(display_, &segment_);
+    XDestroyImage(shared_);
+    shmdt(segment_.shmaddr);
+  }
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+  // The screen now, or nullptr; a read through the connection is the caller's to free.
+  XImage* Read() {
+    if (shared_) return XShmGetImage(display_, root_, shared_, 0, 0, AllPlanes) ? shared_ : nullptr;
+    return XGetImage(display_, root_, 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
+  }
+  void Release(XImage* image) {
+    if (image != shared_) XDestroyImage(image);
+  }
+
+ private:
+  Display* display_;
+  Window root_;
+  int width_, height_;
+  XShmSegmentInfo segment_{};
+  XImage* shared_ = nullptr;
+};
+
+bool ShowsPicture(Screen& screen, int width, int height) {
+  XImage* image = screen.Read();
   if (!image) return false;
   std::set<unsigned long> colours;
   bool every_row_lit = true;
@@ -41,39 +94,33 @@ bool ShowsPicture(Display* display, Window root, int width, int height) {
     }
     every_row_lit = every_row_lit && lit;
   }
-  XDestroyImage(image);
+  screen.Release(image);
   return every_row_lit && colours.size() >= kPictureColours;
 }
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    fprintf(stderr, "usage: first_picture PROGRAM [ARGUMENTS...]\n");
-    return 2;
-  }
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    fprintf(stderr, "first_picture: no X display\n");
-    return 2;
-  }
+// Runs the program and watches the screen for its picture; the exit status.
+int Probe(Display* display, char** program) {
   Window root = DefaultRootWindow(display);
   const int width = DisplayWidth(display, DefaultScreen(display));
   const int height = DisplayHeight(display, DefaultScreen(display));
+  Screen screen(display, root, width, height);
   const auto started = std::chrono::steady_clock::now();
   pid_t child = fork();
   if (child == 0) {
-    execvp(argv[1], argv + 1);
+    execvp(program[0], program);
     _exit(127);
   }
   int status = 1;
-  std::optional<std::chrono::steady_clock::time_point> shown;
+  // Since when the picture has been seen without a break, if it has.
+  bool seen = false;
+  auto shown = started;
   for (auto now = started; now - started < kLongestWait; now = std::chrono::steady_clock::now()) {
-    if (!ShowsPicture(display, root, width, height)) {
-      shown.reset();
-    } else if (!shown) {
+    if (!ShowsPicture(screen, width, height)) {
+      seen = false;
+    } else if (!seen) {
+      seen = true;
       shown = now;
-    } else if (now - *shown >= kSteady) {
-      printf("%.1f\n", std::chrono::duration<double, std::milli>(*shown - started).count());
+    } else if (now - shown >= kSteady) {
+      printf("%.1f\n", std::chrono::duration<double, std::milli>(shown - started).count());
       status = 0;
       break;
     }
@@ -87,6 +134,22 @@ int main(int argc, char** argv) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
   }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    fprintf(stderr, "usage: first_picture PROGRAM [ARGUMENTS...]\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    fprintf(stderr, "first_picture: no X display\n");
+    return 2;
+  }
+  const int status = Probe(display, argv + 1);
   XCloseDisplay(display);
   return status;
 }

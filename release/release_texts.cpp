@@ -1,6 +1,6 @@
 #include "release/release_texts.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -158,7 +158,10 @@ std::string FillReleaseText(const std::string& template_text, const ReleaseFacts
   const std::string year = NumberAfter(facts.license, "Copyright (c) ", "copyright year in the licence");
   std::string exe_entry = facts.name + ".EXE";
   exe_entry.resize(std::max(kFileListColumn, exe_entry.size() + 1), ' ');
-  const std::map<std::string, std::string> values = {
+  struct Value {
+    std::string marker, text;
+  };
+  const Value values[] = {
       {"NAME", facts.name},
       {"TITLE", facts.made ? "a VGA intro made with dotwave" : "a VGA intro by " GROUP_NAME " (" + year + ")"},
       {"MADE", facts.made ? MadeParagraph(facts, year) : ""},
@@ -182,15 +185,15 @@ std::string FillReleaseText(const std::string& template_text, const ReleaseFacts
       continue;
     }
     const std::string name = template_text.substr(start + 1, name_end - start - 1);
-    auto value = values.find(name);
-    if (value == values.end()) throw std::runtime_error("unknown marker @" + name + "@");
+    const Value* value = std::find_if(std::begin(values), std::end(values), [&](const Value& v) { return v.marker == name; });
+    if (value == std::end(values)) throw std::runtime_error("unknown marker @" + name + "@");
     size_t end = name_end + 1;
-    out += template_text.substr(at, start - at) + value->second;
+    out += template_text.substr(at, start - at) + value->text;
     at = end;
     // A marker alone on its line with nothing to say leaves no line.
     bool alone = (start == 0 || template_text[start - 1] == '\n') && end < template_text.size() &&
                  template_text[end] == '\n';
-    if (alone && value->second.empty()) ++at;
+    if (alone && value->text.empty()) ++at;
     start = end;
   }
   out += template_text.substr(at);

@@ -95,4 +95,25 @@ TEST(WindowPacer, AfterAStallKeepsTheIntrosTime) {
   EXPECT_NEAR(dropped, stalled_frames, 1);
 }
 
+// From the moment a frame is said to be due, the frames after it come at the
+// intro's rate counted from it, however late or early the run got there; a frame
+// too late from then on is dropped as before.
+TEST(WindowPacer, CountsTheFramesFromTheOneDueNow) {
+  constexpr int kFirst = 6, kFrames = 140;
+  for (milliseconds reached : {milliseconds(0), milliseconds(3), milliseconds(400)}) {
+    TestClock clock;
+    const TimePoint start = clock.now;
+    WindowPacer pacer(Pacing::kExact, clock.Host());
+    clock.now += reached;
+    pacer.DueNow(kFirst * pc::kFrameTime);
+    const TimePoint now = clock.now;
+    for (int n = kFirst + 1; n <= kFrames; ++n) {
+      ASSERT_TRUE(pacer.WaitForFrame(n * pc::kFrameTime)) << "frame " << n << ", due now " << reached.count() << " ms in";
+      ASSERT_EQ(Since(now, clock.now), Since(DueAt(start, kFirst), DueAt(start, n))) << "frame " << n;
+    }
+    clock.now += WindowPacer::kLateness + milliseconds(1) + DueAt(start, 1) - start;
+    EXPECT_FALSE(pacer.WaitForFrame((kFrames + 1) * pc::kFrameTime));
+  }
+}
+
 }  // namespace

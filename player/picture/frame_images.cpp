@@ -112,6 +112,15 @@ std::vector<uint8_t> VideoMemoryIndices(const pc::Frame& frame) {
   return indices;
 }
 
+bool ShowsPicture(const pc::Frame& frame) {
+  if (!frame.graphics) return false;
+  std::vector<uint8_t> indices = VideoMemoryIndices(frame);
+  for (size_t row = 0; row < indices.size(); row += kScreenWidth)
+    if (std::all_of(&indices[row], &indices[row] + kScreenWidth, [](uint8_t index) { return index == 0; }))
+      return false;
+  return true;
+}
+
 std::vector<uint8_t> PaletteRgb(const pc::Palette& palette) {
   std::vector<uint8_t> rgb(palette.size());
   for (size_t i = 0; i < palette.size(); ++i) rgb[i] = pc::DacTo8Bits(palette[i]);

@@ -45,5 +45,9 @@ pc::Frame DrawnSoFar(const pc::Frame& before, const pc::Frame& under_way, int li
 // The 320x200 palette indices that the frame showed (every picture row is drawn on
 // two scanlines: the first of each pair).
 std::vector<uint8_t> VideoMemoryIndices(const pc::Frame& frame);
+// Whether the intro's whole picture is on the screen: before its first composition
+// is flipped, video memory is black, and on a slow processor the beam can overtake
+// the flip, leaving rows black. Every row of the background has a coloured pixel.
+bool ShowsPicture(const pc::Frame& frame);
 // A DAC's 256 colours as 8-bit red, green and blue.
 std::vector<uint8_t> PaletteRgb(const pc::Palette& palette);

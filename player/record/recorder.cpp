@@ -21,18 +21,6 @@
 
 namespace {
 
-// Whether the intro's whole picture is on the screen: before its first composition
-// is flipped, video memory is black, and on a slow processor the beam can overtake
-// the flip, leaving rows black. Every row of the background has a coloured pixel.
-bool ShowsPicture(const pc::Frame& frame) {
-  if (!frame.graphics) return false;
-  std::vector<uint8_t> indices = VideoMemoryIndices(frame);
-  for (size_t row = 0; row < indices.size(); row += kScreenWidth)
-    if (std::all_of(&indices[row], &indices[row] + kScreenWidth, [](uint8_t index) { return index == 0; }))
-      return false;
-  return true;
-}
-
 // Whether the first letter to come in is whole on the screen. The letters alone are
 // in kLetterColour, and come in at the right edge from the scroller's hidden strip,
 // one glyph wide: once the leftmost letter pixel is that width from the edge, the

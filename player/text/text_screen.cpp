@@ -73,8 +73,25 @@ void DrawTextScreen(const std::vector<uint8_t>& image, PixelLayout layout, uint3
   const auto colours = TextColours();
   const std::vector<std::vector<Share>> columns = Shares(width, kTextImageWidth), rows = Shares(height, kTextImageHeight);
   const int64_t whole = int64_t(kTextImageWidth) * kTextImageHeight;
+  // A text line of one colour all across (most of them, blank), and the colour: a
+  // row of the output over such lines alone, all of one colour, is that colour.
+  std::vector<int> line_colour(kTextImageHeight);
+  for (int line = 0; line < kTextImageHeight; ++line) {
+    const uint8_t* first = &image[size_t(line) * kTextImageWidth];
+    line_colour[size_t(line)] = std::all_of(first, first + kTextImageWidth, [&](uint8_t i) { return i == *first; })
+                                    ? *first
+                                    : -1;
+  }
   std::vector<int64_t> sums(size_t(width) * kRgbBytes);
   for (int y = 0; y < height; ++y) {
+    const int uniform = line_colour[size_t(rows[size_t(y)].front().source)];
+    if (uniform >= 0 && std::all_of(rows[size_t(y)].begin(), rows[size_t(y)].end(),
+                                    [&](const Share& row) { return line_colour[size_t(row.source)] == uniform; })) {
+      const auto& colour = colours[size_t(uniform)];
+      std::fill_n(pixels + size_t(y) * size_t(pitch), width,
+                  PackPixel(layout, uint8_t(colour[0]), uint8_t(colour[1]), uint8_t(colour[2])));
+      continue;
+    }
     std::fill(sums.begin(), sums.end(), 0);
     for (const Share& row : rows[size_t(y)]) {
       const uint8_t* line = &image[size_t(row.source) * kTextImageWidth];

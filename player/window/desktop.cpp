@@ -3,7 +3,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,4 +51,20 @@ bool WindowManagerDoesFullscreen(SDL_Window* window) {
   for (Atom a : AtomsOf(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM))
     if (a == fullscreen) return true;
   return false;
+}
+
+void SpareUnusedDesktopServices() {
+  // libX11 reads its compose table from the file this names, when it is set.
+  constexpr char kComposeFile[] = "XCOMPOSEFILE", kNoComposeTable[] = "/dev/null";
+  setenv(kComposeFile, kNoComposeTable, 0);
+  // libdbus finds the session bus by this address, or at the socket "bus" in the
+  // user's runtime folder; failing both it would run dbus-launch. An address that
+  // connects nowhere stands for the missing bus.
+  constexpr char kBusAddress[] = "DBUS_SESSION_BUS_ADDRESS", kNoBus[] = "disabled:";
+  constexpr char kRuntimeFolder[] = "XDG_RUNTIME_DIR", kBusSocket[] = "/bus";
+  if (getenv(kBusAddress)) return;
+  struct stat bus;
+  const char* runtime = getenv(kRuntimeFolder);
+  if (runtime && stat((std::string(runtime) + kBusSocket).c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode)) return;
+  setenv(kBusAddress, kNoBus, 1);
 }

@@ -19,6 +19,7 @@
 #include "player/session/frame_timing.h"
 #include "player/session/viewer.h"
 #include "player/text/text_screen.h"
+#include "player/window/desktop.h"
 #include "player/window/keys.h"
 #include "player/window/screenshot.h"
 #include "player/window/window_pacer.h"
@@ -107,8 +108,17 @@ class WindowFrontEnd final : public ViewerFrontEnd {
       : window_(window), screen_(screen), pacer_(pacer), beam_view_(beam_view) {}
 
   bool BeamViewWanted() const override { return beam_view_; }
+  // Until the intro's picture first shows, each frame shows as soon as the
+  // simulated PC has made it: the set-up line and the black frames after it are
+  // not waited out, and the intro's pace counts from its picture.
   bool WaitForFrame(Viewer& viewer, pc::Time end) override {
     HandleEvents(viewer);
+    if (!picture_shown_) {
+      const pc::Frame* last = viewer.last_picture();
+      picture_shown_ = last && last->start + pc::kFrameTime == end && ShowsPicture(*last);
+      if (picture_shown_) pacer_.DueNow(end);
+      return true;
+    }
     return pacer_.WaitForFrame(end);
   }
   // Paused, the window looks at its events every so often, and draws the paused
@@ -177,6 +187,7 @@ class WindowFrontEnd final : public ViewerFrontEnd {
   WindowScreen& screen_;
   WindowPacer& pacer_;
   const bool beam_view_;
+  bool picture_shown_ = false;
   // The text screen while it is shown, for a screenshot.
   std::optional<std::vector<uint8_t>> text_;
   std::optional<std::chrono::steady_clock::time_point> paused_since_;
@@ -207,6 +218,7 @@ bool OpenDisplay(std::string& why) {
       return false;
     }
   }
+  SpareUnusedDesktopServices();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     why = SDL_GetError();
     return false;

@@ -17,8 +17,10 @@ struct HostClock {
 HostClock SteadyHostClock();
 
 // A frame is due when the beam ends it, counted from the moment the pacer is made
-// (the start of the run). Exact pacing waits for that moment and drops a frame
-// that comes too late; smooth pacing leaves the wait to the display's refresh.
+// (the start of the run), or from the moment it is told a frame is due (the
+// intro's first picture, the frames of the set-up before it shown as soon as they
+// are made). Exact pacing waits for that moment and drops a frame that comes too
+// late; smooth pacing leaves the wait to the display's refresh.
 class WindowPacer {
  public:
   // How late a frame may come and still be shown.
@@ -28,6 +30,9 @@ class WindowPacer {
   // Waits until the frame that the beam ends at end is due; false when it is too
   // late to be shown.
   bool WaitForFrame(pc::Time end) const;
+  // The frame that the beam ends at end is due now, and every frame after it
+  // counts from it.
+  void DueNow(pc::Time end);
   // The run stood still this long (paused): every frame comes that much later.
   void Delay(HostClock::TimePoint::duration paused) { started_ += paused; }
 

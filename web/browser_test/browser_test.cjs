@@ -32,6 +32,10 @@
 //                   and picture: the canvas shows the native player's frame of
 //                   that made intro (--intro), and its credits are the native ones;
 //                   so does the page that dotwave make writes of it, NAME.html
+//   maker-saves     the example intro made in the page, saved: the DOS zip passes
+//                   unzip -t and its NAME.EXE is dotwave make's, byte for byte; the
+//                   saved NAME.html plays the made intro, named, its maker's fields
+//                   filled in
 //   maker-phone     "Make your own" on a phone, upright and on its side: nothing
 //                   wider than the screen, letters as large as the page's, the
 //                   picture above; a tap on a field and typing play the new intro
@@ -764,7 +768,91 @@ async function checkMakerOnAPhone(o) {
   }
 }
 
-const checks = { play: checkPlay, maker: checkMaker, 'maker-frames': checkMakerFrames, 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+// Saves go to the run's folder; waits for each file the page saves to be whole.
+async function catchSaves(page) {
+  const folder = fs.mkdtempSync(path.join(workDir, 'saved-'));
+  const client = await page.createCDPSession();
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  const names = new Map();
+  const done = new Map();
+  client.on('Browser.downloadWillBegin', (e) => names.set(e.guid, e.suggestedFilename));
+  client.on('Browser.downloadProgress', (e) => {
+    if (e.state === 'completed') done.get(names.get(e.guid))?.();
+  });
+  return {
+    // Clicks the button and gives the saved file's path once it is complete.
+    save: (button, name) => new Promise((resolve, reject) => {
+      done.set(name, () => resolve(path.join(folder, name)));
+      page.click(button).catch(reject);
+    }),
+  };
+}
+
+// The letters typed with the keyboard at the end of each text: the rest is put in
+// the field first, as pasted.
+const kTypedLetters = 5;
+
+async function enterText(page, selector, text) {
+  await page.$eval(selector, (e, start) => { e.value = start; }, text.slice(0, -kTypedLetters));
+  await page.focus(selector);
+  await page.$eval(selector, (e) => e.setSelectionRange(e.value.length, e.value.length));
+  await page.keyboard.type(text.slice(-kTypedLetters));
+}
+
+async function checkMakerSaves(o) {
+  const name = path.basename(kExampleIntro);
+  const made = path.join(workDir, 'made');
+  let html;
+  {
+    const { browser, page, errors } = await openPage(o);
+    try {
+      const saves = await catchSaves(page);
+      await waitForFrame(page, kFirstCompared);
+      await page.click('#make');
+      // The picture is taken once the browser has read its file and the maker has
+      // said nothing against it.
+      await (await page.$('#maker-picture')).uploadFile(path.join(kExampleIntro, 'picture.png'));
+      await page.waitForFunction(() => document.getElementById('maker-picture').getAttribute('aria-invalid') === 'false',
+                                 { timeout: 10000 });
+      for (const [field, file] of [['#maker-credits', 'credits.txt'], ['#maker-text', 'scroll.txt']])
+        await enterText(page, field, fs.readFileSync(path.join(kExampleIntro, file), 'utf8'));
+      await page.click('#maker-name', { clickCount: 3 });
+      await page.keyboard.type(name.toLowerCase());
+      for (const id of ['maker-text', 'maker-credits', 'maker-picture', 'maker-name'])
+        assert.equal(await page.$eval(`#${id}-error`, (e) => e.textContent), '', id);
+      assert.equal(await page.$eval('#save-zip', (e) => e.textContent), `Save ${name}-dos.zip`);
+
+      // The DOS zip whole, its program dotwave make's.
+      runDotwave(o, ['make', kExampleIntro, made]);
+      const zip = await saves.save('#save-zip', `${name}-dos.zip`);
+      childProcess.execFileSync('unzip', ['-t', zip], { encoding: 'utf8' });
+      const exe = childProcess.execFileSync('unzip', ['-p', zip, `${name}.EXE`], { maxBuffer: 1 << 24 });
+      assert.ok(exe.equals(fs.readFileSync(path.join(made, `${name}.EXE`))), `${name}.EXE is not dotwave make's`);
+      html = await saves.save('#save-page', `${name}.html`);
+      assert.equal(await page.$eval('#save-error', (e) => e.textContent), '');
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+    }
+  }
+  // The saved page plays the made intro, named, its maker's fields as the intro has them.
+  const { browser, page, errors } = await openPage(o, null, { url: 'file://' + html });
+  try {
+    await waitForFrame(page, kFirstCompared);
+    await expectNativeFrameOfIntro(o, page, kExampleIntro);
+    assert.match(await page.title(), new RegExp(`^${name}, made with dotwave`));
+    await page.click('#make');
+    assert.equal(await page.$eval('#maker-name', (e) => e.value), name);
+    assert.match(await page.$eval('#maker-text', (e) => e.value), /FJELLDATA/);
+    assert.match(await page.$eval('#maker-credits', (e) => e.value), /FJELLDATA 2027/);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+const checks = { play: checkPlay, maker: checkMaker, 'maker-frames': checkMakerFrames, 'maker-saves': checkMakerSaves,
+                 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
                  keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {
