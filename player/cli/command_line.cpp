@@ -146,12 +146,13 @@ std::string NamedSizeList() {
   return list;
 }
 
-// The intro's rate as the help says it: "70.09 frames a second".
-std::string FramesPerSecondText() {
+// The intro's rate as the help says it: "70.09", and "70.09 frames a second".
+std::string FramesPerSecondFigure() {
   char text[32];
   snprintf(text, sizeof text, "%.2f", kFramesPerSecond);
-  return text + std::string(" frames a second");
+  return text;
 }
+std::string FramesPerSecondText() { return FramesPerSecondFigure() + " frames a second"; }
 
 std::string Size(int scale_width, int scale_height) {
   return std::to_string(scale_width) + "N x " + std::to_string(scale_height) + "N";
@@ -174,7 +175,8 @@ std::vector<OptionInfo> MakeOptionTable() {
            " switches it on and off.",
        nullptr, &Options::integer_scale},
       {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
-       "exact: the intro's own 70.09 frames a second (default); smooth: one intro frame per display refresh.",
+       "exact: the intro's own " + FramesPerSecondText() +
+           " (default); smooth: one intro frame per display refresh.",
        [](const std::string& v, Options& o) -> std::string {
          std::string pacing = Lower(v);
          if (pacing != "exact" && pacing != "smooth") return "--pacing takes exact or smooth";
@@ -183,7 +185,8 @@ std::vector<OptionInfo> MakeOptionTable() {
        }},
       {{"--beam-view"}, "", G::kWatching, kWindowRun | kRecordRun,
        "Show each frame as the beam scans it, " + Dimensions(kBeamViewWidth, kBeamViewHeight) +
-           " (no --scale): all 800 dots of all 449 lines, blanking and retrace dim, beside strips of colour 1, "
+           " (no --scale): all " + std::to_string(pc::kDotsPerLine) + " dots of all " +
+           std::to_string(pc::kLinesPerFrame) + " lines, blanking and retrace dim, beside strips of colour 1, "
            "the timer phases and what the processor does, with a legend.",
        nullptr, &Options::beam_view},
       {{"--intro"}, "SOURCE", G::kWatching, kIntroRuns,
@@ -323,7 +326,8 @@ std::vector<std::string> Description() {
       "Runs the dotwave intro on a simulated PC, in a window; any key ends it, and the credits stay in the "
       "window until the next key (and are printed).",
       "With --frames or --key-at the key comes from the command line and the window closes when the intro ends.",
-      "Frames count from 1, one for each frame the intro's timer paces, about 70.09 a second.",
+      "Frames count from 1, one for each frame the intro's timer paces, about " + FramesPerSecondFigure() +
+          " a second.",
       "dotwave make SOURCE OUTPUT makes an intro of your own: the made intro in the folder SOURCE (its "
       "scroll.txt, credits.txt and picture.png, each optional; the folder's name is its NAME) goes into the new "
       "or empty folder OUTPUT as NAME.EXE, a DOS program that runs on a 386 and in DOSBox, NAME-dos.zip, its DOS "
