@@ -53,6 +53,7 @@ void Keyboard::Reset() {
   pending_.clear();
   held_ = false;
   next_repeat_ = kNever;
+  scan_code_ = kNoScanCodeYet;
   dropped_ = 0;
   memory_.Write16(kBiosDataSegment, kBdaKeyboardHead, kBdaKeyboardBuffer);
   memory_.Write16(kBiosDataSegment, kBdaKeyboardTail, kBdaKeyboardBuffer);
@@ -62,6 +63,11 @@ void Keyboard::Press(Time at, uint16_t code, bool hold) {
   pending_.push_back({at, code, hold});
   std::stable_sort(pending_.begin(), pending_.end(),
                    [](const Pending& a, const Pending& b) { return a.at < b.at; });
+}
+
+void Keyboard::Release() {
+  held_ = false;
+  if (scan_code_ != kNoScanCodeYet) scan_code_ |= kScanCodeLetGo;
 }
 
 Time Keyboard::NextEvent() const {
@@ -77,6 +83,7 @@ void Keyboard::Service(Time now) {
     Insert(key.code);
     held_ = key.hold;
     held_code_ = key.code;
+    scan_code_ = uint8_t(ScanCodeOf(key.code) | (key.hold ? 0 : kScanCodeLetGo));
     next_repeat_ = key.at + kTypematicDelay;
   }
   while (held_ && next_repeat_ <= now) {

@@ -175,6 +175,7 @@ uint8_t Machine::PortIn(uint16_t port) {
   else if (Pit::Decodes(port)) value = pit.Read(port, cpu.now);
   else if (RealTimeClock::Decodes(port)) value = rtc.Read(port, cpu.now);
   else if (Vga::Decodes(port)) value = vga.Read(port, cpu.now);
+  else if (Keyboard::Decodes(port)) value = keyboard.Read();
   if (activity_) activity_->PortAccess(cpu.now, port, value, true);
   return value;
 }

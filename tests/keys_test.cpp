@@ -33,6 +33,16 @@ TEST(Keys, EachKeyGivesItsBiosCodeOrNothing) {
   for (const Case& c : cases) EXPECT_EQ(BiosKeyFor(c.key), c.code) << SDL_GetKeyName(c.key);
 }
 
+// Every printable character's key puts that character in the buffer: the PC's
+// code for a letter or a digit, the character alone for the rest.
+TEST(Keys, EveryPrintableCharacterGivesItself) {
+  for (SDL_Keycode key = '!'; key <= '~'; ++key) {
+    std::optional<uint16_t> code = BiosKeyFor(key);
+    ASSERT_TRUE(code) << char(key);
+    EXPECT_EQ(*code & 0xFF, key) << char(key);
+  }
+}
+
 TEST(Keys, ThePlayerKeepsItsOwnKeys) {
   struct Case {
     SDL_Keycode key;

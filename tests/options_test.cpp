@@ -86,3 +86,26 @@ TEST(Options, NamesAndNumbersAsUsersTypeThem) {
   std::string error = ParseOptions({"--key", "nope"}, fresh);
   for (std::string_view name : pc::KeyNames()) EXPECT_NE(error.find(std::string(name)), std::string::npos) << name;
 }
+
+// --integer-scale takes its mode, or none for 16:10; the next option is no mode.
+TEST(Options, IntegerScaleTakesAModeOrNone) {
+  struct Case {
+    std::vector<std::string> args;
+    IntegerScale mode;
+    bool fullscreen;
+  } cases[] = {{{"--integer-scale"}, IntegerScale::kSquare, false},
+               {{"--integer-scale", "--fullscreen"}, IntegerScale::kSquare, true},
+               {{"--integer-scale", "16:10"}, IntegerScale::kSquare, false},
+               {{"--integer-scale", "4:3", "--fullscreen"}, IntegerScale::kFourByThree, true},
+               {{"--fullscreen"}, IntegerScale::kOff, true}};
+  for (const Case& c : cases) {
+    Options o;
+    ASSERT_EQ(ParseOptions(c.args, o), "") << c.args.size();
+    EXPECT_EQ(o.integer_scale, c.mode) << c.args.size();
+    EXPECT_EQ(o.fullscreen, c.fullscreen) << c.args.size();
+  }
+  Options bad;
+  EXPECT_EQ(ParseOptions({"--integer-scale", "5:4"}, bad), "--integer-scale takes 16:10 or 4:3, or nothing for 16:10");
+  Options twice;
+  EXPECT_NE(ParseOptions({"--integer-scale", "--integer-scale", "4:3"}, twice), "");
+}

@@ -220,6 +220,53 @@ TEST(OutputFiles, ASecondRecordingIntoAFolderInUseIsRefused) {
   }
 }
 
+// A folder whose lock is held (here by the test's shell, as a recording holds it)
+// is refused at once, before any frame: the lock is never waited for. The bound
+// only ends a run that waits, with KILL: a recording takes TERM as a request to
+// stop between frames.
+TEST(OutputFiles, AFolderWhoseLockIsHeldIsRefusedAtOnce) {
+  std::string dir = FreshFolder("held-lock");
+  CommandResult r = RunIn(dir, "mkdir fr && exec 9>>fr/.dotwave-recording && flock -n 9 && timeout -s KILL 60 " +
+                                   DotwaveCommand("--record fr/ --seconds 1 --scale 1") + " 9>&-; echo code $?");
+  EXPECT_TRUE(Contains(r.output, "code 1\n")) << r.output;
+  EXPECT_TRUE(Contains(r.output, "another recording is writing into fr/")) << r.output;
+  EXPECT_EQ(Listing(dir + "/fr"), ".dotwave-recording\n") << "no frame";
+}
+
+// A file or a link already at the temporary name drawn is left as it is: the
+// temporary file is made only where nothing is, under the next name drawn.
+TEST(OutputFiles, ATemporaryNameThatIsTakenIsPassedOver) {
+  struct Planted {
+    const char* what;
+    const char* plant;  // a shell command, in the folder, that puts it at TAKEN
+    const char* keeps;  // the shell test that must still hold after the write
+  };
+  const Planted planted[] = {
+      {"a file", "echo mine > TAKEN", "[ \"$(cat TAKEN)\" = mine ]"},
+      {"a link", "ln -s victim.txt TAKEN", "[ -L TAKEN ] && [ $(readlink TAKEN) = victim.txt ]"},
+      {"a link to nothing", "ln -s nothing TAKEN", "[ -L TAKEN ] && [ ! -e nothing ]"},
+  };
+  const std::string drawn[] = {"Taken0", "Free00"};
+  for (const Planted& p : planted) {
+    std::string dir = FreshFolder("taken");
+    const std::string path = dir + "/out.txt", taken = TemporaryNameFor(path, drawn[0]);
+    auto at_taken = [&](std::string text) {
+      for (size_t at; (at = text.find("TAKEN")) != std::string::npos;) text.replace(at, 5, taken);
+      return text;
+    };
+    RunIn(dir, "echo precious > victim.txt && " + at_taken(p.plant));
+    size_t draws = 0;
+    PendingFile file(path, [&] { return drawn[std::min(draws++, std::size(drawn) - 1)]; });
+    ASSERT_EQ(file.Open(), "") << p.what;
+    EXPECT_EQ(file.temporary(), TemporaryNameFor(path, drawn[1])) << p.what;
+    ASSERT_EQ(write(file.fd(), "new\n", 4), 4) << p.what;
+    ASSERT_EQ(file.Finish(), "") << p.what;
+    EXPECT_EQ(Slurp(path), "new\n") << p.what;
+    EXPECT_EQ(Slurp(dir + "/victim.txt"), kPrecious) << p.what << ": the link's target is untouched";
+    EXPECT_EQ(RunIn(dir, at_taken(p.keeps)).code, 0) << p.what << ": the planted one is as it was";
+  }
+}
+
 // Its frames cleared away by hand (rm fr/* leaves the hidden lock), the folder of
 // a recording that was killed takes a new one.
 TEST(OutputFiles, TheLockOfAKilledRecordingIsTakenOver) {
@@ -428,17 +475,30 @@ TEST(OutputFiles, WhatTheFinalRenameNeedsIsCheckedBeforeTheRun) {
   struct Case {
     const char* what;
     const char* setup;  // in the folder, as root
-    const char* says;
+    const char* says;   // the refusal, or none where nobody may replace the file
   };
   const Case cases[] = {
       {"another user's file in a sticky folder",
        "chmod 1777 . && echo precious > shared.gif && chown 12345 shared.gif && chmod 666 shared.gif", "cannot replace"},
       {"a folder nobody may write to", "chmod 755 . && echo precious > shared.gif && chmod 666 shared.gif",
        "cannot write"},
+      // In a sticky folder the folder's owner and the file's owner replace it.
+      {"another user's file in nobody's sticky folder",
+       "chown 65534 . && chmod 1777 . && echo precious > shared.gif && chown 12345 shared.gif && chmod 666 shared.gif",
+       nullptr},
+      {"nobody's own file in a sticky folder", "chmod 1777 . && echo precious > shared.gif && chown 65534 shared.gif",
+       nullptr},
   };
   for (const Case& c : cases) {
     std::string dir = FreshFolder("rename");
     RunIn(dir, c.setup);
+    if (!c.says) {
+      CommandResult r = RunIn(dir, as_nobody + DotwaveCommand("--record shared.gif --seconds 0.1 --scale 1"));
+      EXPECT_EQ(r.code, 0) << c.what << ": " << r.output;
+      EXPECT_TRUE(DecodeGifFile(dir + "/shared.gif").clean) << c.what;
+      EXPECT_EQ(Listing(dir), "shared.gif\n") << c.what;
+      continue;
+    }
     // It would record for a minute if it started.
     CommandResult r = RunIn(dir, as_nobody + DotwaveCommand("--record shared.gif --seconds 60"));
     EXPECT_EQ(r.code, kPlayerFailure) << c.what << ": " << r.output;

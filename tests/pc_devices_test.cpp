@@ -2,6 +2,9 @@
 // keyboard buffer, real-time clock, and the date that DOS keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "machine/hardware.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
@@ -172,6 +175,25 @@ TEST(Keyboard, NamesGiveBiosCodes) {
   EXPECT_EQ(KeyCodeByName("f1"), 0x3B00);
   EXPECT_EQ(KeyCodeByName("left"), 0x4B00);
   EXPECT_FALSE(KeyCodeByName("nonsense"));
+}
+
+// The scan codes of the letter and digit keys, as they run along the PC
+// keyboard's rows (scan code set 1): each row's first code, then one more a key.
+TEST(Keyboard, LettersAndDigitsGiveTheScanCodesOfTheirKeys) {
+  struct Row {
+    std::string_view keys;
+    uint8_t first_scan_code;
+  };
+  const Row rows[] = {{"1234567890", 0x02}, {"qwertyuiop", 0x10}, {"asdfghjkl", 0x1E}, {"zxcvbnm", 0x2C}};
+  std::string seen;
+  for (const Row& row : rows)
+    for (size_t i = 0; i < row.keys.size(); ++i) {
+      const char key = row.keys[i];
+      EXPECT_EQ(KeyCodeByName(std::string_view(&key, 1)), uint16_t((row.first_scan_code + i) << 8 | key)) << key;
+      seen += key;
+    }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, "0123456789abcdefghijklmnopqrstuvwxyz") << "the rows hold every letter and digit once";
 }
 
 namespace {

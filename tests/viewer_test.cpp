@@ -4,6 +4,7 @@
 // turned on while paused, and frames that come too late to show.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <regex>
@@ -13,6 +14,7 @@
 
 #include "machine/hardware.h"
 #include "player/session/viewer.h"
+#include "tests/player_support.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ class ScriptedFrontEnd final : public ViewerFrontEnd {
     bool graphics;
     pc::Time start;  // of the frame shown
     bool view;
+    std::vector<uint8_t> paused_view;  // the beam view shown while paused
   };
   std::vector<std::string> pauses;
   std::vector<Shown> shown;
@@ -60,7 +63,8 @@ class ScriptedFrontEnd final : public ViewerFrontEnd {
   }
   void Show(ViewerPicture picture) override {
     shown.push_back({paused_, picture.frame && picture.frame->graphics, picture.frame ? picture.frame->start : -1,
-                     picture.beam != nullptr});
+                     picture.beam != nullptr,
+                     paused_.empty() || !picture.beam ? std::vector<uint8_t>{} : BeamViewRgb(*picture.frame, *picture.beam)});
   }
   void ShowPause(const std::string& where) override {
     pauses.push_back(where);
@@ -230,6 +234,48 @@ TEST(Viewer, TheBeamViewTurnedOnWhilePausedShowsAtOnce) {
   EXPECT_FALSE(paused[0].view);
   EXPECT_TRUE(paused[1].view);
   EXPECT_TRUE(f.shown.back().view);
+}
+
+// Stopped by scanline steps part way through a frame, the beam view shows the
+// frame as far as the beam has come and marks where it stands: the lines before
+// the beam's as the view of the whole frame shows them, the lines after it all in
+// the one colour of what the beam has not reached, the beam's own dot not.
+TEST(Viewer, AScanlineStepInTheBeamViewShowsTheFrameUpToTheBeam) {
+  constexpr int kLineSteps = 150;
+  ScriptedFrontEnd f;
+  f.beam_view = true;
+  f.at_frame_end[kActsAt] = Do(ViewerCommand::kPause);
+  f.while_paused = {Do(ViewerCommand::kStepFrame)};
+  for (int i = 0; i < kLineSteps; ++i) f.while_paused.push_back(Do(ViewerCommand::kStepLine));
+  f.while_paused.push_back(Do(ViewerCommand::kPause));
+  EXPECT_EQ(RunScripted(f), 0);
+  const int frame = f.number_at.at(kActsAt) + 2;
+  std::smatch where;
+  const std::string last_stop = f.pauses[f.pauses.size() - 2];
+  ASSERT_TRUE(std::regex_match(last_stop, where, std::regex("in frame ([0-9]+) at line ([0-9]+), dot ([0-9]+)")))
+      << last_stop;
+  ASSERT_EQ(std::stoi(where[1]), frame);
+  const int line = std::stoi(where[2]), dot = std::stoi(where[3]);
+  ASSERT_EQ(line, kLineSteps);
+  const std::vector<uint8_t> view = f.ShownWhilePaused().back().paused_view;
+  ASSERT_EQ(view.size(), size_t(kBeamViewWidth) * kBeamViewHeight * kRgbBytes);
+  const std::vector<uint8_t> whole = SimulatedBeamViews({frame}, kEndsAt)[frame];
+  auto pixel = [](const std::vector<uint8_t>& rgb, int x, int y) {
+    const uint8_t* p = &rgb[(size_t(kBeamPictureY + y) * kBeamViewWidth + kBeamPictureX + x) * kRgbBytes];
+    return std::array<uint8_t, 3>{p[0], p[1], p[2]};
+  };
+  const std::array<uint8_t, 3> unreached = pixel(view, 0, pc::kLinesPerFrame - 1);
+  int scanned_differ = 0, unreached_differ = 0;
+  for (int y = 0; y < pc::kLinesPerFrame; ++y)
+    for (int x = 0; x < pc::kDotsPerLine; ++x) {
+      if (y == line || x == dot) continue;  // where the mark may stand
+      if (y < line) scanned_differ += pixel(view, x, y) != pixel(whole, x, y);
+      else unreached_differ += pixel(view, x, y) != unreached;
+    }
+  EXPECT_EQ(scanned_differ, 0) << "dots of the lines the beam has scanned that the view of the whole frame shows otherwise";
+  EXPECT_EQ(unreached_differ, 0) << "dots of the lines after the beam's that show something";
+  EXPECT_NE(pixel(view, dot, line), unreached) << "the beam's place is marked";
+  EXPECT_NE(pixel(whole, 0, pc::kLinesPerFrame - 1), unreached) << "the whole frame shows the last line";
 }
 
 // A frame that comes too late is not shown; every other is, once.

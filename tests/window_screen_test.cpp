@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <algorithm>
+#include <string>
 
 #include "player/picture/frame_images.h"
 #include "player/text/text_screen.h"
@@ -120,10 +123,11 @@ TEST_F(ScreenInMemory, ThePictureFitsAWindowOfAnySizeInEitherMode) {
   for (bool integer : {true, false})
     for (bool as_text : {false, true})
       for (const Size& size : sizes) {
+        const IntegerScale mode = integer ? IntegerScale::kSquare : IntegerScale::kOff;
         const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height) +
                                  (integer ? " integer scale" : " 4:3") + (as_text ? ", text" : ", frame");
         SDL_SetWindowSize(window_, size.width, size.height);
-        screen.SetIntegerScale(integer);
+        screen.SetIntegerScale(mode);
         if (as_text) screen.PresentText(text);
         else screen.Present(&frame);
         const Drawn d = SurfaceOf(window_);
@@ -146,4 +150,88 @@ TEST_F(ScreenInMemory, ThePictureFitsAWindowOfAnySizeInEitherMode) {
             as_text ? ScaleTextScreen(text, b.w, b.h) : ScaleFrame(frame, b.w, b.h);
         EXPECT_TRUE(Cut(d, b) == expected) << what << ": the picture, each pixel the one under its centre";
       }
+}
+
+// Integer scale 4:3: each of the intro's pixels a whole number of lines high, as
+// many as fit, and a whole number of columns wide, those nearest to 4:3 of the
+// picture (by their ratio, the wider of two as near); a window smaller than the
+// picture at 320x200 gets the 4:3 picture that fits.
+TEST_F(ScreenInMemory, IntegerScaleFourByThreeTakesWholeNumbersNearestToFourByThree) {
+  WindowScreen screen(window_, false);
+  if (!screen.software()) GTEST_SKIP() << "the screen draws through a graphics card here";
+  const pc::Frame frame = BrightFrame();
+  struct Case {
+    int width, height;
+    int columns, rows;  // of each intro pixel; 0: the 4:3 picture that fits
+  } cases[] = {{1920, 1080, 4, 5}, {2560, 1440, 6, 7}, {1600, 1200, 5, 6}, {3840, 2160, 8, 10}, {1366, 768, 3, 3},
+               {800, 600, 2, 3},   {640, 480, 2, 2},   {320, 240, 1, 1},   {319, 199, 0, 0},    {500, 199, 0, 0}};
+  screen.SetIntegerScale(IntegerScale::kFourByThree);
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+    EXPECT_EQ(FourByThreeFactors(c.width, c.height).columns, c.columns) << what;
+    EXPECT_EQ(FourByThreeFactors(c.width, c.height).rows, c.rows) << what;
+    SDL_SetWindowSize(window_, c.width, c.height);
+    screen.Present(&frame);
+    const Drawn d = SurfaceOf(window_);
+    ASSERT_EQ(d.width, c.width) << what;
+    const Box b = PictureIn(d);
+    int w = int(kScreenWidth) * c.columns, h = int(kScreenHeight) * c.rows;
+    if (!c.rows && c.width * kPictureHeight > c.height * kPictureWidth) {
+      w = c.height * kPictureWidth / kPictureHeight, h = c.height;
+    } else if (!c.rows) {
+      w = c.width, h = c.width * kPictureHeight / kPictureWidth;
+    }
+    EXPECT_EQ(b.w, w) << what;
+    EXPECT_EQ(b.h, h) << what;
+    EXPECT_EQ(b.x, (c.width - b.w) / 2) << what;
+    EXPECT_EQ(b.y, (c.height - b.h) / 2) << what;
+    EXPECT_TRUE(Cut(d, b) == ScaleFrame(frame, b.w, b.h)) << what;
+  }
+}
+
+// The beam view at integer scale, either mode: each of its pixels the same whole
+// number of the window's, square, when it fits (fullscreen on 2400x1000, twice);
+// otherwise, and with integer scale off, as large as its shape fits.
+TEST_F(ScreenInMemory, TheBeamViewAtIntegerScaleIsAWholeMultipleOfItself) {
+  WindowScreen screen(window_, false);
+  if (!screen.software()) GTEST_SKIP() << "the screen draws through a graphics card here";
+  constexpr int kWidth = 1128, kHeight = 464;  // the beam view's size
+  std::vector<uint8_t> view(size_t(kWidth) * kHeight * kRgbBytes);
+  for (size_t i = 0; i < view.size(); ++i) view[i] = uint8_t(1 + (i * 7 + i / (kWidth * kRgbBytes)) % 250);
+  struct Case {
+    IntegerScale mode;
+    int width, height;
+    int picture_width, picture_height;
+  } cases[] = {{IntegerScale::kSquare, 2400, 1000, 2 * kWidth, 2 * kHeight},
+               {IntegerScale::kFourByThree, 2400, 1000, 2 * kWidth, 2 * kHeight},
+               {IntegerScale::kSquare, kWidth, kHeight, kWidth, kHeight},
+               {IntegerScale::kOff, 2400, 1000, 2400, 2400 * kHeight / kWidth},
+               {IntegerScale::kSquare, 1000, 600, 1000, 1000 * kHeight / kWidth}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " mode " + std::to_string(int(c.mode));
+    screen.SetIntegerScale(c.mode);
+    SDL_SetWindowSize(window_, c.width, c.height);
+    screen.PresentPicture(kWidth, kHeight, [&](PixelLayout layout, uint32_t* pixels, int pitch) {
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          const uint8_t* p = &view[(size_t(y) * kWidth + x) * kRgbBytes];
+          pixels[size_t(y) * size_t(pitch) + size_t(x)] = PackPixel(layout, p[0], p[1], p[2]);
+        }
+    });
+    const Drawn d = SurfaceOf(window_);
+    const Box b = PictureIn(d);
+    EXPECT_EQ(b.w, c.picture_width) << what;
+    EXPECT_EQ(b.h, c.picture_height) << what;
+    EXPECT_EQ(b.x, (c.width - b.w) / 2) << what;
+    EXPECT_EQ(b.y, (c.height - b.h) / 2) << what;
+    if (b.w % kWidth || b.h % kHeight) continue;
+    const int n = b.w / kWidth;
+    bool blocks = true;
+    const std::vector<uint8_t> shown = Cut(d, b);
+    for (int y = 0; y < b.h && blocks; ++y)
+      for (int x = 0; x < b.w && blocks; ++x)
+        blocks = memcmp(&shown[(size_t(y) * b.w + x) * kRgbBytes], &view[(size_t(y / n) * kWidth + x / n) * kRgbBytes],
+                        kRgbBytes) == 0;
+    EXPECT_TRUE(blocks) << what << ": each pixel of the view a block of " << n << "x" << n;
+  }
 }

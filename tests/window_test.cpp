@@ -684,11 +684,15 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   // The frames are known before the run starts, so that its first 40 seconds are among them.
   const std::set<size_t> frames = FrameHashes(kLastFrame, kWidth, kHeight);
   // F12 after the lone keys (again until there is a picture to save, for a minute
-  // at most): its line in the output shows that they were handled.
+  // at most): its line in the output shows that they were handled. At the credits
+  // too, lone keys are no key to close them.
   SteppedRun run(dir, "--scale 2",
-                 "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; xdotool key F12; sleep 0.2; done; }; "
+                 "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; "
+                 "kill -0 $P 2>/dev/null || give_up \"dotwave ended before F12 saved $1\"; "
+                 "xdotool key F12; sleep 0.2; done; give_up \"F12 saved no $1\"; }; "
                  "for k in shift ctrl super; do xdotool key $k; done; shots dotwave-0001; "
-                 "look running; xdotool key a; look credits; shots dotwave-0002; xdotool key b");
+                 "look running; xdotool key a; look credits; "
+                 "for k in shift ctrl alt super; do xdotool key $k; done; shots dotwave-0002; xdotool key b");
   std::set<size_t> after;
   size_t saved = 0;
   ASSERT_TRUE(run.ScreenShows("running", [&](const SteppedRun::Shot& shot, std::ostream& seen) {
@@ -727,8 +731,9 @@ TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {
 }
 
 // Whole-number scaling: at scale 2 the picture is 640x400, each of the intro's
-// pixels 2x2 screen pixels, with black above and below; F10 brings 4:3 back.
-// The window is no smaller than the picture at scale 1.
+// pixels 2x2 screen pixels, with black above and below; F10 goes on to the 4:3
+// mode (in a 640x480 window the same 2x2), and F10 again brings 4:3 back. The
+// window is no smaller than the picture at scale 1.
 TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kWholeHeight = 2 * int(kScreenHeight);
@@ -740,7 +745,7 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   const std::set<size_t> scaled = FrameHashes(kLastFrame, kWidth, kHeight);
   SteppedRun run(dir, "--scale 2 --integer-scale",
                  "look whole; xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; "
-                 "xdotool key F10; look scaled; xdotool key a; look credits; xdotool key b");
+                 "xdotool key F10; look four; xdotool key F10; look scaled; xdotool key a; look credits; xdotool key b");
   auto shows_one_of = [](const std::set<size_t>& frames, int height, int black_rows) -> SteppedRun::Sight {
     return [&frames, height, black_rows](const SteppedRun::Shot& shot, std::ostream& seen) {
       const int x = (shot.width - kWidth) / 2, y = (shot.height - height) / 2;
@@ -756,6 +761,8 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   };
   ASSERT_TRUE(run.ScreenShows("whole", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
       << "a frame at integer scale";
+  ASSERT_TRUE(run.ScreenShows("four", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
+      << "a frame at integer scale 4:3";
   ASSERT_TRUE(run.ScreenShows("scaled", shows_one_of(scaled, kHeight, 0))) << "a frame at 4:3 again";
   SessionConfig credits;
   credits.frames = 1;
@@ -765,6 +772,37 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   EXPECT_NE(hints.find("minimum size: " + std::to_string(kPictureWidth) + " by " + std::to_string(kPictureHeight)),
             std::string::npos)
       << hints;
+}
+
+// Integer scale 4:3 fullscreen on an 800x600 display: each of the intro's pixels
+// 2 columns wide and 3 lines high, the picture 640x600 (the nearest to 4:3 that
+// whole numbers give there), black at its sides; F10 turns it off (the 4:3
+// picture over the whole display), and on again at 16:10 (640x400).
+TEST(Window, IntegerScaleFourByThreeFullscreenAndF10GoesOn) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  constexpr int kLastFrame = 3000;
+  struct Look {
+    const char* name;
+    int width, height;
+  };
+  const Look looks[] = {{"four", 640, 600}, {"off", kXvfbWidth, kXvfbHeight}, {"square", 640, 400}};
+  std::map<std::string, std::set<size_t>> frames;
+  for (const Look& l : looks) frames[l.name] = FrameHashes(kLastFrame, l.width, l.height);
+  SteppedRun run(testing::TempDir() + "/window_four", "--integer-scale 4:3 --fullscreen" + kUntilTheStepsEnd,
+                 "look four; xdotool key F10; look off; xdotool key F10; look square");
+  for (const Look& l : looks) {
+    ASSERT_TRUE(run.ScreenShows(l.name, [&](const SteppedRun::Shot& shot, std::ostream& seen) {
+      const int x = (shot.width - l.width) / 2, y = (shot.height - l.height) / 2;
+      if (x > 0 && !Black(Region(shot.rgb, shot.width, 0, 0, x, shot.height))) {
+        seen << "a picture with no black at its left";
+        return false;
+      }
+      if (frames[l.name].count(Hash(Region(shot.rgb, shot.width, x, y, l.width, l.height)))) return true;
+      seen << "a picture that is no frame of the intro at " << l.width << "x" << l.height;
+      return false;
+    })) << l.name;
+  }
+  EXPECT_EQ(run.Code(), 0);
 }
 
 // The credits in a small window, down to the smallest it may be: each text pixel
@@ -785,11 +823,18 @@ TEST(WindowTextScreen, TheCreditsStayWholeInASmallWindow) {
     int window_width, window_height;  // the picture is 4:3 in it, centred
     int width, height;
   };
-  const Case cases[] = {{400, 500, 400, 300}, {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
-  std::string steps = "xdotool key a; W=$(xdotool search --onlyvisible --name dotwave | head -1)";
-  for (const Case& c : cases)
-    steps += "; xdotool windowsize $W " + std::to_string(c.window_width) + " " + std::to_string(c.window_height) +
-             "; look small" + std::to_string(c.window_width);
+  // The credits at the window's own size first: the window is made, and made again
+  // for a graphics card's renderer, before it shows them, and only then sized.
+  const Case cases[] = {{2 * kPictureWidth, 2 * kPictureHeight, 2 * kPictureWidth, 2 * kPictureHeight},
+                        {400, 500, 400, 300},
+                        {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
+  // Every window of that name sized, again until the window has the size.
+  std::string steps = "xdotool key a";
+  for (const Case& c : cases) {
+    const std::string w = std::to_string(c.window_width), h = std::to_string(c.window_height);
+    steps += "; await eval 'for w in $(xdotool search --name dotwave); do xdotool windowsize $w " + w + " " + h +
+             "; done; geometry_is g WIDTH=" + w + " HEIGHT=" + h + "'; look small" + w;
+  }
   SteppedRun run(dir, "--scale 2", steps + "; xdotool key b", false, env);
   for (const Case& c : cases) {
     const std::vector<uint8_t> expected = ScaleTextScreen(image, c.width, c.height);

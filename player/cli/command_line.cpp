@@ -169,11 +169,19 @@ std::vector<OptionInfo> MakeOptionTable() {
        [](const std::string& v, Options& o) { return ParseWholeNumberInto(v, "--scale", kLargestScale, o.scale); }},
       {{"--fullscreen"}, "", G::kWatching, kWindowRun, "Start fullscreen.",
        nullptr, &Options::fullscreen},
-      {{"--integer-scale"}, "", G::kWatching, kWindowRun,
-       "Scale the picture by whole numbers only, each pixel of the intro square and the same size, as large as "
-       "the window allows (at 16:10 instead of 4:3); " + PlayerKeyName(PlayerAction::kIntegerScale) +
-           " switches it on and off.",
-       nullptr, &Options::integer_scale},
+      {{"--integer-scale"}, "[16:10|4:3]", G::kWatching, kWindowRun,
+       "Scale the picture by whole numbers only, as large as the window allows, the beam view too: 16:10 "
+       "(the default) makes each pixel of the intro square and the same size, the picture at 16:10 instead of "
+       "4:3; 4:3 scales width and height by whole numbers of their own, nearest to 4:3 (a pixel 4 wide and 5 "
+       "high on a 1920x1080 screen). " + PlayerKeyName(PlayerAction::kIntegerScale) +
+           " goes from off to 16:10, to 4:3 and off again.",
+       [](const std::string& v, Options& o) -> std::string {
+         if (v.empty() || v == "16:10") o.integer_scale = IntegerScale::kSquare;
+         else if (v == "4:3") o.integer_scale = IntegerScale::kFourByThree;
+         else return "--integer-scale takes 16:10 or 4:3, or nothing for 16:10";
+         return "";
+       },
+       nullptr, false, true},
       {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
        "exact: the intro's own " + FramesPerSecondText() +
            " (default); smooth: one intro frame per display refresh.",
@@ -483,10 +491,9 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
         std::find(o.given.begin(), o.given.end(), option->names[0]) != o.given.end())
       return option->names[0] + " is given twice; it takes one " + option->value;
     std::string value;
-    if (!option->value.empty()) {
-      if (i + 1 >= args.size()) return option->names[0] + " takes " + option->value;
-      value = args[++i];
-    }
+    const bool value_follows = i + 1 < args.size() && (!option->value_optional || args[i + 1].rfind("-", 0) != 0);
+    if (!option->value.empty() && value_follows) value = args[++i];
+    else if (!option->value.empty() && !option->value_optional) return option->names[0] + " takes " + option->value;
     if (option->flag) o.*option->flag = true;
     std::string error = option->parse ? option->parse(value, o) : "";
     if (!error.empty()) return error;

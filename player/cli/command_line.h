@@ -25,6 +25,7 @@ struct OptionInfo {
   std::string (*parse)(const std::string& value, Options& options);
   bool Options::*flag = nullptr;   // or, for a flag, what it sets
   bool repeats = false;            // may be given more than once, each value kept
+  bool value_optional = false;     // its value may be left out (the next argument is an option)
 };
 const std::vector<OptionInfo>& OptionTable();
 const char* GroupTitle(OptionGroup group);

@@ -107,8 +107,12 @@ const std::vector<ManualNote>& ManualNotes() {
         "shows (the pixel under each centre dropped whole rows, and \"are\" read \"arc\"), and at "
         "whole-number sizes each text pixel is a sharp block.",
         "F12 saves the picture as the window shows it, the text screen too while it is shown, at 4:3 and 640x480 "
-        "or more. With whole-number scaling (F10, or `--integer-scale`) each of the intro's pixels is the same "
-        "square of screen pixels, the picture at 16:10, as large as fits. The window is never smaller than the "
+        "or more. With whole-number scaling (`--integer-scale`) each of the intro's pixels is the same "
+        "square of screen pixels, the picture at 16:10, as large as fits; `--integer-scale 4:3` scales width "
+        "and height by whole numbers of their own, as many lines a pixel as fit and the columns nearest to 4:3 "
+        "(on a 1920x1080 screen 4 by 5, the picture 1280x1000; on 1600x1200 5 by 6, exactly 4:3), as DOS "
+        "source ports offer. F10 goes from off to 16:10, to 4:3 and off again. The beam view at either keeps "
+        "its own square pixels, a whole number of the screen's when it fits (on a 2400x1000 screen, twice). The window is never smaller than the "
         "picture at scale 1, 320x240. Paused, the window's title says where it stands (\"paused in frame 146 at "
         "line 10, dot 0\"); the intro never sees the player's own keys.",
         "Fullscreen covers the display with or without a window manager (with none, the player places the "

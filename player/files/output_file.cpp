@@ -56,15 +56,6 @@ std::string AnotherRecordingIn(const std::string& path, const std::string& lock)
   return "another recording is writing into " + path + " (its lock: " + lock + ")";
 }
 
-std::string UniquePart() {
-  unsigned char bytes[kUniqueLength];
-  if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
-    for (size_t i = 0; i < kUniqueLength; ++i) bytes[i] = (unsigned char)(rand());
-  std::string part;
-  for (unsigned char b : bytes) part += kUniqueLetters[b % (sizeof kUniqueLetters - 1)];
-  return part;
-}
-
 // The folder part of a path ("" for the current folder) and the name in it.
 std::string FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -88,6 +79,15 @@ class SignalsHeld {
 };
 }  // namespace
 
+std::string RandomUniquePart() {
+  unsigned char bytes[kUniqueLength];
+  if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
+    for (size_t i = 0; i < kUniqueLength; ++i) bytes[i] = (unsigned char)(rand());
+  std::string part;
+  for (unsigned char b : bytes) part += kUniqueLetters[b % (sizeof kUniqueLetters - 1)];
+  return part;
+}
+
 size_t LongestNameBeside(const std::string& path) {
   std::string folder = FolderOf(path);
   long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
@@ -103,7 +103,8 @@ std::string TemporaryNameFor(const std::string& path, const std::string& unique)
   return folder + name + suffix;
 }
 
-PendingFile::PendingFile(std::string path) : path_(std::move(path)) {}
+PendingFile::PendingFile(std::string path, std::function<std::string()> unique_part)
+    : path_(std::move(path)), unique_part_(std::move(unique_part)) {}
 
 PendingFile::~PendingFile() {
   if (fd_ >= 0) close(fd_);
@@ -112,7 +113,7 @@ PendingFile::~PendingFile() {
 
 std::string PendingFile::Open() {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string name = TemporaryNameFor(path_, UniquePart());
+    std::string name = TemporaryNameFor(path_, unique_part_());
     fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (fd_ >= 0) {
       temporary_ = name;
@@ -172,7 +173,7 @@ std::string PendingFolder::Open() {
     return path_ + ": cannot create the folder: " + strerror(errno);
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string name = TemporaryNameFor(path_, UniquePart());
+    std::string name = TemporaryNameFor(path_, RandomUniquePart());
     if (mkdir(name.c_str(), kNewFolderMode) == 0) {
       temporary_ = name;
       return "";
@@ -263,7 +264,7 @@ bool FolderHoldsFiles(const std::string& path, std::string& error) {
 std::string TryWritingInto(const std::string& folder) {
   // Under a name that a recording's claim takes for a lock being made, so that a
   // recording meeting it in the folder does not count it as a file.
-  const std::string probe = folder + kFolderLock + "." + UniquePart();
+  const std::string probe = folder + kFolderLock + "." + RandomUniquePart();
   int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
   if (fd < 0) return "cannot write into the folder " + folder + ": " + strerror(errno);
   close(fd);
@@ -292,7 +293,7 @@ std::string ClaimedFolder::TakeLock() {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     int fd = open(lock_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-      std::string fresh = lock_ + "." + UniquePart();
+      std::string fresh = lock_ + "." + RandomUniquePart();
       fd = open(fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
       if (fd < 0 && errno == EEXIST) continue;
       if (fd >= 0) {

@@ -15,6 +15,10 @@
 // Thrown where a signal stops the writing: the run is left, nothing more is named.
 struct Interrupted {};
 
+// Letters and digits drawn at random, anew each time: what makes a temporary name
+// unique.
+std::string RandomUniquePart();
+
 // A file being written. Open makes a temporary file of a unique name in the same
 // folder, exclusively (never a file or link that is there already); Finish renames
 // it over the name asked for. Unless finished, it is removed again. A name that is
@@ -22,7 +26,9 @@ struct Interrupted {};
 // never written.
 class PendingFile {
  public:
-  explicit PendingFile(std::string path);
+  // unique_part draws the part of each temporary name that makes it unique: at
+  // random, unless a test gives names of its own.
+  explicit PendingFile(std::string path, std::function<std::string()> unique_part = RandomUniquePart);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
@@ -41,6 +47,7 @@ class PendingFile {
 
  private:
   std::string path_, temporary_;
+  std::function<std::string()> unique_part_;
   int fd_ = -1;
   bool finished_ = false;
 };

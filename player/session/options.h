@@ -25,6 +25,10 @@ struct FrameFile {
 
 enum class Pacing { kExact, kSmooth };
 
+// Whole-number scaling (--integer-scale, F10): off, square pixels (the picture at
+// 16:10), or whole numbers for width and height apart, nearest to 4:3.
+enum class IntegerScale { kOff, kSquare, kFourByThree };
+
 // A frame size for sharing the intro (--size), by its name: video sites' ("1080p")
 // and link previews' ("preview").
 struct NamedSize {
@@ -61,7 +65,7 @@ struct Options {
   // The window
   int scale = 2;
   bool fullscreen = false;
-  bool integer_scale = false;
+  IntegerScale integer_scale = IntegerScale::kOff;
   Pacing pacing = Pacing::kExact;
   bool beam_view = false;  // the frame as the beam scans it, with its strips
   // Recording

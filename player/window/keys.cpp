@@ -22,7 +22,8 @@ constexpr PlayerKey kPlayerKeys[] = {
     {SDLK_F12, false, PlayerAction::kScreenshot, "F12",
      "saves the picture as the window shows it (dotwave-NNNN.png, at 4:3 and 640x480 or more)"},
     {SDLK_F10, false, PlayerAction::kIntegerScale, "F10",
-     "switches integer scaling (--integer-scale) on and off (every pixel square and equal)"},
+     "goes through integer scaling (--integer-scale): off, 16:10 (every pixel square and equal), 4:3 (whole "
+     "numbers for width and height nearest to 4:3), off again"},
     {SDLK_PAUSE, false, PlayerAction::kPause, "Pause", "pauses the window and goes on"},
     {SDLK_p, false, PlayerAction::kPause, "P", "pauses the window and goes on"},
     {SDLK_PERIOD, false, PlayerAction::kStepFrame, "period",

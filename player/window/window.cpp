@@ -36,6 +36,16 @@ struct Shown {
   const std::vector<uint8_t>* text = nullptr;
 };
 
+// F10 goes from off to square pixels, to 4:3 and off again.
+IntegerScale NextIntegerScale(IntegerScale mode) {
+  switch (mode) {
+    case IntegerScale::kOff: return IntegerScale::kSquare;
+    case IntegerScale::kSquare: return IntegerScale::kFourByThree;
+    case IntegerScale::kFourByThree: break;
+  }
+  return IntegerScale::kOff;
+}
+
 // Acts on one of the player's keys that stand on their own (fullscreen, screenshot,
 // scaling); false for any other key.
 bool HandlePlayerKey(const SDL_Keysym& key, WindowScreen& screen, const Shown& shown) {
@@ -45,7 +55,7 @@ bool HandlePlayerKey(const SDL_Keysym& key, WindowScreen& screen, const Shown& s
       if (shown.text) SaveTextScreenshot(*shown.text, screen.PictureWidth());
       else if (shown.picture) SaveScreenshot(FrameRgb(*shown.picture), screen.PictureWidth());
       return true;
-    case PlayerAction::kIntegerScale: screen.SetIntegerScale(!screen.integer_scale()); return true;
+    case PlayerAction::kIntegerScale: screen.SetIntegerScale(NextIntegerScale(screen.integer_scale())); return true;
     default: return false;
   }
 }

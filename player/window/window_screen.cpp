@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <string.h>
 
+#include <math.h>
+
 #include <algorithm>
 
 #include "player/window/desktop.h"
@@ -58,14 +60,13 @@ bool DirectLayout(const SDL_PixelFormat* f, PixelLayout& layout) {
   return true;
 }
 
+// A rectangle of this size, centred in a w x h window.
+SDL_Rect Centred(int w, int h, int width, int height) { return SDL_Rect{(w - width) / 2, (h - height) / 2, width, height}; }
+
 // The largest rectangle of the given shape that fits a w x h window, centred in it.
 SDL_Rect Fitted(int w, int h, int shape_w, int shape_h) {
-  SDL_Rect out{0, 0, w, h};
-  if (int64_t(w) * shape_h > int64_t(h) * shape_w) out.w = int(int64_t(h) * shape_w / shape_h);
-  else out.h = int(int64_t(w) * shape_h / shape_w);
-  out.x = (w - out.w) / 2;
-  out.y = (h - out.h) / 2;
-  return out;
+  if (int64_t(w) * shape_h > int64_t(h) * shape_w) return Centred(w, h, int(int64_t(h) * shape_w / shape_h), h);
+  return Centred(w, h, w, int(int64_t(w) * shape_h / shape_w));
 }
 
 // Makes a texture again when it is missing or not of the size asked for.
@@ -110,14 +111,34 @@ WindowScreen::~WindowScreen() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
+// Whole numbers for width and height apart, nearest to 4:3: the most lines a row
+// that fit, and then the columns a pixel nearest to that times 4:3 of a row's
+// shape (by their ratio), the wider of two as near.
+IntegerFactors FourByThreeFactors(int width, int height) {
+  IntegerFactors f{0, height / kIntegerScaleHeight};
+  const int most_columns = width / kIntegerScaleWidth;
+  if (f.rows < 1 || most_columns < 1) return IntegerFactors{0, 0};
+  // Picture width over height, columns / rows x 320 / 200, against 4 / 3.
+  auto off = [&](int columns) {
+    return std::fabs(std::log(double(columns) * kIntegerScaleWidth * kAspectHeight /
+                              (double(f.rows) * kIntegerScaleHeight * kAspectWidth)));
+  };
+  for (int columns = 1; columns <= most_columns; ++columns)
+    if (!f.columns || off(columns) <= off(f.columns)) f.columns = columns;
+  return f;
+}
+
 SDL_Rect WindowScreen::PictureRect(int w, int h) const {
-  if (!integer_scale_) return Fitted(w, h, kAspectWidth, kAspectHeight);
   // A window smaller than the picture at integer scale 1 (a window manager may
-  // allow it, and with none nothing stops it) shows it smaller, at 16:10.
+  // allow it, and with none nothing stops it) shows it smaller, at 16:10, or at
+  // 4:3 in the 4:3 mode.
   const int n = std::min(w / kIntegerScaleWidth, h / kIntegerScaleHeight);
-  if (n < 1) return Fitted(w, h, kIntegerScaleWidth, kIntegerScaleHeight);
-  const int out_w = kIntegerScaleWidth * n, out_h = kIntegerScaleHeight * n;
-  return SDL_Rect{(w - out_w) / 2, (h - out_h) / 2, out_w, out_h};
+  const IntegerFactors f = FourByThreeFactors(w, h);
+  const bool square = integer_scale_ == IntegerScale::kSquare;
+  if (square && n >= 1) return Centred(w, h, kIntegerScaleWidth * n, kIntegerScaleHeight * n);
+  if (integer_scale_ == IntegerScale::kFourByThree && f.rows >= 1)
+    return Centred(w, h, kIntegerScaleWidth * f.columns, kIntegerScaleHeight * f.rows);
+  return square ? Fitted(w, h, kIntegerScaleWidth, kIntegerScaleHeight) : Fitted(w, h, kAspectWidth, kAspectHeight);
 }
 
 bool WindowScreen::ClearAroundPicture(SDL_Surface* s, const SDL_Rect& out, bool always) {
@@ -192,7 +213,7 @@ void WindowScreen::PresentWithCard(const Source& source) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Rect out = PictureRect(w, h);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  if (integer_scale_ || source.at_picture_size) {
+  if (integer_scale_ != IntegerScale::kOff || source.at_picture_size) {
     SDL_RenderClear(renderer_);
     if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, &out);
     SDL_RenderPresent(renderer_);
@@ -251,7 +272,11 @@ void WindowScreen::PresentPicture(int width, int height, const PictureDraw& draw
     h = s->h;
   }
   if (w <= 0 || h <= 0 || (!renderer_ && !s)) return;
-  const SDL_Rect out = Fitted(w, h, width, height);
+  // At integer scale, either mode, the picture's pixels are square, the same whole
+  // number of the window's, when it fits.
+  const int n = std::min(w / width, h / height);
+  const SDL_Rect out = integer_scale_ != IntegerScale::kOff && n >= 1 ? Centred(w, h, width * n, height * n)
+                                                                       : Fitted(w, h, width, height);
   if (renderer_) {
     FitTexture(renderer_, picture_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height,
                SDL_ScaleModeNearest);

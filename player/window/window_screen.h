@@ -9,7 +9,15 @@
 #include <vector>
 
 #include "pc/vga.h"
+#include "player/session/options.h"
 #include "player/picture/frame_images.h"
+
+// How many screen pixels wide and high each of the intro's pixels is at integer
+// scale 4:3 in a window of this size (0 when its picture at 320x200 does not fit).
+struct IntegerFactors {
+  int columns, rows;
+};
+IntegerFactors FourByThreeFactors(int width, int height);
 
 class WindowScreen {
  public:
@@ -36,10 +44,12 @@ class WindowScreen {
   using PictureDraw = std::function<void(PixelLayout layout, uint32_t* pixels, int pitch)>;
   void PresentPicture(int width, int height, const PictureDraw& draw);
   void ToggleFullscreen();
-  // Integer scaling: each pixel of the intro the same whole number of screen
-  // pixels wide and high, square, as large as fits (the picture at 16:10 then).
-  void SetIntegerScale(bool on) { integer_scale_ = on; }
-  bool integer_scale() const { return integer_scale_; }
+  // Integer scaling, as large as fits: each pixel of the intro the same whole
+  // number of screen pixels wide and high, square (the picture at 16:10), or wide
+  // and high by whole numbers of their own nearest to 4:3; a picture of its own
+  // size (the beam view) square in either mode.
+  void SetIntegerScale(IntegerScale mode) { integer_scale_ = mode; }
+  IntegerScale integer_scale() const { return integer_scale_; }
   // How wide the picture is drawn in the window now.
   int PictureWidth() const;
 
@@ -69,7 +79,7 @@ class WindowScreen {
   SDL_Texture* sharp_ = nullptr;
   SDL_Texture* picture_ = nullptr;  // PresentPicture's, at the picture's size
   bool vsync_ = false;
-  bool integer_scale_ = false;
+  IntegerScale integer_scale_ = IntegerScale::kOff;
   // The software path: the surface last drawn on, and a 32-bit picture for
   // surfaces of other pixel formats.
   SDL_Surface* surface_ = nullptr;

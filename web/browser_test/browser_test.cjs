@@ -314,7 +314,8 @@ async function checkLayout(o) {
   }
 }
 
-const kKeysWithNoCharacter = ['Shift', 'Control', 'Alt', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock', 'ContextMenu'];
+const kKeysWithNoCharacter = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock',
+                              'ContextMenu'];
 // Enough frames for a key or tap the page took to have ended the intro.
 const kFramesAfterKeys = 10;
 
@@ -538,13 +539,19 @@ async function waitForPause(page, pattern) {
   return page.$eval('#screen', (e) => e.dataset.paused);
 }
 
+// A key held down as the keyboard repeats it: so many repeats after it went down.
+const kHeldKeyRepeats = 3;
+
 async function checkBeam(o) {
   const { browser, page, errors } = await openPage(o, null, { url: 'file://' + path.resolve(o.page) + '#beam' });
   try {
     assert.equal(await page.$eval('#beam', (e) => e.getAttribute('aria-pressed')), 'true');
     await waitForFrame(page, kFirstCompared);
-    // P pauses on a frame, which stays; it is the native player's beam view of it.
-    await page.keyboard.press('p');
+    // P pauses on a frame, which stays, once however long it is held down (the
+    // key repeating); it is the native player's beam view of it.
+    await page.keyboard.down('p');
+    for (let i = 0; i < kHeldKeyRepeats; ++i) await page.keyboard.down('p');
+    await page.keyboard.up('p');
     const held = Number((await waitForPause(page, '^at frame \\d+$')).match(/\d+/)[0]);
     const shown = await readCanvas(page);
     assert.equal(shown.number, held);

@@ -1,0 +1,2 @@
+# Empty dependencies file for dos_emulator_tests.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libdotwave_png.a"
+)

@@ -1,0 +1,34 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/slips/player/window/desktop.cpp" "CMakeFiles/dotwave_window.dir/player/window/desktop.cpp.o" "gcc" "CMakeFiles/dotwave_window.dir/player/window/desktop.cpp.o.d"
+  "/work/wt/slips/player/window/keys.cpp" "CMakeFiles/dotwave_window.dir/player/window/keys.cpp.o" "gcc" "CMakeFiles/dotwave_window.dir/player/window/keys.cpp.o.d"
+  "/work/wt/slips/player/window/screenshot.cpp" "CMakeFiles/dotwave_window.dir/player/window/screenshot.cpp.o" "gcc" "CMakeFiles/dotwave_window.dir/player/window/screenshot.cpp.o.d"
+  "/work/wt/slips/player/window/window.cpp" "CMakeFiles/dotwave_window.dir/player/window/window.cpp.o" "gcc" "CMakeFiles/dotwave_window.dir/player/window/window.cpp.o.d"
+  "/work/wt/slips/player/window/window_pacer.cpp" "CMakeFiles/dotwave_window.dir/player/window/window_pacer.cpp.o" "gcc" "CMakeFiles/dotwave_window.dir/player/window/window_pacer.cpp.o.d"
+  "/work/wt/slips/player/window/window_screen.cpp" "CMakeFiles/dotwave_window.dir/player/window/window_screen.cpp.o" "gcc" "CMakeFiles/dotwave_window.dir/player/window/window_screen.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_record.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_session.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_text.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_picture.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_pc.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_psf.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_assets.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_asset_blocks.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_files.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_png.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

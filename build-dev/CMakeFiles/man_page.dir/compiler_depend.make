@@ -1,0 +1,2 @@
+# Empty custom commands generated dependencies file for man_page.
+# This may be replaced when dependencies are built.

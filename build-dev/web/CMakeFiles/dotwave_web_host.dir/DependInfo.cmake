@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/slips/web/browser_keys.cpp" "web/CMakeFiles/dotwave_web_host.dir/browser_keys.cpp.o" "gcc" "web/CMakeFiles/dotwave_web_host.dir/browser_keys.cpp.o.d"
+  "/work/wt/slips/web/frame_pacer.cpp" "web/CMakeFiles/dotwave_web_host.dir/frame_pacer.cpp.o" "gcc" "web/CMakeFiles/dotwave_web_host.dir/frame_pacer.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_pc.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,24 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/slips/web/make_page.cpp" "web/CMakeFiles/make_page.dir/make_page.cpp.o" "gcc" "web/CMakeFiles/make_page.dir/make_page.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_maker.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_assets.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_asset_blocks.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_png.dir/DependInfo.cmake"
+  "/work/wt/slips/build-dev/CMakeFiles/dotwave_exe_file.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

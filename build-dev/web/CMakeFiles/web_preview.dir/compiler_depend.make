@@ -1,0 +1,2 @@
+# Empty custom commands generated dependencies file for web_preview.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,11 @@
+/work/wt/slips/build-dev/web/objects/pc_rtc.cpp.o: \
+  /work/wt/slips/pc/rtc.cpp /work/wt/slips/pc/rtc.h \
+  /usr/share/emscripten/cache/sysroot/include/c++/v1/stdint.h \
+  /usr/share/emscripten/cache/sysroot/include/c++/v1/__config \
+  /usr/share/emscripten/cache/sysroot/include/c++/v1/__config_site \
+  /usr/share/emscripten/cache/sysroot/include/pthread.h \
+  /usr/lib/llvm-14/lib/clang/14.0.6/include/stdint.h \
+  /usr/share/emscripten/cache/sysroot/include/stdint.h \
+  /usr/share/emscripten/cache/sysroot/include/bits/alltypes.h \
+  /usr/share/emscripten/cache/sysroot/include/bits/stdint.h \
+  /work/wt/slips/machine/hardware.h /work/wt/slips/pc/clock.h
