@@ -13,6 +13,7 @@
 #include "assets/scroll_text_block.h"
 #include "maker/credits_text.h"
 #include "maker/intro_name.h"
+#include "maker/load_made_intro.h"  // the source folder's file names, which the checkers' lines give the fields
 #include "maker/made_files.h"
 #include "maker/made_page.h"
 #include "maker/picture_background.h"
@@ -30,11 +31,6 @@ void ShowMaker(const char* name, const char* letters, const char* scroll_text, c
 
 namespace {
 
-// The names the checkers' lines give the fields: the files of a source folder
-// that they stand for.
-constexpr std::string_view kScrollTextFile = "scroll.txt";
-constexpr std::string_view kCreditsFile = "credits.txt";
-constexpr std::string_view kPictureFile = "picture.png";
 // The name a made intro has until the viewer gives it one.
 constexpr char kFirstName[] = "MYINTRO";
 

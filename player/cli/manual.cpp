@@ -214,8 +214,8 @@ std::string MarkdownPage() {
     for (const OptionInfo& option : OptionTable()) {
       if (option.group != group) continue;
       std::vector<std::string> lines = Split(option.help, '\n');
-      std::string head = "`" + DisplayNames(option) + (option.value.empty() ? "" : " " + option.value) + "`: ";
-      page += MarkdownItem(head + lines[0]);
+      const std::string names = DisplayNames(option) + (option.value.empty() ? "" : " " + option.value);
+      page += MarkdownItem("`" + names + "`: " + lines[0]);
       for (size_t i = 1; i < lines.size(); ++i) page += MarkdownItem(lines[i], 1);
     }
   }
