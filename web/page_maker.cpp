@@ -52,8 +52,7 @@ PageMaker& Maker() {
   return maker;
 }
 
-// Takes a part the viewer changed: an empty error is the part taken, and the
-// run starts again with it as change says (the latest change says).
+// The file the page asked to save, which it now takes.
 const char* Saved(std::vector<uint8_t> bytes, std::string name) {
   PageMaker& m = Maker();
   m.saved = std::move(bytes);
@@ -67,6 +66,8 @@ const char* Refused(const std::exception& e) {
   return Maker().answer.c_str();
 }
 
+// Takes a part the viewer changed: an empty error is the part taken, and the
+// run starts again with it as change says (the latest change says).
 const char* Answer(const std::string& error, MadeChange change) {
   PageMaker& m = Maker();
   m.answer = error;
