@@ -25,22 +25,23 @@ std::string CodePoint(char32_t c) {
   return text;
 }
 
-// How many bytes the sequence led by lead takes, and the smallest code point
-// that length may carry (a smaller one is an overlong form); 0 for no lead byte.
-struct SequenceForm {
-  unsigned length;
-  char32_t smallest;
-};
-SequenceForm FormOf(uint8_t lead) {
-  if (lead < 0x80) return {1, 0};
-  if ((lead & 0xE0) == 0xC0) return {2, 0x80};
-  if ((lead & 0xF0) == 0xE0) return {3, 0x800};
-  if ((lead & 0xF8) == 0xF0) return {4, 0x10000};
-  return {0, 0};
-}
-
+// A sequence of 1 to 4 bytes, by its length: the lead byte's marker (its top
+// bits, under the mask) and the bits it carries, and the smallest code point the
+// length may carry (a smaller one is an overlong form).
+constexpr unsigned kLongestSequence = 4;
+constexpr uint8_t kLeadMask[] = {0, 0x80, 0xE0, 0xF0, 0xF8};
+constexpr uint8_t kLeadMarker[] = {0, 0x00, 0xC0, 0xE0, 0xF0};
 constexpr uint8_t kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
 constexpr uint8_t kContinuationMask = 0xC0, kContinuation = 0x80, kContinuationBits = 0x3F;
+constexpr unsigned kBitsPerContinuation = 6;
+
+// How many bytes the sequence led by lead takes; 0 for no lead byte.
+unsigned LengthOf(uint8_t lead) {
+  for (unsigned length = 1; length <= kLongestSequence; ++length)
+    if ((lead & kLeadMask[length]) == kLeadMarker[length]) return length;
+  return 0;
+}
 
 }  // namespace
 
@@ -55,21 +56,22 @@ std::string ForEachCharacter(std::string_view text, std::string_view file,
   bool first = true;
   while (i < text.size()) {
     const uint8_t lead = uint8_t(text[i]);
-    const SequenceForm form = FormOf(lead);
-    bool valid = form.length > 0 && i + form.length <= text.size();
-    char32_t code = valid ? char32_t(lead & kLeadBits[form.length]) : 0;
-    for (unsigned k = 1; valid && k < form.length; ++k) {
+    const unsigned length = LengthOf(lead);
+    bool valid = length > 0 && i + length <= text.size();
+    char32_t code = valid ? char32_t(lead & kLeadBits[length]) : 0;
+    for (unsigned k = 1; valid && k < length; ++k) {
       const uint8_t next = uint8_t(text[i + k]);
       valid = (next & kContinuationMask) == kContinuation;
-      code = code << 6 | (next & kContinuationBits);
+      code = code << kBitsPerContinuation | (next & kContinuationBits);
     }
-    valid = valid && code >= form.smallest && code <= kLastCodePoint && !(code >= kFirstSurrogate && code <= kLastSurrogate);
+    valid = valid && code >= kSmallest[length] && code <= kLastCodePoint &&
+            !(code >= kFirstSurrogate && code <= kLastSurrogate);
     if (!valid) {
       char byte[8];
       snprintf(byte, sizeof byte, "0x%02X", lead);
       return PlaceOf(file, at) + "not UTF-8 (a sequence from byte " + byte + "); save the file as UTF-8";
     }
-    i += form.length;
+    i += length;
     if (first && code == kByteOrderMark) {
       first = false;
       continue;
@@ -92,20 +94,13 @@ std::string ForEachCharacter(std::string_view text, std::string_view file,
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | c >> 6);
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | c >> 12);
-    out += char(0x80 | (c >> 6 & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | c >> 18);
-    out += char(0x80 | (c >> 12 & 0x3F));
-    out += char(0x80 | (c >> 6 & 0x3F));
-    out += char(0x80 | (c & 0x3F));
+  unsigned length = 1;
+  while (length < kLongestSequence && c >= kSmallest[length + 1]) ++length;
+  unsigned shift = kBitsPerContinuation * (length - 1);
+  out += char(kLeadMarker[length] | c >> shift);
+  while (shift > 0) {
+    shift -= kBitsPerContinuation;
+    out += char(kContinuation | (c >> shift & kContinuationBits));
   }
 }
 

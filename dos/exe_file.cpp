@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr unsigned kPage = 512;
 constexpr unsigned kHeaderBytes = 32;
 constexpr unsigned kSegmentSizeField = 2;  // offset of the word start.S puts there
 
@@ -53,8 +52,8 @@ std::vector<uint8_t> MakeExe(std::span<const uint8_t> program, const std::vector
   const unsigned extra_paragraphs = ParagraphsFor(segment_end - program_paragraphs * kParagraphBytes);
   exe[0] = 'M';
   exe[1] = 'Z';
-  Put16(exe, 2, file_size % kPage);
-  Put16(exe, 4, (file_size + kPage - 1) / kPage);
+  Put16(exe, 2, file_size % kExePageBytes);
+  Put16(exe, 4, (file_size + kExePageBytes - 1) / kExePageBytes);
   Put16(exe, 6, 0);                          // no relocations
   Put16(exe, 8, kHeaderBytes / kParagraphBytes);
   Put16(exe, 10, extra_paragraphs);          // minimum allocation

@@ -139,6 +139,10 @@ constexpr uint8_t ToBcd(uint8_t value) { return uint8_t((value / 10) << 4 | valu
 // Memory: DOS hands out memory, and an EXE is laid out, in paragraphs.
 constexpr uint16_t kParagraphBytes = 16;
 constexpr uint32_t ParagraphsFor(uint32_t bytes) { return (bytes + kParagraphBytes - 1) / kParagraphBytes; }
+// DOS puts each program's PSP, 256 bytes, in front of it.
+constexpr uint16_t kPspParagraphs = 0x10;
+// An EXE's MZ header counts the file in pages of this many bytes.
+constexpr unsigned kExePageBytes = 512;
 
 // Keys as the BIOS keyboard services report them: scan code in the high byte,
 // character in the low.

@@ -25,7 +25,25 @@ constexpr uint16_t kDistanceBase[] = {1,   2,   3,   4,   5,   7,    9,    13,  
 constexpr uint8_t kDistanceExtra[] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // The order in which a dynamic block gives the code lengths' own code lengths.
 constexpr uint8_t kLengthOrder[kLengthCodes] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+// A dynamic block's header: how many literal and length codes (from 257), distance
+// codes (from 1) and code length codes (from 4) it gives, in fields this wide.
+constexpr unsigned kFewestDistances = 1, kFewestLengthCodes = 4;
+constexpr unsigned kCountBits = 5, kLengthCodeCountBits = 4, kLengthCodeBits = 3;
+// The code length symbols past 15: the previous length again, or a run of zeros,
+// each at least this many times, more by their extra bits.
 constexpr unsigned kRepeatPrevious = 16, kRepeatZero = 17;  // and 18, a long run of zeros
+struct Repeat {
+  unsigned least, extra_bits;
+};
+constexpr Repeat kRepeatPreviousRun{3, 2}, kZeroRun{3, 3}, kLongZeroRun{11, 7};
+// The fixed code's lengths: literals and lengths in four runs, each up to the
+// symbol before its end, and every distance code five bits long.
+struct FixedRun {
+  unsigned end;
+  uint8_t bits;
+};
+constexpr FixedRun kFixedLiteralRuns[] = {{144, 8}, {256, 9}, {280, 7}, {kLiteralCodes, 8}};
+constexpr uint8_t kFixedDistanceBits = 5;
 
 const char* const kCutShort = "the compressed pixels are cut short";
 std::string Damaged(const char* why) { return std::string("the compressed pixels are damaged (") + why + ")"; }
@@ -170,22 +188,24 @@ class Inflater {
 
   std::string Fixed() {
     uint8_t lengths[kLiteralCodes + kDistanceCodes];
-    std::fill(lengths, lengths + 144, 8);
-    std::fill(lengths + 144, lengths + 256, 9);
-    std::fill(lengths + 256, lengths + 280, 7);
-    std::fill(lengths + 280, lengths + kLiteralCodes, 8);
-    std::fill(lengths + kLiteralCodes, lengths + kLiteralCodes + kDistanceCodes, 5);
+    unsigned start = 0;
+    for (const FixedRun& run : kFixedLiteralRuns) {
+      std::fill(lengths + start, lengths + run.end, run.bits);
+      start = run.end;
+    }
+    std::fill(lengths + kLiteralCodes, lengths + kLiteralCodes + kDistanceCodes, kFixedDistanceBits);
     literals_.Build(lengths, kLiteralCodes);
     distances_.Build(lengths + kLiteralCodes, kDistanceCodes);
     return Codes();
   }
 
   std::string Dynamic() {
-    const unsigned literals = Bits(5) + kFirstLength, distances = Bits(5) + 1, length_codes = Bits(4) + 4;
+    const unsigned literals = Bits(kCountBits) + kFirstLength, distances = Bits(kCountBits) + kFewestDistances,
+                   length_codes = Bits(kLengthCodeCountBits) + kFewestLengthCodes;
     if (short_) return "";
     if (literals > kMostLiterals || distances > kMostDistances) return Damaged("too many codes in a block");
     uint8_t lengths[kLiteralCodes + kDistanceCodes] = {};
-    for (unsigned k = 0; k < length_codes; ++k) lengths[kLengthOrder[k]] = uint8_t(Bits(3));
+    for (unsigned k = 0; k < length_codes; ++k) lengths[kLengthOrder[k]] = uint8_t(Bits(kLengthCodeBits));
     if (short_) return "";
     if (const char* why = length_code_.Build(lengths, kLengthCodes)) return Damaged(why);
     std::fill(lengths, lengths + kLengthCodes, 0);
@@ -197,17 +217,16 @@ class Inflater {
         lengths[k++] = uint8_t(symbol);
         continue;
       }
-      unsigned repeat = 0;
       uint8_t value = 0;
+      Repeat run = kLongZeroRun;
       if (unsigned(symbol) == kRepeatPrevious) {
         if (k == 0) return Damaged("a repeat with nothing before it");
         value = lengths[k - 1];
-        repeat = 3 + Bits(2);
+        run = kRepeatPreviousRun;
       } else if (unsigned(symbol) == kRepeatZero) {
-        repeat = 3 + Bits(3);
-      } else {
-        repeat = 11 + Bits(7);
+        run = kZeroRun;
       }
+      const unsigned repeat = run.least + Bits(run.extra_bits);
       if (short_) return "";
       if (k + repeat > literals + distances) return Damaged("more code lengths than codes");
       std::fill(lengths + k, lengths + k + repeat, value);

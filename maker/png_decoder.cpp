@@ -4,9 +4,9 @@
 #include <string.h>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
+#include "maker/crc32.h"
 #include "maker/inflate.h"
 
 namespace {
@@ -28,23 +28,6 @@ struct Pass {
 };
 constexpr Pass kWhole[] = {{0, 0, 1, 1}};
 constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-
-constexpr std::array<uint32_t, 256> MakeCrcTable() {
-  std::array<uint32_t, 256> table{};
-  for (uint32_t n = 0; n < 256; ++n) {
-    uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
-
-uint32_t Crc(const uint8_t* data, size_t size) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = 0; i < size; ++i) c = kCrcTable[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
 
 uint32_t BigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
@@ -251,7 +234,7 @@ std::string DecodePng(std::span<const uint8_t> file, PictureSink& sink) {
     if (length > kLargestChunk || !std::all_of(type, type + 4, IsLetter)) return Damaged("a chunk's length or name");
     if (file.size() - at - kChunkFrameBytes < length) return "cut short (in its " + name + " chunk)";
     const uint8_t* d = type + 4;
-    if (Crc(type, 4 + size_t(length)) != BigEndian32(d + length))
+    if (Crc32({type, 4 + size_t(length)}) != BigEndian32(d + length))
       return Damaged("the check sum of its " + name + " chunk is wrong");
     at += kChunkFrameBytes + length;
     if (!have_header) {

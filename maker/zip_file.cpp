@@ -1,8 +1,9 @@
 #include "maker/zip_file.h"
 
-#include <array>
 #include <limits>
 #include <stdexcept>
+
+#include "maker/crc32.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ constexpr uint16_t kVersionNeeded = 10;   // 1.0: stored members, no extensions
 constexpr uint16_t kVersionMadeBy = 20;   // 2.0, on MS-DOS's file attributes
 constexpr uint16_t kMethodStored = 0;
 constexpr uint32_t kDosArchiveAttribute = 0x20;
-constexpr uint16_t kDosFirstYear = 1980, kDosLastYear = 2107;
-constexpr uint32_t kCrcPolynomial = 0xEDB88320;  // CRC-32 as zip and PNG use it, bits reversed
 
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(uint8_t(v));
@@ -27,10 +26,10 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 uint16_t DosTime(const ZipTime& t) { return uint16_t(t.hour << 11 | t.minute << 5 | t.second / 2); }
-uint16_t DosDate(const ZipTime& t) { return uint16_t((t.year - kDosFirstYear) << 9 | t.month << 5 | t.day); }
+uint16_t DosDate(const ZipTime& t) { return uint16_t((t.year - kZipFirstYear) << 9 | t.month << 5 | t.day); }
 
 void CheckTime(const ZipTime& t) {
-  if (t.year < kDosFirstYear || t.year > kDosLastYear || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 ||
+  if (t.year < kZipFirstYear || t.year > kZipLastYear || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 ||
       t.hour > 23 || t.minute > 59 || t.second > 59)
     throw std::invalid_argument("a zip cannot store the time " + std::to_string(t.year) + "-" +
                                 std::to_string(t.month) + "-" + std::to_string(t.day));
@@ -55,21 +54,6 @@ void PutCommonFields(std::vector<uint8_t>& out, const ZipMember& m, uint32_t crc
 }
 
 }  // namespace
-
-uint32_t Crc32(std::span<const uint8_t> bytes) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t n = 0; n < t.size(); ++n) {
-      uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = c & 1 ? kCrcPolynomial ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  uint32_t crc = 0xFFFFFFFF;
-  for (uint8_t b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFF;
-}
 
 std::vector<uint8_t> StoredZip(const std::vector<ZipMember>& members, ZipTime when) {
   CheckTime(when);

@@ -14,12 +14,11 @@ struct ZipMember {
 };
 
 // A moment as a zip (and DOS) stores it, local time, 1980 to 2107.
+constexpr uint16_t kZipFirstYear = 1980, kZipLastYear = 2107;
 struct ZipTime {
   uint16_t year;
   uint8_t month, day, hour, minute, second;
 };
-
-uint32_t Crc32(std::span<const uint8_t> bytes);
 
 // The archive of members in this order, each dated when. Throws
 // std::invalid_argument for a member or an archive too large for a zip without

@@ -16,16 +16,17 @@ uint8_t Low(uint16_t v) { return uint8_t(v); }
 void SetHigh(uint16_t& v, uint8_t h) { v = uint16_t((v & 0xFF) | h << 8); }
 void SetLow(uint16_t& v, uint8_t l) { v = uint16_t((v & 0xFF00) | l); }
 
-const VideoCard kEgaCard{"ega", "EGA", false};
-const VideoCard kCgaCard{"cga", "CGA", false};
-const VideoCard kHerculesCard{"hercules", "Hercules monochrome", false};
+const VideoCard kMonochromeVgaCard{"vga-mono", "VGA with a monochrome display", kDisplayVgaMonochrome};
+const VideoCard kEgaCard{"ega", "EGA", std::nullopt};
+const VideoCard kCgaCard{"cga", "CGA", std::nullopt};
+const VideoCard kHerculesCard{"hercules", "Hercules monochrome", std::nullopt};
 
 }  // namespace
 
-const VideoCard kVgaCard{"vga", "VGA (the default)", true};
+const VideoCard kVgaCard{"vga", "VGA (the default)", kDisplayVgaColour};
 
 namespace {
-const VideoCard* const kCards[] = {&kVgaCard, &kEgaCard, &kCgaCard, &kHerculesCard};
+const VideoCard* const kCards[] = {&kVgaCard, &kMonochromeVgaCard, &kEgaCard, &kCgaCard, &kHerculesCard};
 }  // namespace
 
 std::span<const VideoCard* const> VideoCards() { return kCards; }
@@ -176,9 +177,9 @@ void Bios::Video(Registers& r) {
       r.ax = uint16_t(kTextColumns << 8 | mem.Read8(kBiosDataSegment, kBdaVideoMode));
       break;
     case kVideoDisplayCombination:  // AL 00h: BL the active display, BH the other
-      if (Low(r.ax) == kDisplayCombinationRead && m_.config.video_card->answers_display_combination) {
+      if (Low(r.ax) == kDisplayCombinationRead && m_.config.video_card->display) {
         SetLow(r.ax, kDisplayCombinationSupported);
-        r.bx = uint16_t(kNoSecondDisplay << 8 | kDisplayVgaColour);
+        r.bx = uint16_t(kNoSecondDisplay << 8 | *m_.config.video_card->display);
       }
       break;
     default:

@@ -4,6 +4,7 @@
 #pragma once
 #include <stdint.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,12 +17,13 @@ namespace pc {
 class Machine;
 
 // The display adapter whose BIOS answers the video services. Only a VGA's BIOS
-// knows the display combination service; the other cards' BIOSes leave it
-// unanswered. The rest of the machine stays a VGA.
+// knows the display combination service, and names the VGA's display, colour or
+// monochrome; the other cards' BIOSes leave it unanswered. The rest of the
+// machine stays a colour VGA.
 struct VideoCard {
   std::string_view name;
   std::string_view description;
-  bool answers_display_combination;
+  std::optional<uint8_t> display;  // what the display combination service names, if the BIOS knows it
 };
 extern const VideoCard kVgaCard;
 std::span<const VideoCard* const> VideoCards();

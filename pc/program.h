@@ -6,12 +6,13 @@
 
 #include <span>
 
+#include "machine/hardware.h"
+
 namespace pc {
 
 // Where DOS puts the program: its PSP (256 bytes, 16 paragraphs), then one 64 KiB
 // segment of code, data and stack, then the embedded blocks.
 constexpr uint16_t kProgramPsp = 0x0800;
-constexpr uint16_t kPspParagraphs = 0x10;
 constexpr uint16_t kProgramSegment = kProgramPsp + kPspParagraphs;
 constexpr uint16_t kProgramParagraphs = 0x1000;
 

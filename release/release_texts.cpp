@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr unsigned kPspBytes = 256;
-constexpr unsigned kMzPageBytes = 512;
 constexpr unsigned kBytesPerKilobyte = 1024;  // as DOS's MEM and CHKDSK count
 constexpr size_t kReadmeColumns = 78;
 constexpr int kCodeColumns = 5;
@@ -44,9 +42,9 @@ unsigned Get16(std::span<const uint8_t> bytes, size_t at) {
 unsigned MemoryNeeded(std::span<const uint8_t> exe) {
   if (exe.size() < 2 || exe[0] != 'M' || exe[1] != 'Z') throw std::runtime_error("the program is no MZ executable");
   unsigned last_page = Get16(exe, 2), pages = Get16(exe, 4), header_paragraphs = Get16(exe, 8), extra = Get16(exe, 10);
-  unsigned file_bytes = pages * kMzPageBytes - (last_page ? kMzPageBytes - last_page : 0);
-  auto blocks = [](unsigned bytes) { return (bytes + kParagraphBytes - 1) / kParagraphBytes * kParagraphBytes; };
-  return kPspBytes + file_bytes - header_paragraphs * kParagraphBytes + extra * kParagraphBytes +
+  unsigned file_bytes = pages * kExePageBytes - (last_page ? kExePageBytes - last_page : 0);
+  auto blocks = [](unsigned bytes) { return ParagraphsFor(bytes) * kParagraphBytes; };
+  return kPspParagraphs * kParagraphBytes + file_bytes - header_paragraphs * kParagraphBytes + extra * kParagraphBytes +
          blocks(kScreenBytes) + blocks(kScrollBufferBytes);
 }
 
@@ -77,16 +75,6 @@ std::vector<std::string> Pieces(std::string_view text, std::string_view separato
 
 constexpr std::string_view kLineEnd = "\n";
 constexpr std::string_view kSpaces = " \t\n\v\f\r";
-
-// 248736 as "248,736".
-std::string WithThousands(unsigned n) {
-  std::string digits = std::to_string(n), out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
 
 // The settings of a DOSBox configuration, its comments and blank lines left out.
 std::string Settings(const std::string& conf) {
@@ -155,6 +143,15 @@ std::string MadeParagraph(const ReleaseFacts& facts, const std::string& year) {
 }
 
 }  // namespace
+
+std::string WithThousands(unsigned n) {
+  std::string digits = std::to_string(n), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
 
 std::string FillReleaseText(const std::string& template_text, const ReleaseFacts& facts) {
   const unsigned memory = MemoryNeeded(facts.exe);

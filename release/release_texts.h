@@ -21,5 +21,8 @@ struct ReleaseFacts {
   std::string dosbox_conf;       // the emulated PC's settings the release's configuration takes whole
 };
 
+// A number as the release's texts and the docs write it: 248736 as "248,736".
+std::string WithThousands(unsigned n);
+
 // Throws std::runtime_error for a marker it does not know or a fact it cannot find.
 std::string FillReleaseText(const std::string& template_text, const ReleaseFacts& facts);

@@ -16,6 +16,7 @@
 
 #include "player/cli/command_line.h"
 #include "player/window/keys.h"
+#include "release/release_texts.h"
 #include "tests/player_support.h"
 
 namespace {
@@ -29,16 +30,6 @@ const DocPicture kPictures[] = {
     {"dotwave.gif", "README.md", DOCS_GIF_ARGUMENTS},
     {"beam.png", "docs/beam-view.md", DOCS_BEAM_ARGUMENTS},
 };
-
-// 156544 as the docs write it, "156,544".
-std::string WithThousands(long long n) {
-  std::string digits = std::to_string(n), out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
 
 // The anchor a Markdown heading gets, as GitHub makes it: small letters, digits,
 // hyphens and underscores kept, spaces made hyphens, the rest left out.

@@ -386,9 +386,9 @@ TEST(StartUp, AMachineWithoutA386OrAVgaIsToldSoBeforeAnythingChanges) {
     const char* card;
     bool fits;
   } cases[] = {
-      {&pc::kPc8088, "vga", false}, {&pc::kAt286, "vga", false},      {&pc::kSlow386, "vga", true},
-      {&pc::kFast486, "vga", true}, {&pc::kFast486, "ega", false},    {&pc::kFast486, "cga", false},
-      {&pc::kFast486, "hercules", false}, {&pc::kAt286, "hercules", false},
+      {&pc::kPc8088, "vga", false},       {&pc::kAt286, "vga", false},   {&pc::kSlow386, "vga", true},
+      {&pc::kFast486, "vga", true},       {&pc::kFast486, "vga-mono", true}, {&pc::kFast486, "ega", false},
+      {&pc::kFast486, "cga", false},      {&pc::kFast486, "hercules", false}, {&pc::kAt286, "hercules", false},
   };
   for (const Case& c : cases) {
     SessionConfig config = KeyAt(3);

@@ -70,9 +70,6 @@ TEST(FrameImages, ScaledEachPixelIsTheScanlinePixelUnderItsCentre) {
 TEST(FrameImages, AScreenshotIs4By3AtTheWindowsPictureWidthAndNamesItself) {
   std::string dir = testing::TempDir() + "/screenshots";
   RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
-  char here[4096];
-  ASSERT_NE(getcwd(here, sizeof here), nullptr);
-  ASSERT_EQ(chdir(dir.c_str()), 0);
   pc::Frame f = StripedFrame();
   struct Case {
     int picture_width;
@@ -82,18 +79,26 @@ TEST(FrameImages, AScreenshotIs4By3AtTheWindowsPictureWidthAndNamesItself) {
   for (const Case& c : {Case{320, "dotwave-0001.png", 640, 480}, Case{1280, "dotwave-0002.png", 1280, 960},
                         Case{1000, "dotwave-0003.png", 1000, 750}}) {
     testing::internal::CaptureStderr();
-    SaveScreenshot(FrameRgb(f), c.picture_width);
+    const std::string shown = SaveScreenshot(dir + "/", FrameRgb(f), c.picture_width);
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(c.name), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    const std::string path = dir + "/" + c.name;
+    EXPECT_EQ(said, "dotwave: screenshot " + path + " (" + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                        ")\n");
+    EXPECT_EQ("dotwave: " + shown + "\n", said) << "the window shows the line it prints";
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
-    ASSERT_EQ(ReadPng(c.name, w, h, rgb), "");
+    ASSERT_EQ(ReadPng(path, w, h, rgb), "");
     EXPECT_EQ(w, c.width);
     EXPECT_EQ(h, c.height);
     EXPECT_EQ(rgb, SampledAtCentres(f, w, h)) << c.name;
   }
-  ASSERT_EQ(chdir(here), 0);
+  // A folder it cannot write into: why, in the line and for the window.
+  testing::internal::CaptureStderr();
+  const std::string shown = SaveScreenshot(dir + "/missing", FrameRgb(f), 640);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(shown.rfind("screenshot not saved: ", 0), 0u) << shown;
+  EXPECT_NE(shown.find(dir + "/missing/dotwave-0001.png"), std::string::npos) << shown;
+  EXPECT_EQ("dotwave: " + shown + "\n", said);
 }
 
 TEST(FrameImages, VideoMemoryIsTheFirstScanlineOfEachRow) {

@@ -119,7 +119,7 @@ TEST(Layers, FrontEndsReachTheSimulatedPcOnlyThroughTheSession) {
   const std::regex past_the_session(R"(\bpc::Machine\b|\bmachine\(\)|(\.|->)()" + names + R"()\s*\.)");
   const std::set<std::string> front_ends = {"player", "player/window", "player/record", "player/cli", "player/files", "web"};
   int files = 0;
-  for (const std::string& top : {"player", "web"})
+  for (const char* top : {"player", "web"})
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / top)) {
       const std::string ext = entry.path().extension().string();
       const std::string file = fs::relative(entry.path(), SOURCE_DIR).string();

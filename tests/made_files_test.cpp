@@ -9,6 +9,7 @@
 #include "assets/credits_block.h"
 #include "assets/embedded_assets.h"
 #include "dos/exe_layout.h"
+#include "maker/crc32.h"
 #include "maker/made_files.h"
 #include "tests/test_support.h"
 

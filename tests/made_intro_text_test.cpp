@@ -72,6 +72,7 @@ TEST(MadeScrollText, TakesWhatTheFontShowsAndRefusesTheRestWithItsPlace) {
       {"A\tB", "s.txt:1:2: character the font cannot show: a tab (U+0009)", true},
       {"A\xCC\x8A", "s.txt:1:2: character the font cannot show: the combining mark U+030A", true},
       {"caf\xC3\xA9", "s.txt:1:4: character the font cannot show: \"\xC3\xA9\" (U+00E9)", true},
+      {"A\xF0\x9F\x98\x80", "s.txt:1:2: character the font cannot show: \"\xF0\x9F\x98\x80\" (U+1F600)", true},
       {"A\xEF\xBB\xBF", "s.txt:1:2: character the font cannot show: a byte order mark", true},
       {std::string("A\0B", 3), "s.txt:1:2: character the font cannot show: the control character U+0000", true},
       {"AB\xE6", "s.txt:1:3: not UTF-8 (a sequence from byte 0xE6)", true},

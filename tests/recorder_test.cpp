@@ -7,8 +7,11 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <map>
+#include <random>
 
+#include "player/record/gif_writer.h"
 #include "player/record/png_folder_writer.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
@@ -425,5 +428,120 @@ TEST(Recorder, AGifAndAFolderAtAnotherRateHoldTheFrameOnTheScreenAtEachOfItsTime
     snprintf(name, sizeof name, "/frames/frame_%05d.png", k);
     ASSERT_EQ(ReadPng(dir + name, w, h, rgb), "");
     EXPECT_TRUE(rgb == expected[size_t(k - 1)]) << name;
+  }
+}
+
+namespace {
+
+// Each frame's codes in a GIF, read by the format's rules (the codes widen as the
+// decoder's table grows; a clear code starts it over): the frame's pixels, as
+// many as its rectangle holds, then the end code, and no byte after the one that
+// holds it. Empty when all is so, else what is not.
+std::string CodesEndWhole(const std::string& path) {
+  const std::string file = Slurp(path);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+  size_t at = 6 + 7;  // signature, screen descriptor (no global colour table)
+  auto sub_blocks = [&] {
+    std::vector<uint8_t> data;
+    while (at < file.size() && bytes[at] != 0) {
+      data.insert(data.end(), bytes + at + 1, bytes + std::min(file.size(), at + 1 + bytes[at]));
+      at += 1 + bytes[at];
+    }
+    ++at;
+    return data;
+  };
+  for (int frame = 1; at < file.size() && bytes[at] != 0x3B; ++frame) {
+    while (at < file.size() && bytes[at] == 0x21) {  // an extension: its label, then its sub-blocks
+      at += 2;
+      sub_blocks();
+    }
+    if (bytes[at] != 0x2C) return "frame " + std::to_string(frame) + ": no image separator";
+    const int width = bytes[at + 5] | bytes[at + 6] << 8, height = bytes[at + 7] | bytes[at + 8] << 8;
+    const uint8_t flags = bytes[at + 9];
+    at += 10 + ((flags & 0x80) ? 3 << ((flags & 7) + 1) : 0);
+    const int code_size = bytes[at++];
+    const std::vector<uint8_t> data = sub_blocks();
+    const int clear = 1 << code_size, end = clear + 1;
+    std::vector<int> length(4096, 0);
+    for (int c = 0; c < clear; ++c) length[size_t(c)] = 1;
+    int bits = code_size + 1, next = end + 1, previous = -1;
+    size_t bit = 0;
+    long pixels = 0;
+    bool ended = false;
+    while (!ended) {
+      if (bit + size_t(bits) > data.size() * 8)
+        return "frame " + std::to_string(frame) + ": the codes stop after " + std::to_string(pixels) + " of " +
+               std::to_string(long(width) * height) + " pixels, with no end code";
+      int code = 0;
+      for (int i = 0; i < bits; ++i, ++bit) code |= (data[bit / 8] >> (bit % 8) & 1) << i;
+      if (code == clear) {
+        bits = code_size + 1;
+        next = end + 1;
+        previous = -1;
+      } else if (code == end) {
+        ended = true;
+      } else {
+        if (code > next || (previous < 0 && code >= clear)) return "frame " + std::to_string(frame) + ": a code never made";
+        if (previous >= 0 && next < 4096) {
+          length[size_t(next)] = length[size_t(previous)] + 1;
+          if (++next == 1 << bits && bits < 12) ++bits;
+        }
+        pixels += length[size_t(code)];
+        previous = code;
+      }
+    }
+    if (pixels != long(width) * height)
+      return "frame " + std::to_string(frame) + ": " + std::to_string(pixels) + " pixels for " + std::to_string(width) +
+             "x" + std::to_string(height);
+    if ((bit + 7) / 8 != data.size()) return "frame " + std::to_string(frame) + ": bytes after the end code";
+  }
+  return "";
+}
+
+// A GIF of these pictures, in turn, written by GifWriter; the error, if any.
+std::string WriteGif(const std::string& path, int width, int height, const std::vector<std::vector<uint8_t>>& pictures) {
+  GifWriter gif(path, width, height, kGifFastestFps);
+  std::string error = gif.Open();
+  for (size_t i = 0; error.empty() && i < pictures.size(); ++i) error = gif.AddPicture(pictures[i], 2);
+  return error.empty() ? gif.Finish() : error;
+}
+
+// An 8-bit RGB picture of one colour.
+std::vector<uint8_t> Plain(int width, int height, std::array<uint8_t, 3> colour) {
+  std::vector<uint8_t> rgb;
+  for (int i = 0; i < width * height; ++i) rgb.insert(rgb.end(), colour.begin(), colour.end());
+  return rgb;
+}
+
+}  // namespace
+
+// Every picture a GIF is given, it shows exactly, and each frame's codes end with
+// the end code: at sizes whose codes end part way through a byte (where the last
+// byte's bits are the end code's, and the last pixels'), and for a frame whose
+// changed rectangle holds exactly 256 colours, which leave no index for the
+// pixels it keeps (then it is stored as it stands).
+TEST(Recorder, AGifShowsEachPictureItIsGivenAndItsCodesEndWhole) {
+  struct Case {
+    std::string what;
+    int width, height;
+    std::vector<std::vector<uint8_t>> pictures;
+  };
+  std::vector<Case> cases;
+  std::mt19937 random(1);
+  for (int width : {1, 2, 3, 5, 7, 11})
+    for (int height : {1, 3}) {
+      std::vector<uint8_t> noise(size_t(width) * height * kRgbBytes);
+      for (uint8_t& b : noise) b = uint8_t(random() % 3 * 100);  // few colours, long strings
+      cases.push_back({"noise " + std::to_string(width) + "x" + std::to_string(height), width, height, {noise}});
+    }
+  std::vector<uint8_t> all_colours;
+  for (int i = 0; i < 256; ++i) all_colours.insert(all_colours.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2 + 1)});
+  cases.push_back({"256 colours over one", 16, 16, {Plain(16, 16, {0, 0, 0}), all_colours}});
+  for (const Case& c : cases) {
+    const std::string path = testing::TempDir() + "/codes.gif";
+    ASSERT_EQ(WriteGif(path, c.width, c.height, c.pictures), "") << c.what;
+    EXPECT_EQ(CodesEndWhole(path), "") << c.what;
+    DecodedGif gif = DecodeGif(path);
+    EXPECT_TRUE(gif.pictures == c.pictures) << c.what;
   }
 }

@@ -105,7 +105,9 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
          << "trap 'kill $P $M $X 2>/dev/null; wait; touch ended' EXIT\n"
          << "await() { local i seen; for i in $(seq 1 1200); do seen=$(\"$@\" 2>&1) && return 0; "
             "[ ! -e abandon ] || exit 1; "
-            "[ -z \"$P\" ] || kill -0 $P 2>/dev/null || give_up \"dotwave ended while the steps waited for: $* ($seen)\"; "
+            // What dotwave left as it ended counts: the step is tried once more.
+            "[ -z \"$P\" ] || kill -0 $P 2>/dev/null || { seen=$(\"$@\" 2>&1) && return 0; "
+            "give_up \"dotwave ended while the steps waited for: $* ($seen)\"; }; "
             "sleep 0.1; done; give_up \"the steps waited two minutes for: $* ($seen)\"; }\n"
          // The test says why when it did not see it.
          << "look() { touch $1.ready; until [ -e $1.go ]; do [ ! -e $1.missed ] && [ ! -e abandon ] || exit 1; "
@@ -374,13 +376,15 @@ std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
   return ScaleTextScreen(TextScreenImage(session.TextCells()), 2 * kPictureWidth, 2 * kPictureHeight);
 }
 
-// Bash steps that pause the window; title_is tells whether the window's title
-// holds a text (the window tells its pauses there), for await; step_frame presses
-// period and awaits the title of the next frame.
-constexpr char kPauseFirst[] =
+// Bash steps: title_is tells whether the window's title holds a text (the window
+// tells its pauses there, and what F12 did), for await.
+const std::string kTitleIs =
     "W=$(xdotool search --name dotwave | head -1)\n"
     "title_is() { local title; title=$(xdotool getwindowname $W) && grep -q \"$1\" <<< \"$title\" && return 0; "
-    "echo \"the title is $title\"; return 1; }\n"
+    "echo \"the title is $title\"; return 1; }\n";
+// Steps that pause the window; step_frame presses period and awaits the title of
+// the next frame.
+const std::string kPauseFirst = kTitleIs +
     "step_frame() { local n=$(xdotool getwindowname $W | sed 's/.*frame //');"
     " press period; await title_is \"at frame $((n + 1))$\"; }\n"
     "press period; await title_is 'paused at frame'\n";
@@ -645,16 +649,22 @@ TEST(Window, SmoothPacingNeedsARefreshNearTheIntrosAndAScreenThatWaits) {
 
 // F12 saves the picture as the window shows it, 4:3 and sharp: at least 640x480
 // in a small window, the screen's picture in fullscreen; each a frame of the
-// intro exactly, each named in one line. (Before the intro draws its picture,
-// F12 has nothing to save.)
+// intro exactly, each named in one line, in the pictures folder that the
+// desktop's user-dirs.dirs names, and the window's title says for a moment where.
+// (Before the intro draws its picture, F12 has nothing to save.)
 TEST(Window, F12SavesThePictureTheWindowShows) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_screenshot";
+  const std::string home = dir + "_home", pictures = home + "/Bilder";
+  RunCommand("rm -rf " + home + " && mkdir -p " + pictures + " " + home + "/.config");
+  std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   std::string steps =
-      "look start; press F12; await said 'screenshot dotwave-0001.png'; "
+      std::string(kTitleIs) + "look start; press F12; await said 'screenshot " + pictures + "/dotwave-0001.png'; "
+      "await title_is '^dotwave: screenshot " + pictures + "/dotwave-0001.png (640x480)$'; "
+      "await title_is '^dotwave$'; "
       "press F11; await geometry_is full " + kWholeScreen + "; "
-      "press F12; await said 'screenshot dotwave-0002.png'; stamp shots";
-  SteppedRun run(dir, "--scale 1" + kUntilTheStepsEnd, steps);
+      "press F12; await said 'screenshot " + pictures + "/dotwave-0002.png'; stamp shots";
+  SteppedRun run(dir, "--scale 1" + kUntilTheStepsEnd, steps, false, "HOME=" + home + " XDG_CONFIG_HOME=");
   ASSERT_TRUE(run.ScreenShows("start", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)));
   ASSERT_EQ(run.Code(), 0);
   const int last = LastFrameBy(dir, "shots");
@@ -664,14 +674,29 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
     int width, height;
   };
   for (const Shot& shot : {Shot{"dotwave-0001.png", 640, 480}, Shot{"dotwave-0002.png", kXvfbWidth, kXvfbHeight}}) {
-    EXPECT_NE(said.find(std::string("screenshot ") + shot.name), std::string::npos) << said;
+    EXPECT_NE(said.find("screenshot " + pictures + "/" + shot.name), std::string::npos) << said;
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
-    ASSERT_EQ(ReadPng(dir + "/" + shot.name, w, h, rgb), "") << said;
+    ASSERT_EQ(ReadPng(pictures + "/" + shot.name, w, h, rgb), "") << said;
     EXPECT_EQ(w, shot.width);
     EXPECT_EQ(h, shot.height);
     EXPECT_EQ(BestMatch(rgb, w, 0, 0, w, h, 1, last, last + 1), 1.0) << shot.name << ": a frame, exactly";
   }
+}
+
+// A screenshot that cannot be saved says why in the window's title, for a moment.
+TEST(Window, F12SaysInTheTitleWhyAScreenshotWasNotSaved) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  std::string dir = testing::TempDir() + "/window_screenshot_not";
+  std::string steps =
+      std::string(kTitleIs) + "look start; press F12; await title_is '^dotwave: screenshot not saved: .*nowhere/dotwave-0001.png'; "
+      "xdotool getwindowname $W > title.txt; await title_is '^dotwave$'";
+  SteppedRun run(dir, "--scale 1 --screenshot-dir nowhere" + kUntilTheStepsEnd, steps);
+  ASSERT_TRUE(run.ScreenShows("start", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)));
+  ASSERT_EQ(run.Code(), 0);
+  EXPECT_NE(Slurp(dir + "/out.txt").find("dotwave: " + Lines(Slurp(dir + "/title.txt")).at(0).substr(9)),
+            std::string::npos)
+      << "the title says what the line says";
 }
 
 // A lone Shift, Ctrl or Super is no key to the intro: frames of it go on after
@@ -686,7 +711,7 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   // F12 after the lone keys (again until there is a picture to save, for a minute
   // at most): its line in the output shows that they were handled. At the credits
   // too, lone keys are no key to close them.
-  SteppedRun run(dir, "--scale 2",
+  SteppedRun run(dir, "--scale 2 --screenshot-dir .",
                  "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; "
                  "kill -0 $P 2>/dev/null || give_up \"dotwave ended before F12 saved $1\"; "
                  "xdotool key F12; sleep 0.2; done; give_up \"F12 saved no $1\"; }; "

@@ -1,9 +1,10 @@
 // The page's side of web_main.cpp: each function hands over to the page script
 // (dotwavePage, in page.html), which owns the canvas, the keys and the text.
 mergeInto(LibraryManager.library, {
-  PaintAndWaitForAnimationFrame: function (rgba, width, height, frameNumber) {
+  PaintAndWaitForAnimationFrame: function (rgba, width, height, frameNumber, legendLetter) {
     return Asyncify.handleSleep(function (wakeUp) {
-      if (rgba) dotwavePage.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, frameNumber);
+      if (rgba) dotwavePage.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, frameNumber,
+                                  legendLetter);
       dotwavePage.nextAnimationFrame(wakeUp);
     });
   },

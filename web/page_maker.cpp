@@ -13,6 +13,7 @@
 #include "assets/scroll_text_block.h"
 #include "maker/credits_text.h"
 #include "maker/intro_name.h"
+#include "maker/load_made_intro.h"  // the source folder's file names, which the checkers' lines give the fields
 #include "maker/made_files.h"
 #include "maker/made_page.h"
 #include "maker/picture_background.h"
@@ -30,11 +31,6 @@ void ShowMaker(const char* name, const char* letters, const char* scroll_text, c
 
 namespace {
 
-// The names the checkers' lines give the fields: the files of a source folder
-// that they stand for.
-constexpr std::string_view kScrollTextFile = "scroll.txt";
-constexpr std::string_view kCreditsFile = "credits.txt";
-constexpr std::string_view kPictureFile = "picture.png";
 // The name a made intro has until the viewer gives it one.
 constexpr char kFirstName[] = "MYINTRO";
 
@@ -56,8 +52,7 @@ PageMaker& Maker() {
   return maker;
 }
 
-// Takes a part the viewer changed: an empty error is the part taken, and the
-// run starts again with it as change says (the latest change says).
+// The file the page asked to save, which it now takes.
 const char* Saved(std::vector<uint8_t> bytes, std::string name) {
   PageMaker& m = Maker();
   m.saved = std::move(bytes);
@@ -71,6 +66,8 @@ const char* Refused(const std::exception& e) {
   return Maker().answer.c_str();
 }
 
+// Takes a part the viewer changed: an empty error is the part taken, and the
+// run starts again with it as change says (the latest change says).
 const char* Answer(const std::string& error, MadeChange change) {
   PageMaker& m = Maker();
   m.answer = error;

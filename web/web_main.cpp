@@ -23,8 +23,9 @@
 extern "C" {
 // Paints rgba (a frame of width x height pixels, or nothing new when null) as
 // intro frame frame_number (0: a frame before or after the intro's own), then
-// waits for the browser's next animation frame.
-void PaintAndWaitForAnimationFrame(const uint8_t* rgba, int width, int height, int frame_number);
+// waits for the browser's next animation frame. A beam view has a legend, its
+// letters legend_letter pixels high (0: none), which the page keeps legible.
+void PaintAndWaitForAnimationFrame(const uint8_t* rgba, int width, int height, int frame_number, int legend_letter);
 // The browser's clock at the latest animation frame, in milliseconds.
 double AnimationFrameTime();
 // The next thing the viewer did, in the order done: a PageEvent, with
@@ -126,7 +127,8 @@ class PageFrontEnd final : public ViewerFrontEnd {
 
  private:
   void Paint(const Viewer& viewer) {
-    PaintAndWaitForAnimationFrame(fresh_ ? rgba_.data() : nullptr, width_, height_, viewer.shown_frame());
+    PaintAndWaitForAnimationFrame(fresh_ ? rgba_.data() : nullptr, width_, height_, viewer.shown_frame(),
+                                  width_ == kBeamViewWidth ? BeamLegendLetterHeight() : 0);
     fresh_ = false;
     StartAgainOnChange();
   }

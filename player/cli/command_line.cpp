@@ -74,6 +74,17 @@ std::string ParseSecondsInto(const std::string& text, const char* option, std::o
   return "";
 }
 
+// A whole number from 1 to most, as --scale and --fps take it (into an int or
+// an optional one).
+template <typename Out>
+std::string ParseWholeNumberInto(const std::string& text, const char* option, int most, Out& out) {
+  uint64_t n;
+  if (!ParseUnsigned(text, n) || n < 1 || n > uint64_t(most))
+    return std::string(option) + " takes a whole number from 1 to " + std::to_string(most);
+  out = int(n);
+  return "";
+}
+
 std::string ParseFrameFile(const std::string& text, const char* option, std::vector<FrameFile>& out) {
   size_t colon = text.find(':');
   uint64_t frame;
@@ -120,24 +131,28 @@ std::string ParseNamed(const std::string& text, std::span<const Model* const> mo
   return std::string(option) + ": unknown " + kind + " '" + text + "'; " + kind + "s: " + Names(models);
 }
 
+// A size as the help writes it: "320x200".
+std::string Dimensions(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
 // The named sizes as the help lists them, one a line.
 std::string NamedSizeList() {
   std::string list;
   for (const NamedSize& size : NamedSizes()) {
     const PictureRect picture = PictureRectIn(size);
-    list += "\n" + std::string(size.name) + ": " + std::to_string(size.width) + "x" + std::to_string(size.height) +
-            ", the picture " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + ";";
+    list.append("\n").append(size.name).append(": ").append(Dimensions(size.width, size.height));
+    list.append(", the picture ").append(Dimensions(picture.width, picture.height)).append(";");
   }
   list.back() = '.';
   return list;
 }
 
-// The intro's rate as the help says it: "70.09 frames a second".
-std::string FramesPerSecondText() {
+// The intro's rate as the help says it: "70.09", and "70.09 frames a second".
+std::string FramesPerSecondFigure() {
   char text[32];
   snprintf(text, sizeof text, "%.2f", kFramesPerSecond);
-  return text + std::string(" frames a second");
+  return text;
 }
+std::string FramesPerSecondText() { return FramesPerSecondFigure() + " frames a second"; }
 
 std::string Size(int scale_width, int scale_height) {
   return std::to_string(scale_width) + "N x " + std::to_string(scale_height) + "N";
@@ -151,13 +166,7 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--scale"}, "N", G::kWatching, kWindowRun | kRecordRun,
        "The window at " + Size(kPictureWidth, kPictureHeight) + ", and recordings at that size (1 to " +
            std::to_string(kLargestScale) + ", default 2).",
-       [](const std::string& v, Options& o) -> std::string {
-         uint64_t n;
-         if (!ParseUnsigned(v, n) || n < 1 || n > uint64_t(kLargestScale))
-           return "--scale takes a whole number from 1 to " + std::to_string(kLargestScale);
-         o.scale = int(n);
-         return "";
-       }},
+       [](const std::string& v, Options& o) { return ParseWholeNumberInto(v, "--scale", kLargestScale, o.scale); }},
       {{"--fullscreen"}, "", G::kWatching, kWindowRun, "Start fullscreen.",
        nullptr, &Options::fullscreen},
       {{"--integer-scale"}, "[16:10|4:3]", G::kWatching, kWindowRun,
@@ -173,8 +182,17 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        },
        nullptr, false, true},
+      {{"--screenshot-dir"}, "DIR", G::kWatching, kWindowRun,
+       "Where " + PlayerKeyName(PlayerAction::kScreenshot) + " saves its screenshots (default: the desktop's "
+       "pictures folder, XDG_PICTURES_DIR in ~/.config/user-dirs.dirs, or else the home folder).",
+       [](const std::string& v, Options& o) -> std::string {
+         if (v.empty()) return "--screenshot-dir takes a folder";
+         o.screenshot_dir = v;
+         return "";
+       }},
       {{"--pacing"}, "exact|smooth", G::kWatching, kWindowRun,
-       "exact: the intro's own 70.09 frames a second (default); smooth: one intro frame per display refresh.",
+       "exact: the intro's own " + FramesPerSecondText() +
+           " (default); smooth: one intro frame per display refresh.",
        [](const std::string& v, Options& o) -> std::string {
          std::string pacing = Lower(v);
          if (pacing != "exact" && pacing != "smooth") return "--pacing takes exact or smooth";
@@ -182,9 +200,10 @@ std::vector<OptionInfo> MakeOptionTable() {
          return "";
        }},
       {{"--beam-view"}, "", G::kWatching, kWindowRun | kRecordRun,
-       "Show each frame as the beam scans it, " + std::to_string(kBeamViewWidth) + "x" +
-           std::to_string(kBeamViewHeight) + " (no --scale): all 800 dots of all 449 lines, blanking and retrace "
-           "dim, beside strips of colour 1, the timer phases and what the processor does, with a legend.",
+       "Show each frame as the beam scans it, " + Dimensions(kBeamViewWidth, kBeamViewHeight) +
+           " (no --scale): all " + std::to_string(pc::kDotsPerLine) + " dots of all " +
+           std::to_string(pc::kLinesPerFrame) + " lines, blanking and retrace dim, beside strips of colour 1, "
+           "the timer phases and what the processor does, with a legend.",
        nullptr, &Options::beam_view},
       {{"--intro"}, "SOURCE", G::kWatching, kIntroRuns,
        "Play a made intro in place of dotwave's own: SOURCE is its folder, holding scroll.txt, credits.txt and "
@@ -220,13 +239,7 @@ std::vector<OptionInfo> MakeOptionTable() {
            ") instead of the intro's own " + FramesPerSecondText() +
            ", for video sites that take 60, 50 or 30: output frame k is the intro's frame on the screen k/N s "
            "after the recording's start, whole (never two blended); a folder's frames are then numbered from 1.",
-       [](const std::string& v, Options& o) -> std::string {
-         uint64_t n;
-         if (!ParseUnsigned(v, n) || n < 1 || n > uint64_t(kLargestFps))
-           return "--fps takes a whole number from 1 to " + std::to_string(kLargestFps);
-         o.fps = int(n);
-         return "";
-       }},
+       [](const std::string& v, Options& o) { return ParseWholeNumberInto(v, "--fps", kLargestFps, o.fps); }},
       {{"--size"}, "NAME", G::kRecording, kRecordRun,
        "A frame size instead of --scale, for a video site (720p to 2160p) or a link preview's card (preview): "
        "the picture at 4:3 in its middle on black, each of the "
@@ -282,11 +295,11 @@ std::vector<OptionInfo> MakeOptionTable() {
       {{"--hold"}, "", G::kTesting, kIntroRuns, "Hold the key down, so that it repeats.",
        nullptr, &Options::hold},
       {{"--shot"}, "N:FILE.png", G::kTesting, kHeadlessRun,
-       "Save frame N as the beam drew it (" + std::to_string(pc::Frame::kWidth) + "x" +
-           std::to_string(pc::Frame::kHeight) + " scanlines); with --headless.",
+       "Save frame N as the beam drew it (" + Dimensions(pc::Frame::kWidth, pc::Frame::kHeight) +
+           " scanlines); with --headless.",
        [](const std::string& v, Options& o) { return ParseFrameFile(v, "--shot", o.shots); }, nullptr, true},
       {{"--raw"}, "N:FILE.png", G::kTesting, kHeadlessRun,
-       "Save the " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
+       "Save the " + Dimensions(kScreenWidth, kScreenHeight) +
            " video memory that frame N showed, with its palette; with --headless.",
        [](const std::string& v, Options& o) { return ParseFrameFile(v, "--raw", o.raws); }, nullptr, true},
       {{"--free-memory"}, "BYTES", G::kTesting, kIntroRuns,
@@ -329,7 +342,8 @@ std::vector<std::string> Description() {
       "Runs the dotwave intro on a simulated PC, in a window; any key ends it, and the credits stay in the "
       "window until the next key (and are printed).",
       "With --frames or --key-at the key comes from the command line and the window closes when the intro ends.",
-      "Frames count from 1, one for each frame the intro's timer paces, about 70.09 a second.",
+      "Frames count from 1, one for each frame the intro's timer paces, about " + FramesPerSecondFigure() +
+          " a second.",
       "dotwave make SOURCE OUTPUT makes an intro of your own: the made intro in the folder SOURCE (its "
       "scroll.txt, credits.txt and picture.png, each optional; the folder's name is its NAME) goes into the new "
       "or empty folder OUTPUT as NAME.EXE, a DOS program that runs on a 386 and in DOSBox, NAME-dos.zip, its DOS "
@@ -341,7 +355,11 @@ std::vector<std::string> Description() {
 // The files the program writes and those installed with it.
 std::vector<std::pair<std::string, std::string>> Files() {
   return {
-      {"dotwave-NNNN.png", "F12's screenshots, in the current folder, each under the first free number from 0001."},
+      {"dotwave-NNNN.png",
+       "F12's screenshots, each under the first free number from 0001, in the desktop's pictures folder "
+       "(XDG_PICTURES_DIR in $XDG_CONFIG_HOME/user-dirs.dirs, ~/.config/user-dirs.dirs by default, as "
+       "xdg-user-dirs writes it), or in the home folder where there is none, or in --screenshot-dir. The "
+       "window's title says for a moment where each was saved, or why it was not."},
       {"OUTPUT/NAME.EXE, NAME-dos.zip, NAME.html, NAME-preview.png",
        "What dotwave make writes: the made intro's DOS program, its DOS release (the program, CP865.EXE, "
        "WAITKEY.EXE, FILE_ID.DIZ, README.TXT, DOTWAVE.CONF and LICENSE.TXT), its web page (one offline file that "

@@ -107,7 +107,11 @@ const std::vector<ManualNote>& ManualNotes() {
         "shows (the pixel under each centre dropped whole rows, and \"are\" read \"arc\"), and at "
         "whole-number sizes each text pixel is a sharp block.",
         "F12 saves the picture as the window shows it, the text screen too while it is shown, at 4:3 and 640x480 "
-        "or more. With whole-number scaling (`--integer-scale`) each of the intro's pixels is the same "
+        "or more, where desktop users look for pictures: the pictures folder that the desktop names "
+        "(`XDG_PICTURES_DIR` in `~/.config/user-dirs.dirs`, as xdg-user-dirs writes it), else the home folder, "
+        "or `--screenshot-dir`; not the folder the player was started in, which from a desktop menu is `/`. The "
+        "window's title says for four seconds what was saved where, or why not (\"dotwave: screenshot "
+        "/home/you/Pictures/dotwave-0001.png (640x480)\"), as standard error does. With whole-number scaling (`--integer-scale`) each of the intro's pixels is the same "
         "square of screen pixels, the picture at 16:10, as large as fits; `--integer-scale 4:3` scales width "
         "and height by whole numbers of their own, as many lines a pixel as fit and the columns nearest to 4:3 "
         "(on a 1920x1080 screen 4 by 5, the picture 1280x1000; on 1600x1200 5 by 6, exactly 4:3), as DOS "
@@ -210,8 +214,8 @@ std::string MarkdownPage() {
     for (const OptionInfo& option : OptionTable()) {
       if (option.group != group) continue;
       std::vector<std::string> lines = Split(option.help, '\n');
-      std::string head = "`" + DisplayNames(option) + (option.value.empty() ? "" : " " + option.value) + "`: ";
-      page += MarkdownItem(head + lines[0]);
+      const std::string names = DisplayNames(option) + (option.value.empty() ? "" : " " + option.value);
+      page += MarkdownItem("`" + names + "`: " + lines[0]);
       for (size_t i = 1; i < lines.size(); ++i) page += MarkdownItem(lines[i], 1);
     }
   }

@@ -220,8 +220,7 @@ std::string CheckOutputFolder(const std::string& path) {
     // above, not tried: another recording into the same new folder, checked at
     // the same moment, must never meet a folder of this check's.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();  // no last slash
-    std::string above = folder.parent_path().string();
-    if (above.empty()) above = ".";
+    const std::string above = folder.has_parent_path() ? folder.parent_path().string() : ".";
     std::string why;
     if (folder.filename().string().size() > LongestNameBeside(above + "/")) why = strerror(ENAMETOOLONG);
     else if (access(above.c_str(), W_OK | X_OK) != 0) why = strerror(errno);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "colour/colour.h"
 #include "maker/dotwave_page.h"
 #include "maker/load_made_intro.h"
 #include "maker/made_page.h"
@@ -20,9 +21,6 @@ namespace {
 // first letters to cross the screen, even after a few spaces at the text's start.
 constexpr double kPreviewLatestSeconds = 8;
 constexpr int kPreviewScale = 2;
-// The scroller draws its letters in palette entry 1 alone.
-constexpr uint8_t kLetterColour = 1;
-constexpr uint16_t kZipFirstYear = 1980;
 
 // Now, as a zip dates its members: local time, at the earliest 1980.
 ZipTime ZipNow() {

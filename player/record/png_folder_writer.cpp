@@ -12,6 +12,8 @@
 namespace {
 // Frames waiting per worker: enough to keep each busy, few enough to bound memory.
 constexpr size_t kQueuedPerWorker = 2;
+// A pixel's index, and what writing the PNG holds a pixel besides.
+constexpr size_t kIndexBytes = 1, kWritingBytes = 1;
 constexpr int kByteBits = 8;
 
 // A picture of at most 256 colours (as the intro's frames are) as an indexed PNG,
@@ -38,12 +40,14 @@ std::unique_ptr<Recording> MakePngFolderRecording(const Options& options, int wi
 
 PngFolderWriter::PngFolderWriter(std::string folder, int width, int height, bool by_output_frame, bool pictures)
     : claim_(folder), folder_(std::move(folder)), width_(width), height_(height), by_output_frame_(by_output_frame) {
-  // Each worker holds a frame scaled to RGB and its indices, and the frames queued
-  // for it: the intro's scanlines, or pictures at the recording's size.
+  // Each worker holds a frame scaled to RGB and its indices, what writing the PNG
+  // holds besides (about a byte a pixel more: 15 workers at scale 8 peaked at 328
+  // MB), and the frames queued for it: the intro's scanlines, or pictures at the
+  // recording's size.
   const size_t pixels = size_t(width) * size_t(height);
   const size_t queued = pictures ? pixels * kRgbBytes : size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbBytes;
-  const unsigned workers =
-      WorkersWithin(RecordingAllowance(width, height), pixels * (kRgbBytes + 1) + kQueuedPerWorker * queued);
+  const unsigned workers = WorkersWithin(RecordingAllowance(width, height),
+                                         pixels * (kRgbBytes + kIndexBytes + kWritingBytes) + kQueuedPerWorker * queued);
   for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 

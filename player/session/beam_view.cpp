@@ -392,3 +392,5 @@ std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activi
 void DrawBeamView(const pc::Frame& frame, const BeamFrame& activity, PixelLayout layout, uint32_t* pixels, int pitch) {
   DrawView(PixelCanvas{pixels, pitch, kBeamViewWidth, kBeamViewHeight, layout}, frame, activity);
 }
+
+int BeamLegendLetterHeight() { return kGlyphHeight * kTextScale; }

@@ -114,6 +114,9 @@ std::vector<uint8_t> BeamViewRgb(const pc::Frame& frame, const BeamFrame& activi
 // The same view drawn straight into kBeamViewWidth x kBeamViewHeight 32-bit pixels
 // laid out as given (a screen's surface); pitch counts pixels from one row to the next.
 void DrawBeamView(const pc::Frame& frame, const BeamFrame& activity, PixelLayout layout, uint32_t* pixels, int pitch);
+// How tall the legend's letters are, in the view's pixels: what a page needs to
+// keep them legible.
+int BeamLegendLetterHeight();
 // The colour each activity and mark is drawn in, as the legend shows them.
 std::array<uint8_t, 3> ActivityColour(BeamActivity activity);
 std::array<uint8_t, 3> MarkColour(BeamMark::Kind kind);

@@ -68,6 +68,7 @@ struct Options {
   IntegerScale integer_scale = IntegerScale::kOff;
   Pacing pacing = Pacing::kExact;
   bool beam_view = false;  // the frame as the beam scans it, with its strips
+  std::string screenshot_dir;  // F12's folder; default: the desktop's pictures folder
   // Recording
   std::string record;
   std::optional<double> from;  // default: the first frame with the picture (one PNG: and a whole letter)

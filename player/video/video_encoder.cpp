@@ -44,11 +44,15 @@ struct Encoding {
   const char* encoder;
   AVPixelFormat pixels;
   std::vector<EncoderOption> options;
-  // What one run's encoder holds at these settings, in bytes a pixel of the video,
-  // its pictures and packets included (from the peak memory of 10-second recordings
-  // at scale 2 with two and three workers, and of one-worker recordings at scales 1
-  // to 16, with a tenth more).
+  // What one run's encoder holds at these settings: bytes a pixel of the video,
+  // its pictures and packets included, and bytes whatever the video's size (its
+  // threads' own memory, tables), which small videos show. From the peak memory of
+  // 10-second recordings at scale 2 with two and three workers, of one-worker
+  // recordings at scales 1 to 16, with a tenth more, and of 3-second recordings at
+  // scale 1 on 1, 2, 4 and 8 cores (a worker more costing 17 MB with x264, 30-35
+  // MB with VP9): the fixed part of the first two taken out of the bytes a pixel.
   size_t bytes_per_pixel;
+  size_t fixed_bytes;
   // Settings that hold less, for a video so large that a few runs at the usual
   // ones would not fit in a recording's memory: x264 looks at no frames ahead and
   // refers to one, each encoder on one thread. FFV1 and libvpx hold as much either
@@ -63,7 +67,7 @@ struct Encoding {
   // waiting, and take shorter ones.
   size_t longest_run;
   // An encoder of frames that each stand alone, whose state starts afresh at each
-  // key frame: FFV1, whose runs are all its longest (the last but one) and whose key
+  // key frame: FFV1, whose runs but the last are all its longest and whose key
   // frames are a run apart. Each worker keeps one for every run it encodes, which
   // gives the same stream as an encoder a run and makes its worst-case packet buffer
   // (148 bytes a pixel, zero-filled) once a worker instead of once a run.
@@ -85,12 +89,12 @@ const std::vector<EncoderOption> kLeanX264 = {{"x264-params", "rc-lookahead=0:bf
 const std::vector<EncoderOption> kLeanX264Lossless = {{"x264-params", "rc-lookahead=0:bframes=0:ref=1:mbtree=0:subme=0"},
                                                       {"threads", "1"}};
 const Encoding kEncodings[] = {
-    {kMp4, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}, 200, kLeanX264, 50, kLongestRun},
-    {kMatroska, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}, 200, kLeanX264, 50, kLongestRun},
-    {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 170, {}, 170, kLongestRun / 2},
-    {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}, 140, kLeanX264Lossless, 40, kLongestRun},
-    {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}, 250, {}, 250, kShortestRun, true},
-    {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 230, {}, 230, kLongestRun / 2},
+    {kMp4, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}, 175, 8'000'000, kLeanX264, 50, kLongestRun},
+    {kMatroska, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}, 175, 8'000'000, kLeanX264, 50, kLongestRun},
+    {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 105, 20'000'000, {}, 105, kLongestRun / 2},
+    {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}, 115, 8'000'000, kLeanX264Lossless, 40, kLongestRun},
+    {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}, 200, 10'000'000, {}, 200, kShortestRun, true},
+    {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 152, 24'000'000, {}, 152, kLongestRun / 2},
 };
 
 // DrawFrame's 32-bit pixels (its default layout, red in bits 16-23) as libav
@@ -313,7 +317,8 @@ void SegmentedEncoder::PlanRuns(size_t source_bytes) {
   const size_t run_sources = run_frames_ * source_bytes;
   const size_t allowance = RecordingAllowance(width_, height_);
   const size_t beside = kRunsBeside * run_sources;
-  const size_t per_run = (lean_ ? encoding_->lean_bytes_per_pixel : encoding_->bytes_per_pixel) * pixels + run_sources;
+  const size_t per_run = encoding_->fixed_bytes +
+                         (lean_ ? encoding_->lean_bytes_per_pixel : encoding_->bytes_per_pixel) * pixels + run_sources;
   const unsigned workers = WorkersWithin(allowance > beside ? allowance - beside : 0, per_run);
   if (encoding_->kept_by_worker) kept_codecs_.resize(workers);
   work_ = std::make_unique<OrderedWork<EncodedRun>>(workers, workers + 1);

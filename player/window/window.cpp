@@ -46,14 +46,58 @@ IntegerScale NextIntegerScale(IntegerScale mode) {
   return IntegerScale::kOff;
 }
 
+// How long the title says what a key did before it says where the run stands again.
+constexpr std::chrono::seconds kNoticeTime{4};
+
+// The window's title: where the run stands ("dotwave", "dotwave: paused at frame
+// 146"), and for a moment instead what a key did: where F12 saved its picture, or
+// why it could not.
+class WindowTitle {
+ public:
+  explicit WindowTitle(SDL_Window* window) : window_(window) {}
+  void SetStanding(const std::string& standing) {
+    standing_ = standing;
+    Show();
+  }
+  void Notice(const std::string& text) {
+    notice_ = "dotwave: " + text;
+    until_ = std::chrono::steady_clock::now() + kNoticeTime;
+    Show();
+  }
+  // Once the notice's moment is over, the title says where the run stands again.
+  void Update() {
+    if (!notice_ || std::chrono::steady_clock::now() < until_) return;
+    notice_.reset();
+    Show();
+  }
+
+ private:
+  void Show() { SDL_SetWindowTitle(window_, (notice_ ? *notice_ : standing_).c_str()); }
+
+  SDL_Window* window_;
+  std::string standing_ = "dotwave";
+  std::optional<std::string> notice_;
+  std::chrono::steady_clock::time_point until_;
+};
+
+// What the player's own keys act on: the window's screen and title, and the
+// folder for screenshots.
+struct PlayerKeyTargets {
+  WindowScreen& screen;
+  WindowTitle& title;
+  std::string screenshot_folder;
+};
+
 // Acts on one of the player's keys that stand on their own (fullscreen, screenshot,
 // scaling); false for any other key.
-bool HandlePlayerKey(const SDL_Keysym& key, WindowScreen& screen, const Shown& shown) {
+bool HandlePlayerKey(const SDL_Keysym& key, PlayerKeyTargets& to, const Shown& shown) {
+  WindowScreen& screen = to.screen;
   switch (PlayerActionFor(key.sym, key.mod)) {
     case PlayerAction::kFullscreen: screen.ToggleFullscreen(); return true;
     case PlayerAction::kScreenshot:
-      if (shown.text) SaveTextScreenshot(*shown.text, screen.PictureWidth());
-      else if (shown.picture) SaveScreenshot(FrameRgb(*shown.picture), screen.PictureWidth());
+      if (shown.text) to.title.Notice(SaveTextScreenshot(to.screenshot_folder, *shown.text, screen.PictureWidth()));
+      else if (shown.picture)
+        to.title.Notice(SaveScreenshot(to.screenshot_folder, FrameRgb(*shown.picture), screen.PictureWidth()));
       return true;
     case PlayerAction::kIntegerScale: screen.SetIntegerScale(NextIntegerScale(screen.integer_scale())); return true;
     default: return false;
@@ -67,11 +111,12 @@ bool HandlePlayerKey(const SDL_Keysym& key, WindowScreen& screen, const Shown& s
 // error that ends the program.
 constexpr int kViewerWaitMilliseconds = 50;
 
-// The next event, looked for every kViewerWaitMilliseconds; a signal that would
-// end the program is a close of the window.
-SDL_Event NextEvent() {
+// The next event, looked for every kViewerWaitMilliseconds (the title updated
+// meanwhile); a signal that would end the program is a close of the window.
+SDL_Event NextEvent(WindowTitle& title) {
   SDL_Event e;
   while (!SDL_PollEvent(&e)) {
+    title.Update();
     if (InterruptWatch::Signal()) {
       e.type = SDL_QUIT;
       return e;
@@ -83,14 +128,15 @@ SDL_Event NextEvent() {
 
 // The text screen stays in the window once the intro has ended, as on a PC, until
 // a key that a PC would take or the window's close; the player's keys still work.
-void ShowTextScreenUntilKey(WindowScreen& screen, const std::vector<uint8_t>& image) {
+void ShowTextScreenUntilKey(PlayerKeyTargets& keys, const std::vector<uint8_t>& image) {
+  WindowScreen& screen = keys.screen;
   // Keys pressed before the text screen was shown were meant for the intro.
   SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
   screen.PresentText(image);
   for (;;) {
-    SDL_Event e = NextEvent();
+    SDL_Event e = NextEvent(keys.title);
     if (e.type == SDL_QUIT) return;
-    if (e.type == SDL_KEYDOWN && !e.key.repeat && !HandlePlayerKey(e.key.keysym, screen, Shown{nullptr, &image}) &&
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && !HandlePlayerKey(e.key.keysym, keys, Shown{nullptr, &image}) &&
         PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod) == PlayerAction::kNone &&
         BiosKeyFor(e.key.keysym.sym))
       return;
@@ -114,8 +160,8 @@ std::optional<ViewerCommand> ViewerCommandFor(PlayerAction action) {
 // and says in its title where the run is paused.
 class WindowFrontEnd final : public ViewerFrontEnd {
  public:
-  WindowFrontEnd(SDL_Window* window, WindowScreen& screen, WindowPacer& pacer, bool beam_view)
-      : window_(window), screen_(screen), pacer_(pacer), beam_view_(beam_view) {}
+  WindowFrontEnd(PlayerKeyTargets& keys, WindowPacer& pacer, bool beam_view)
+      : keys_(keys), screen_(keys.screen), pacer_(pacer), beam_view_(beam_view) {}
 
   bool BeamViewWanted() const override { return beam_view_; }
   // Until the intro's picture first shows, each frame shows as soon as the
@@ -145,10 +191,10 @@ class WindowFrontEnd final : public ViewerFrontEnd {
   void ShowPause(const std::string& where) override {
     if (!where.empty()) {
       paused_since_ = std::chrono::steady_clock::now();
-      SDL_SetWindowTitle(window_, ("dotwave: paused " + where).c_str());
+      keys_.title.SetStanding("dotwave: paused " + where);
       return;
     }
-    SDL_SetWindowTitle(window_, "dotwave");
+    keys_.title.SetStanding("dotwave");
     pacer_.Delay(std::chrono::steady_clock::now() - *paused_since_);
     paused_since_.reset();
     paused_picture_.reset();
@@ -175,6 +221,7 @@ class WindowFrontEnd final : public ViewerFrontEnd {
     // A signal that would end the program closes the window; the program then
     // ends as the signal would have.
     if (InterruptWatch::Signal()) viewer.Close();
+    keys_.title.Update();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) {
@@ -184,7 +231,7 @@ class WindowFrontEnd final : public ViewerFrontEnd {
         if (std::optional<ViewerCommand> command = ViewerCommandFor(action)) {
           viewer.Take(*command, e.key.repeat);
         } else if (!e.key.repeat &&
-                   !HandlePlayerKey(e.key.keysym, screen_, Shown{viewer.last_picture(), text_ ? &*text_ : nullptr})) {
+                   !HandlePlayerKey(e.key.keysym, keys_, Shown{viewer.last_picture(), text_ ? &*text_ : nullptr})) {
           if (std::optional<uint16_t> code = BiosKeyFor(e.key.keysym.sym)) viewer.PressKey(*code, true);
         }
       } else if (e.type == SDL_KEYUP) {
@@ -193,7 +240,7 @@ class WindowFrontEnd final : public ViewerFrontEnd {
     }
   }
 
-  SDL_Window* window_;
+  PlayerKeyTargets& keys_;
   WindowScreen& screen_;
   WindowPacer& pacer_;
   const bool beam_view_;
@@ -303,11 +350,13 @@ int RunIntro(const Options& o, SDL_Window* window, WindowScreen& screen, Pacing 
   if (viewer_ends) config.frames.reset();
   config.machine.time_limit = kWindowRunLimit;
   WindowPacer pacer(pacing, SteadyHostClock());
-  WindowFrontEnd front_end(window, screen, pacer, o.beam_view);
+  WindowTitle title(window);
+  PlayerKeyTargets keys{screen, title, ScreenshotFolder(o.screenshot_dir)};
+  WindowFrontEnd front_end(keys, pacer, o.beam_view);
   Viewer viewer(config, front_end);
   const int code = viewer.Run();
   text_screen = viewer.session().TextScreen();
-  if (viewer_ends && !viewer.closed()) ShowTextScreenUntilKey(screen, TextScreenImage(viewer.session().TextCells()));
+  if (viewer_ends && !viewer.closed()) ShowTextScreenUntilKey(keys, TextScreenImage(viewer.session().TextCells()));
   return code;
 }
 

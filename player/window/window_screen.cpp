@@ -60,6 +60,15 @@ bool DirectLayout(const SDL_PixelFormat* f, PixelLayout& layout) {
   return true;
 }
 
+// A rectangle of this size, centred in a w x h window.
+SDL_Rect Centred(int w, int h, int width, int height) { return SDL_Rect{(w - width) / 2, (h - height) / 2, width, height}; }
+
+// The largest rectangle of the given shape that fits a w x h window, centred in it.
+SDL_Rect Fitted(int w, int h, int shape_w, int shape_h) {
+  if (int64_t(w) * shape_h > int64_t(h) * shape_w) return Centred(w, h, int(int64_t(h) * shape_w / shape_h), h);
+  return Centred(w, h, w, int(int64_t(w) * shape_h / shape_w));
+}
+
 // Makes a texture again when it is missing or not of the size asked for.
 void FitTexture(SDL_Renderer* renderer, SDL_Texture*& texture, Uint32 format, SDL_TextureAccess access, int width,
                 int height, SDL_ScaleMode scale_mode) {
@@ -120,29 +129,29 @@ IntegerFactors FourByThreeFactors(int width, int height) {
 }
 
 SDL_Rect WindowScreen::PictureRect(int w, int h) const {
-  SDL_Rect out{0, 0, w, h};
   // A window smaller than the picture at integer scale 1 (a window manager may
   // allow it, and with none nothing stops it) shows it smaller, at 16:10, or at
   // 4:3 in the 4:3 mode.
   const int n = std::min(w / kIntegerScaleWidth, h / kIntegerScaleHeight);
   const IntegerFactors f = FourByThreeFactors(w, h);
   const bool square = integer_scale_ == IntegerScale::kSquare;
-  const int aspect_w = square ? kIntegerScaleWidth : kAspectWidth;
-  const int aspect_h = square ? kIntegerScaleHeight : kAspectHeight;
-  if (square && n >= 1) {
-    out.w = kIntegerScaleWidth * n;
-    out.h = kIntegerScaleHeight * n;
-  } else if (integer_scale_ == IntegerScale::kFourByThree && f.rows >= 1) {
-    out.w = kIntegerScaleWidth * f.columns;
-    out.h = kIntegerScaleHeight * f.rows;
-  } else if (w * aspect_h > h * aspect_w) {
-    out.w = h * aspect_w / aspect_h;
-  } else {
-    out.h = w * aspect_h / aspect_w;
+  if (square && n >= 1) return Centred(w, h, kIntegerScaleWidth * n, kIntegerScaleHeight * n);
+  if (integer_scale_ == IntegerScale::kFourByThree && f.rows >= 1)
+    return Centred(w, h, kIntegerScaleWidth * f.columns, kIntegerScaleHeight * f.rows);
+  return square ? Fitted(w, h, kIntegerScaleWidth, kIntegerScaleHeight) : Fitted(w, h, kAspectWidth, kAspectHeight);
+}
+
+bool WindowScreen::ClearAroundPicture(SDL_Surface* s, const SDL_Rect& out, bool always) {
+  const bool whole =
+      always || s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_);
+  if (whole) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    surface_ = s;
+    surface_w_ = s->w;
+    surface_h_ = s->h;
+    surface_picture_ = out;
   }
-  out.x = (w - out.w) / 2;
-  out.y = (h - out.h) / 2;
-  return out;
+  return whole;
 }
 
 SDL_Rect WindowScreen::PictureInWindow() const {
@@ -231,15 +240,7 @@ void WindowScreen::PresentInSoftware(const Source& source) {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return;
   SDL_Rect out = PictureRect(s->w, s->h);
-  bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_) ||
-               !source.draw;
-  if (whole) {
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-    surface_ = s;
-    surface_w_ = s->w;
-    surface_h_ = s->h;
-    surface_picture_ = out;
-  }
+  const bool whole = ClearAroundPicture(s, out, !source.draw);
   if (source.draw) {
     PixelLayout layout;
     if (DirectLayout(s->format, layout)) {
@@ -271,20 +272,11 @@ void WindowScreen::PresentPicture(int width, int height, const PictureDraw& draw
     h = s->h;
   }
   if (w <= 0 || h <= 0 || (!renderer_ && !s)) return;
-  SDL_Rect out{0, 0, w, h};
   // At integer scale, either mode, the picture's pixels are square, the same whole
   // number of the window's, when it fits.
   const int n = std::min(w / width, h / height);
-  if (integer_scale_ != IntegerScale::kOff && n >= 1) {
-    out.w = width * n;
-    out.h = height * n;
-  } else if (int64_t(w) * height > int64_t(h) * width) {
-    out.w = int(int64_t(h) * width / height);
-  } else {
-    out.h = int(int64_t(w) * height / width);
-  }
-  out.x = (w - out.w) / 2;
-  out.y = (h - out.h) / 2;
+  const SDL_Rect out = integer_scale_ != IntegerScale::kOff && n >= 1 ? Centred(w, h, width * n, height * n)
+                                                                       : Fitted(w, h, width, height);
   if (renderer_) {
     FitTexture(renderer_, picture_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height,
                SDL_ScaleModeNearest);
@@ -303,14 +295,7 @@ void WindowScreen::PresentPicture(int width, int height, const PictureDraw& draw
   // (as the frame's path does, in the same surface), then the picture: straight
   // into the surface when it fits there as it is, otherwise drawn at its own size
   // and each pixel of the window taken from it.
-  const bool whole = s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_);
-  if (whole) {
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-    surface_ = s;
-    surface_w_ = s->w;
-    surface_h_ = s->h;
-    surface_picture_ = out;
-  }
+  const bool whole = ClearAroundPicture(s, out, false);
   PixelLayout layout;
   const bool direct = DirectLayout(s->format, layout);
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);

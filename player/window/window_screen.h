@@ -62,6 +62,9 @@ class WindowScreen {
     bool at_picture_size = false;
   };
   SDL_Rect PictureRect(int width, int height) const;
+  // The software path: blacks the whole surface (the bars beside the picture)
+  // when asked, or when the surface, its size or the picture's place is new; true then.
+  bool ClearAroundPicture(SDL_Surface* s, const SDL_Rect& out, bool always);
   // The picture's place in the window as it is now.
   SDL_Rect PictureInWindow() const;
   void Show(const Source& source);

@@ -23,6 +23,8 @@
 //                   view; P pauses on a frame that stays, period steps a frame,
 //                   comma a scanline; the button turns the view off; the intro
 //                   sees none of these keys
+//   beam-phone      on a phone the beam view's legend is as large as the page's
+//                   text, and the stage pans over the view to it
 //   maker           "Make your own": what is typed goes to its fields, none of it to
 //                   the intro or the page's keys; the intro starts again with each
 //                   change, new credits end it to show them; a character the font
@@ -584,6 +586,41 @@ async function checkBeam(o) {
   }
 }
 
+// The beam view's legend letters: the player's 3x5 font at twice its size.
+const kLegendLetterPixels = 10;
+// A sans-serif capital's height, in its font's size.
+const kCapitalHeight = 0.7;
+
+// On a phone (390x844) the beam view keeps the width at which its legend's
+// letters are as tall as the page's own capitals, the picture at the view's left
+// shown first, and the stage pans over to the legend.
+async function checkBeamOnAPhone(o) {
+  const { browser, page, errors } = await openPage(o, null, {
+    viewport: kPhone, url: 'file://' + path.resolve(o.page) + '#beam' });
+  try {
+    await waitForFrame(page, kFirstCompared);
+    const measure = () => page.evaluate(() => {
+      const canvas = document.getElementById('screen'), stage = document.getElementById('stage');
+      const r = canvas.getBoundingClientRect();
+      return { left: r.left, right: r.right, width: r.width, canvasWidth: canvas.width, viewport: innerWidth,
+               textSize: parseFloat(getComputedStyle(document.getElementById('line')).fontSize),
+               scrollWidth: stage.scrollWidth, clientWidth: stage.clientWidth };
+    });
+    const start = await measure();
+    const letter = start.width / start.canvasWidth * kLegendLetterPixels;
+    assert.ok(letter >= kCapitalHeight * start.textSize - 0.05,
+              `the legend's letters are ${letter.toFixed(1)} px, the page's capitals ${kCapitalHeight * start.textSize} px`);
+    assert.ok(start.left >= 0 && start.left < 1, `the view's left edge is at ${start.left}, not shown first`);
+    assert.ok(start.scrollWidth > start.clientWidth, 'the stage does not pan');
+    await page.evaluate(() => { const stage = document.getElementById('stage'); stage.scrollLeft = stage.scrollWidth; });
+    const panned = await measure();
+    assert.ok(Math.abs(panned.right - panned.viewport) <= 1, `panned, the view ends at ${panned.right} of ${panned.viewport}`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
 // Frames enough for the intro to have started again after a change, twice over.
 const kFramesForAChange = 10;
 
@@ -859,7 +896,7 @@ async function checkMakerSaves(o) {
 }
 
 const checks = { play: checkPlay, maker: checkMaker, 'maker-frames': checkMakerFrames, 'maker-saves': checkMakerSaves,
-                 'maker-phone': checkMakerOnAPhone, beam: checkBeam, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
+                 'maker-phone': checkMakerOnAPhone, beam: checkBeam, 'beam-phone': checkBeamOnAPhone, layout: checkLayout, 'no-webassembly': checkNoWebAssembly, touch: checkTouch,
                  keys: checkKeys, sharing: checkSharing, 'no-fullscreen': checkNoFullscreen };
 
 (async () => {

@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/slips/build-dev/dos_emulator_tests[1]_tests.cmake")
-  include("/work/wt/slips/build-dev/dos_emulator_tests[1]_tests.cmake")
-else()
-  add_test(dos_emulator_tests_NOT_BUILT dos_emulator_tests_NOT_BUILT)
-endif()

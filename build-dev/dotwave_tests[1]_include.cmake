@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/slips/build-dev/dotwave_tests[1]_tests.cmake")
-  include("/work/wt/slips/build-dev/dotwave_tests[1]_tests.cmake")
-else()
-  add_test(dotwave_tests_NOT_BUILT dotwave_tests_NOT_BUILT)
-endif()

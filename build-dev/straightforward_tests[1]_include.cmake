@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/slips/build-dev/straightforward_tests[1]_tests.cmake")
-  include("/work/wt/slips/build-dev/straightforward_tests[1]_tests.cmake")
-else()
-  add_test(straightforward_tests_NOT_BUILT straightforward_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/slips/build-dev/window_tests[1]_tests.cmake")
-  include("/work/wt/slips/build-dev/window_tests[1]_tests.cmake")
-else()
-  add_test(window_tests_NOT_BUILT window_tests_NOT_BUILT)
-endif()
