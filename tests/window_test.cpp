@@ -18,6 +18,7 @@
 
 #include "assets/icon.h"
 #include "player/text/text_screen.h"
+#include "player/window/notice.h"
 #include "player/window/window.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
@@ -155,6 +156,12 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
   std::string code = Slurp(dir + "/code.txt");
   return code.empty() ? -1 : atoi(code.c_str());
 }
+
+// A graphics card's filtering moves a component by a few steps at most where
+// scanlines differ; red and blue swapped, say, would leave well under 96% of the
+// pixels this close.
+constexpr int kFilterTolerance = 8;
+constexpr double kFilteredShare = 0.96;
 
 // A run long enough for every wait of the steps, which end it with a key.
 const std::string kUntilTheStepsEnd = " --key-at 120";
@@ -332,6 +339,39 @@ class SteppedRun {
       return match > share;
     };
   }
+  // The notice over the bottom of the window, as DrawNotice draws it on a window
+  // of its size (notice() gives it when the test looks).
+  Sight ShowsNotice(const std::function<Notice()>& notice) {
+    return [=, this](const Shot& shot, std::ostream& seen) {
+      std::optional<Place> window = WindowIn(shot, seen);
+      if (!window) return false;
+      if (NoticeIn(shot, *window, notice())) return true;
+      seen << "no band of \"" << notice().line << "\" at the bottom of the window";
+      return false;
+    };
+  }
+  // The window's picture as it is with no notice: the intro's (as IntroPicture
+  // sees it, at the window's size), and not the notice's band.
+  Sight NoNotice(const Notice& notice, int width, int height, int tolerance = 0) {
+    Sight intro = IntroPicture(width, height, 0.9, tolerance);
+    return [=, this](const Shot& shot, std::ostream& seen) {
+      std::optional<Place> window = WindowIn(shot, seen);
+      if (!window) return false;
+      if (!NoticeIn(shot, *window, notice)) return intro(shot, seen);
+      seen << "the band of \"" << notice.line << "\" still";
+      return false;
+    };
+  }
+  static bool NoticeIn(const Shot& shot, const Place& window, const Notice& notice) {
+    std::vector<uint32_t> pixels(size_t(window.width) * size_t(window.height));
+    DrawNotice(PixelCanvas{pixels.data(), window.width, window.width, window.height, PixelLayout{}}, notice);
+    const NoticeLayout layout = LayOutNotice(notice, window.width, window.height);
+    std::vector<uint8_t> band;
+    for (size_t i = size_t(layout.band_y) * size_t(window.width); i < pixels.size(); ++i)
+      band.insert(band.end(), {uint8_t(pixels[i] >> 16), uint8_t(pixels[i] >> 8), uint8_t(pixels[i])});
+    return layout.band_height > 0 &&
+           Region(shot.rgb, shot.width, window.x, window.y + layout.band_y, window.width, layout.band_height) == band;
+  }
   // The picture, width x height, centred on the screen as the window opens with
   // no window manager.
   static Sight Centred(const std::vector<uint8_t>& expected, int width, int height) {
@@ -503,12 +543,7 @@ TEST(Window, WithNoGraphicsCardLoadsNeitherOpenGlNorTheVideoEncoders) {
 
 // Through a graphics card (here Mesa's, emulated, asked for by name) the picture
 // is scaled up by whole numbers and then filtered down: neighbouring scanlines
-// blend, so colours are compared within a tolerance. Filtering moves a component
-// by a few steps at most where scanlines differ; red and blue swapped, say, would
-// leave well under 96% of the pixels this close.
-constexpr int kFilterTolerance = 8;
-constexpr double kFilteredShare = 0.96;
-
+// blend, so colours are compared within a tolerance.
 TEST(Window, ThroughAGraphicsCardShowsTheIntroAt4By3) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_card";
@@ -674,8 +709,10 @@ TEST(Window, SmoothPacingNeedsARefreshNearTheIntrosAndAScreenThatWaits) {
 // F12 saves the picture as the window shows it, 4:3 and sharp: at least 640x480
 // in a small window, the screen's picture in fullscreen; each a frame of the
 // intro exactly, each named in one line, in the pictures folder that the
-// desktop's user-dirs.dirs names, and the window's title says for a moment where.
-// (Before the intro draws its picture, F12 has nothing to save.)
+// desktop's user-dirs.dirs names, and the window's title and a band over the
+// bottom of its picture say for a moment where, in fullscreen too; a screenshot
+// taken while the band shows has none of it. (Before the intro draws its
+// picture, F12 has nothing to save.)
 TEST(Window, F12SavesThePictureTheWindowShows) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_screenshot";
@@ -684,12 +721,19 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
   std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   std::string steps =
       std::string(kTitleIs) + "look start; press F12; await said 'screenshot " + pictures + "/dotwave-0001.png'; "
-      "await title_is '^dotwave: screenshot " + pictures + "/dotwave-0001.png (640x480)$'; "
-      "await title_is '^dotwave$'; "
+      "await title_is '^dotwave: screenshot " + pictures + "/dotwave-0001.png (640x480)$'; look notice; "
+      "await title_is '^dotwave$'; look gone; "
       "press F11; await geometry_is full " + kWholeScreen + "; "
-      "press F12; await said 'screenshot " + pictures + "/dotwave-0002.png'; stamp shots";
+      "press F12; await said 'screenshot " + pictures + "/dotwave-0002.png'; look full_notice; "
+      "press F12; await said 'screenshot " + pictures + "/dotwave-0003.png'; stamp shots";
   SteppedRun run(dir, "--scale 1" + kUntilTheStepsEnd, steps, false, "HOME=" + home + " XDG_CONFIG_HOME=");
+  auto saved = [&](const std::string& name, const std::string& size) {
+    return Notice{"screenshot " + pictures + "/" + name + " (" + size + ")", pictures + "/" + name};
+  };
   ASSERT_TRUE(run.ScreenShows("start", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)));
+  ASSERT_TRUE(run.ScreenShows("notice", run.ShowsNotice([&] { return saved("dotwave-0001.png", "640x480"); })));
+  ASSERT_TRUE(run.ScreenShows("gone", run.NoNotice(saved("dotwave-0001.png", "640x480"), kPictureWidth, kPictureHeight)));
+  ASSERT_TRUE(run.ScreenShows("full_notice", run.ShowsNotice([&] { return saved("dotwave-0002.png", "800x600"); })));
   ASSERT_EQ(run.Code(), 0);
   const int last = LastFrameBy(dir, "shots");
   std::string said = Slurp(dir + "/out.txt");
@@ -697,7 +741,8 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
     const char* name;
     int width, height;
   };
-  for (const Shot& shot : {Shot{"dotwave-0001.png", 640, 480}, Shot{"dotwave-0002.png", kXvfbWidth, kXvfbHeight}}) {
+  for (const Shot& shot : {Shot{"dotwave-0001.png", 640, 480}, Shot{"dotwave-0002.png", kXvfbWidth, kXvfbHeight},
+                           Shot{"dotwave-0003.png", kXvfbWidth, kXvfbHeight}}) {
     EXPECT_NE(said.find("screenshot " + pictures + "/" + shot.name), std::string::npos) << said;
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
@@ -708,24 +753,33 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
   }
 }
 
-// A screenshot that cannot be saved says why in the window's title, for a moment.
+// A screenshot that cannot be saved says why in the window's title and over its
+// picture, for a moment; drawn by the player and through a graphics card alike.
 TEST(Window, F12SaysInTheTitleWhyAScreenshotWasNotSaved) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
-  std::string dir = testing::TempDir() + "/window_screenshot_not";
-  std::string steps =
-      std::string(kTitleIs) + "look start; press F12; await title_is '^dotwave: screenshot not saved: .*nowhere/dotwave-0001.png'; "
-      "xdotool getwindowname $W > title.txt; await title_is '^dotwave$'";
-  SteppedRun run(dir, "--scale 1 --screenshot-dir nowhere" + kUntilTheStepsEnd, steps);
-  ASSERT_TRUE(run.ScreenShows("start", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)));
-  ASSERT_EQ(run.Code(), 0);
-  EXPECT_NE(Slurp(dir + "/out.txt").find("dotwave: " + Lines(Slurp(dir + "/title.txt")).at(0).substr(9)),
-            std::string::npos)
-      << "the title says what the line says";
+  for (const char* env : {"", "SDL_RENDER_DRIVER=opengl"}) {
+    SCOPED_TRACE(env);
+    std::string dir = testing::TempDir() + "/window_screenshot_not" + (*env ? "_card" : "");
+    std::string steps =
+        std::string(kTitleIs) + "look start; press F12; await title_is '^dotwave: screenshot not saved: .*nowhere/dotwave-0001.png'; "
+        "xdotool getwindowname $W > title.txt; look notice; await title_is '^dotwave$'; look gone";
+    SteppedRun run(dir, "--scale 1 --screenshot-dir nowhere" + kUntilTheStepsEnd, steps, false, env);
+    // What the title says, as the band says it.
+    auto said = [&] { return Notice{Lines(Slurp(dir + "/title.txt")).at(0).substr(9), "nowhere/dotwave-0001.png"}; };
+    const int tolerance = *env ? kFilterTolerance : 0;
+    ASSERT_TRUE(run.ScreenShows("start", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9, tolerance)));
+    ASSERT_TRUE(run.ScreenShows("notice", run.ShowsNotice(said)));
+    ASSERT_TRUE(run.ScreenShows("gone", run.NoNotice(said(), kPictureWidth, kPictureHeight, tolerance)));
+    ASSERT_EQ(run.Code(), 0);
+    EXPECT_NE(Slurp(dir + "/out.txt").find("dotwave: " + said().line), std::string::npos)
+        << "the title says what the line says";
+  }
 }
 
 // A lone Shift, Ctrl or Super is no key to the intro: frames of it go on after
-// them; a letter ends it, the credits stay in the window (F12 saves them), and the
-// next key closes it with the intro's exit code.
+// them; a letter ends it, the credits stay in the window (F12 saves them, and
+// says so over them for a moment, after which they are drawn again whole), and
+// the next key closes it with the intro's exit code.
 TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kLastFrame = 3000, kFramesAfter = 5;
@@ -736,12 +790,13 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   // at most): its line in the output shows that they were handled. At the credits
   // too, lone keys are no key to close them.
   SteppedRun run(dir, "--scale 2 --screenshot-dir .",
-                 "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; "
+                 kTitleIs + "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; "
                  "kill -0 $P 2>/dev/null || give_up \"dotwave ended before F12 saved $1\"; "
                  "xdotool key F12; sleep 0.2; done; give_up \"F12 saved no $1\"; }; "
                  "for k in shift ctrl super; do xdotool key $k; done; shots dotwave-0001; "
                  "look running; xdotool key a; look credits; "
-                 "for k in shift ctrl alt super; do xdotool key $k; done; shots dotwave-0002; xdotool key b");
+                 "for k in shift ctrl alt super; do xdotool key $k; done; shots dotwave-0002; "
+                 "look credits_notice; await title_is '^dotwave$'; look credits_again; xdotool key b");
   std::set<size_t> after;
   std::vector<uint8_t> saved;
   int saved_width = 0, saved_height = 0;
@@ -759,6 +814,11 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   config.frames = 1;
   ASSERT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(config), kWidth, kHeight)))
       << "the window shows the credits";
+  ASSERT_TRUE(run.ScreenShows("credits_notice", run.ShowsNotice([] {
+    return Notice{"screenshot ./dotwave-0002.png (640x480)", "./dotwave-0002.png"};
+  })));
+  ASSERT_TRUE(run.ScreenShows("credits_again", SteppedRun::Centred(ExpectedTextScreen(config), kWidth, kHeight)))
+      << "the credits without the notice";
   EXPECT_EQ(run.Code(), 0);
   EXPECT_NE(Slurp(dir + "/out.txt").find("Parallax are:"), std::string::npos)
       << "the terminal still gets the text screen";
