@@ -25,6 +25,11 @@
 #include "player/window/window_pacer.h"
 #include "player/window/window_screen.h"
 
+void DropKeysPressedSoFar() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+}
+
 namespace {
 
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
@@ -130,8 +135,7 @@ SDL_Event NextEvent(WindowTitle& title) {
 // a key that a PC would take or the window's close; the player's keys still work.
 void ShowTextScreenUntilKey(PlayerKeyTargets& keys, const std::vector<uint8_t>& image) {
   WindowScreen& screen = keys.screen;
-  // Keys pressed before the text screen was shown were meant for the intro.
-  SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+  DropKeysPressedSoFar();
   screen.PresentText(image);
   for (;;) {
     SDL_Event e = NextEvent(keys.title);
