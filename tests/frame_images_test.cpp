@@ -79,12 +79,13 @@ TEST(FrameImages, AScreenshotIs4By3AtTheWindowsPictureWidthAndNamesItself) {
   for (const Case& c : {Case{320, "dotwave-0001.png", 640, 480}, Case{1280, "dotwave-0002.png", 1280, 960},
                         Case{1000, "dotwave-0003.png", 1000, 750}}) {
     testing::internal::CaptureStderr();
-    const std::string shown = SaveScreenshot(dir + "/", FrameRgb(f), c.picture_width);
+    const Notice shown = SaveScreenshot(dir + "/", FrameRgb(f), c.picture_width);
     std::string said = testing::internal::GetCapturedStderr();
     const std::string path = dir + "/" + c.name;
     EXPECT_EQ(said, "dotwave: screenshot " + path + " (" + std::to_string(c.width) + "x" + std::to_string(c.height) +
                         ")\n");
-    EXPECT_EQ("dotwave: " + shown + "\n", said) << "the window shows the line it prints";
+    EXPECT_EQ("dotwave: " + shown.line + "\n", said) << "the window shows the line it prints";
+    EXPECT_EQ(shown.path, path) << "the path that the window may shorten";
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
     ASSERT_EQ(ReadPng(path, w, h, rgb), "");
@@ -94,11 +95,12 @@ TEST(FrameImages, AScreenshotIs4By3AtTheWindowsPictureWidthAndNamesItself) {
   }
   // A folder it cannot write into: why, in the line and for the window.
   testing::internal::CaptureStderr();
-  const std::string shown = SaveScreenshot(dir + "/missing", FrameRgb(f), 640);
+  const Notice shown = SaveScreenshot(dir + "/missing", FrameRgb(f), 640);
   std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(shown.rfind("screenshot not saved: ", 0), 0u) << shown;
-  EXPECT_NE(shown.find(dir + "/missing/dotwave-0001.png"), std::string::npos) << shown;
-  EXPECT_EQ("dotwave: " + shown + "\n", said);
+  EXPECT_EQ(shown.line.rfind("screenshot not saved: ", 0), 0u) << shown.line;
+  EXPECT_EQ(shown.path, dir + "/missing/dotwave-0001.png");
+  EXPECT_NE(shown.line.find(shown.path), std::string::npos) << shown.line;
+  EXPECT_EQ("dotwave: " + shown.line + "\n", said);
 }
 
 TEST(FrameImages, VideoMemoryIsTheFirstScanlineOfEachRow) {

@@ -13,6 +13,7 @@ extern "C" {
 #include <math.h>
 
 #include "player/record/recording.h"
+#include "player/record/usable_cores.h"
 #include "tests/player_support.h"
 
 namespace {
@@ -198,6 +199,47 @@ TEST(Video, ALongerLosslessVideoIsOneStreamOfEveryFrame) {
     ExpectEveryFrameAtTheIntrosRate(v, name, 1, kLonger);
     auto expected = ExpectedFrames(int(v.frames.size()), 1);
     for (size_t i = 0; i < v.frames.size(); ++i) EXPECT_TRUE(v.frames[i] == expected[i]) << name << " frame " << i;
+  }
+}
+
+// A video's stream: each packet's time, key flag and bytes, in the file's order.
+std::vector<std::string> StreamPackets(const std::string& path) {
+  std::vector<std::string> packets;
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) {
+    ADD_FAILURE() << "cannot open " << path;
+    return packets;
+  }
+  AVPacket* packet = av_packet_alloc();
+  while (av_read_frame(format, packet) >= 0) {
+    packets.push_back(std::to_string(packet->pts) + (packet->flags & AV_PKT_FLAG_KEY ? " key " : " ") +
+                      std::string(reinterpret_cast<const char*>(packet->data), size_t(packet->size)));
+    av_packet_unref(packet);
+  }
+  av_packet_free(&packet);
+  avformat_close_input(&format);
+  return packets;
+}
+
+// Runs are encoded side by side, as many as the process may use cores, and FFV1's
+// workers each keep one encoder for all the runs they take: held to one core, a
+// recording of several runs holds the same stream. (Matroska and WebM files
+// differ as a whole in the random identifier each one is given.)
+TEST(Video, AVideoIsTheSameStreamOnOneCoreAsOnMany) {
+  if (UsableCores() < 2) GTEST_SKIP() << "one core: nothing to compare";
+  constexpr double kSeveralRuns = 2;
+  for (auto [name, extra] : {std::pair{"cores.mkv", " --lossless"}, {"cores.mp4", " --lossless"}, {"cores.webm", ""},
+                             {"cores.mp4", ""}}) {
+    SCOPED_TRACE(std::string(name) + extra);
+    const std::string args = " --seconds " + std::to_string(kSeveralRuns) + " --scale 1" + extra;
+    const std::string many = testing::TempDir() + "/many-" + name, one = testing::TempDir() + "/one-" + name;
+    CommandResult r = RunDotwave("--record " + many + args);
+    ASSERT_EQ(r.code, 0) << r.output;
+    r = RunCommand("taskset -c 0 " + DotwaveCommand("--record " + one + args));
+    ASSERT_EQ(r.code, 0) << r.output;
+    const std::vector<std::string> packets = StreamPackets(one);
+    EXPECT_EQ(packets.size(), size_t(lround(kSeveralRuns * kFramesPerSecond)));
+    EXPECT_TRUE(packets == StreamPackets(many));
   }
 }
 

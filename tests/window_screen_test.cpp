@@ -10,6 +10,7 @@
 
 #include "player/picture/frame_images.h"
 #include "player/text/text_screen.h"
+#include "player/window/notice.h"
 #include "player/window/window_screen.h"
 
 namespace {
@@ -234,4 +235,49 @@ TEST_F(ScreenInMemory, TheBeamViewAtIntegerScaleIsAWholeMultipleOfItself) {
                         kRgbBytes) == 0;
     EXPECT_TRUE(blocks) << what << ": each pixel of the view a block of " << n << "x" << n;
   }
+}
+
+// A notice shows over the bottom of the window, the bars beside the picture too,
+// over the intro's picture, the text screen and a picture of its own size (the
+// beam view) alike, as DrawNotice draws it over what the window showed; taken
+// away, the next picture is as it was before, black around it again.
+TEST_F(ScreenInMemory, ANoticeShowsOverEveryPictureAndGoesWithIt) {
+  WindowScreen screen(window_, false);
+  if (!screen.software()) GTEST_SKIP() << "the screen draws through a graphics card here";
+  const pc::Frame frame = BrightFrame();
+  const std::vector<uint8_t> text = BrightText();
+  static constexpr int kViewWidth = 1128, kViewHeight = 464;  // the beam view's size
+  const std::string path = "/home/ana/Bilder/dotwave-0001.png";
+  const Notice notice{"screenshot " + path + " (640x480)", path};
+  struct Size {
+    int width, height;
+  };
+  for (const Size& size : {Size{900, 500}, Size{640, 480}, Size{320, 200}})
+    for (const char* kind : {"frame", "text", "view"}) {
+      const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height) + ", " + kind;
+      SDL_SetWindowSize(window_, size.width, size.height);
+      auto present = [&] {
+        if (std::string(kind) == "frame") screen.Present(&frame);
+        else if (std::string(kind) == "text") screen.PresentText(text);
+        else
+          screen.PresentPicture(kViewWidth, kViewHeight, [](PixelLayout layout, uint32_t* pixels, int pitch) {
+            for (int y = 0; y < kViewHeight; ++y)
+              for (int x = 0; x < kViewWidth; ++x)
+                pixels[size_t(y) * size_t(pitch) + size_t(x)] = PackPixel(layout, uint8_t(1 + x % 200), 90, uint8_t(1 + y % 200));
+          });
+        return SurfaceOf(window_);
+      };
+      const Drawn plain = present();
+      ASSERT_EQ(plain.width, size.width) << what;
+      std::vector<uint32_t> pixels;
+      for (size_t i = 0; i < plain.rgb.size(); i += kRgbBytes)
+        pixels.push_back(PackPixel(PixelLayout{}, plain.rgb[i], plain.rgb[i + 1], plain.rgb[i + 2]));
+      DrawNotice(PixelCanvas{pixels.data(), plain.width, plain.width, plain.height, PixelLayout{}}, notice);
+      std::vector<uint8_t> expected;
+      for (uint32_t p : pixels) expected.insert(expected.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
+      screen.SetNotice(notice);
+      EXPECT_TRUE(present().rgb == expected) << what << ": the notice over the window";
+      screen.SetNotice(std::nullopt);
+      EXPECT_TRUE(present().rgb == plain.rgb) << what << ": the notice gone";
+    }
 }

@@ -6,6 +6,7 @@
 #include <string.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -18,9 +19,15 @@
 
 #include "assets/icon.h"
 #include "player/text/text_screen.h"
+#include "player/window/desktop.h"
+#include "player/window/notice.h"
 #include "player/window/window.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
+
+// Xlib's names after everything else: it defines some as macros.
+#include <SDL.h>
+#include <SDL_syswm.h>
 
 // It says why it found no display: nothing named, a display that does not answer
 // (SDL's reason names the driver it tried), or a driver that shows nothing.
@@ -155,6 +162,12 @@ int RunOnXvfb(const std::string& dir, bool window_manager, const std::string& ar
   std::string code = Slurp(dir + "/code.txt");
   return code.empty() ? -1 : atoi(code.c_str());
 }
+
+// A graphics card's filtering moves a component by a few steps at most where
+// scanlines differ; red and blue swapped, say, would leave well under 96% of the
+// pixels this close.
+constexpr int kFilterTolerance = 8;
+constexpr double kFilteredShare = 0.96;
 
 // A run long enough for every wait of the steps, which end it with a key.
 const std::string kUntilTheStepsEnd = " --key-at 120";
@@ -332,6 +345,39 @@ class SteppedRun {
       return match > share;
     };
   }
+  // The notice over the bottom of the window, as DrawNotice draws it on a window
+  // of its size (notice() gives it when the test looks).
+  Sight ShowsNotice(const std::function<Notice()>& notice) {
+    return [=, this](const Shot& shot, std::ostream& seen) {
+      std::optional<Place> window = WindowIn(shot, seen);
+      if (!window) return false;
+      if (NoticeIn(shot, *window, notice())) return true;
+      seen << "no band of \"" << notice().line << "\" at the bottom of the window";
+      return false;
+    };
+  }
+  // The window's picture as it is with no notice: the intro's (as IntroPicture
+  // sees it, at the window's size), and not the notice's band.
+  Sight NoNotice(const Notice& notice, int width, int height, int tolerance = 0) {
+    Sight intro = IntroPicture(width, height, 0.9, tolerance);
+    return [=, this](const Shot& shot, std::ostream& seen) {
+      std::optional<Place> window = WindowIn(shot, seen);
+      if (!window) return false;
+      if (!NoticeIn(shot, *window, notice)) return intro(shot, seen);
+      seen << "the band of \"" << notice.line << "\" still";
+      return false;
+    };
+  }
+  static bool NoticeIn(const Shot& shot, const Place& window, const Notice& notice) {
+    std::vector<uint32_t> pixels(size_t(window.width) * size_t(window.height));
+    DrawNotice(PixelCanvas{pixels.data(), window.width, window.width, window.height, PixelLayout{}}, notice);
+    const NoticeLayout layout = LayOutNotice(notice, window.width, window.height);
+    std::vector<uint8_t> band;
+    for (size_t i = size_t(layout.band_y) * size_t(window.width); i < pixels.size(); ++i)
+      band.insert(band.end(), {uint8_t(pixels[i] >> 16), uint8_t(pixels[i] >> 8), uint8_t(pixels[i])});
+    return layout.band_height > 0 &&
+           Region(shot.rgb, shot.width, window.x, window.y + layout.band_y, window.width, layout.band_height) == band;
+  }
   // The picture, width x height, centred on the screen as the window opens with
   // no window manager.
   static Sight Centred(const std::vector<uint8_t>& expected, int width, int height) {
@@ -409,20 +455,41 @@ std::vector<uint8_t> Nearest(const std::vector<uint8_t>& rgb, int w, int h, int 
   return out;
 }
 
-// The hashes of a run's frames scaled to width x height, for frames 1 to last: a
-// picture on the screen is one of them or none.
 size_t Hash(const std::vector<uint8_t>& rgb) {
   return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(rgb.data()), rgb.size()));
 }
-std::set<size_t> FrameHashes(int last, int width, int height) {
-  std::set<size_t> hashes;
-  SessionConfig config;
-  config.frames = last + 1;
-  Session session(config);
-  session.on_frame = [&](int, const pc::Frame& f) { hashes.insert(Hash(ScaleFrame(f, width, height))); };
-  session.Run();
-  return hashes;
-}
+
+// Frames 1 to last of a run, by the hashes of their scanlines: a picture on the
+// screen, at any size no smaller than a frame's scanlines, is one of them scaled
+// or none. The picture is read back to scanlines (every scanline pixel is under
+// some pixel's centre at such a size) and has to be that frame's scaled exactly:
+// a scaling per look, not one of every frame at every size the test looks at.
+class IntroFrames {
+ public:
+  explicit IntroFrames(int last) {
+    SessionConfig config;
+    config.frames = last + 1;
+    Session session(config);
+    session.on_frame = [&](int, const pc::Frame& f) { hashes_.insert(Hash(FrameRgb(f))); };
+    session.Run();
+  }
+  bool Holds(const std::vector<uint8_t>& picture, int width, int height) const {
+    if (width < pc::Frame::kWidth || height < pc::Frame::kHeight) {
+      ADD_FAILURE() << "a " << width << "x" << height << " picture cannot be read back to a frame's scanlines";
+      return false;
+    }
+    std::vector<uint8_t> scanlines(size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbBytes);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        memcpy(&scanlines[(size_t(SourceUnder(y, height, pc::Frame::kHeight)) * pc::Frame::kWidth +
+                           SourceUnder(x, width, pc::Frame::kWidth)) * kRgbBytes],
+               &picture[(size_t(y) * width + x) * kRgbBytes], kRgbBytes);
+    return hashes_.count(Hash(scanlines)) && ScaleScanlines(scanlines, width, height) == picture;
+  }
+
+ private:
+  std::set<size_t> hashes_;
+};
 
 }  // namespace
 
@@ -489,10 +556,8 @@ TEST(Window, ThroughAGraphicsCardShowsTheIntroAt4By3) {
   SteppedRun run(dir, "--scale 2" + kUntilTheStepsEnd,
                  "await geometry_is geometry " + Size(2 * kPictureWidth, 2 * kPictureHeight) + "; look shot", false,
                  "SDL_RENDER_DRIVER=opengl");
-  // Filtering moves a component by a few steps at most where scanlines differ;
-  // red and blue swapped, say, would leave well under 96% of the pixels this close.
-  constexpr int kFilterTolerance = 8;
-  ASSERT_TRUE(run.ScreenShows("shot", run.IntroPicture(2 * kPictureWidth, 2 * kPictureHeight, 0.96, kFilterTolerance)))
+  ASSERT_TRUE(run.ScreenShows("shot", run.IntroPicture(2 * kPictureWidth, 2 * kPictureHeight, kFilteredShare,
+                                                       kFilterTolerance)))
       << "the window shows a frame of the intro";
   EXPECT_EQ(run.Code(), 0);
 }
@@ -650,8 +715,10 @@ TEST(Window, SmoothPacingNeedsARefreshNearTheIntrosAndAScreenThatWaits) {
 // F12 saves the picture as the window shows it, 4:3 and sharp: at least 640x480
 // in a small window, the screen's picture in fullscreen; each a frame of the
 // intro exactly, each named in one line, in the pictures folder that the
-// desktop's user-dirs.dirs names, and the window's title says for a moment where.
-// (Before the intro draws its picture, F12 has nothing to save.)
+// desktop's user-dirs.dirs names, and the window's title and a band over the
+// bottom of its picture say for a moment where, in fullscreen too; a screenshot
+// taken while the band shows has none of it. (Before the intro draws its
+// picture, F12 has nothing to save.)
 TEST(Window, F12SavesThePictureTheWindowShows) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   std::string dir = testing::TempDir() + "/window_screenshot";
@@ -660,12 +727,19 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
   std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   std::string steps =
       std::string(kTitleIs) + "look start; press F12; await said 'screenshot " + pictures + "/dotwave-0001.png'; "
-      "await title_is '^dotwave: screenshot " + pictures + "/dotwave-0001.png (640x480)$'; "
-      "await title_is '^dotwave$'; "
+      "await title_is '^dotwave: screenshot " + pictures + "/dotwave-0001.png (640x480)$'; look notice; "
+      "await title_is '^dotwave$'; look gone; "
       "press F11; await geometry_is full " + kWholeScreen + "; "
-      "press F12; await said 'screenshot " + pictures + "/dotwave-0002.png'; stamp shots";
+      "press F12; await said 'screenshot " + pictures + "/dotwave-0002.png'; look full_notice; "
+      "press F12; await said 'screenshot " + pictures + "/dotwave-0003.png'; stamp shots";
   SteppedRun run(dir, "--scale 1" + kUntilTheStepsEnd, steps, false, "HOME=" + home + " XDG_CONFIG_HOME=");
+  auto saved = [&](const std::string& name, const std::string& size) {
+    return Notice{"screenshot " + pictures + "/" + name + " (" + size + ")", pictures + "/" + name};
+  };
   ASSERT_TRUE(run.ScreenShows("start", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)));
+  ASSERT_TRUE(run.ScreenShows("notice", run.ShowsNotice([&] { return saved("dotwave-0001.png", "640x480"); })));
+  ASSERT_TRUE(run.ScreenShows("gone", run.NoNotice(saved("dotwave-0001.png", "640x480"), kPictureWidth, kPictureHeight)));
+  ASSERT_TRUE(run.ScreenShows("full_notice", run.ShowsNotice([&] { return saved("dotwave-0002.png", "800x600"); })));
   ASSERT_EQ(run.Code(), 0);
   const int last = LastFrameBy(dir, "shots");
   std::string said = Slurp(dir + "/out.txt");
@@ -673,7 +747,8 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
     const char* name;
     int width, height;
   };
-  for (const Shot& shot : {Shot{"dotwave-0001.png", 640, 480}, Shot{"dotwave-0002.png", kXvfbWidth, kXvfbHeight}}) {
+  for (const Shot& shot : {Shot{"dotwave-0001.png", 640, 480}, Shot{"dotwave-0002.png", kXvfbWidth, kXvfbHeight},
+                           Shot{"dotwave-0003.png", kXvfbWidth, kXvfbHeight}}) {
     EXPECT_NE(said.find("screenshot " + pictures + "/" + shot.name), std::string::npos) << said;
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
@@ -684,56 +759,72 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
   }
 }
 
-// A screenshot that cannot be saved says why in the window's title, for a moment.
+// A screenshot that cannot be saved says why in the window's title and over its
+// picture, for a moment; drawn by the player and through a graphics card alike.
 TEST(Window, F12SaysInTheTitleWhyAScreenshotWasNotSaved) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
-  std::string dir = testing::TempDir() + "/window_screenshot_not";
-  std::string steps =
-      std::string(kTitleIs) + "look start; press F12; await title_is '^dotwave: screenshot not saved: .*nowhere/dotwave-0001.png'; "
-      "xdotool getwindowname $W > title.txt; await title_is '^dotwave$'";
-  SteppedRun run(dir, "--scale 1 --screenshot-dir nowhere" + kUntilTheStepsEnd, steps);
-  ASSERT_TRUE(run.ScreenShows("start", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9)));
-  ASSERT_EQ(run.Code(), 0);
-  EXPECT_NE(Slurp(dir + "/out.txt").find("dotwave: " + Lines(Slurp(dir + "/title.txt")).at(0).substr(9)),
-            std::string::npos)
-      << "the title says what the line says";
+  for (const char* env : {"", "SDL_RENDER_DRIVER=opengl"}) {
+    SCOPED_TRACE(env);
+    std::string dir = testing::TempDir() + "/window_screenshot_not" + (*env ? "_card" : "");
+    std::string steps =
+        std::string(kTitleIs) + "look start; press F12; await title_is '^dotwave: screenshot not saved: .*nowhere/dotwave-0001.png'; "
+        "xdotool getwindowname $W > title.txt; look notice; await title_is '^dotwave$'; look gone";
+    SteppedRun run(dir, "--scale 1 --screenshot-dir nowhere" + kUntilTheStepsEnd, steps, false, env);
+    // What the title says, as the band says it.
+    auto said = [&] { return Notice{Lines(Slurp(dir + "/title.txt")).at(0).substr(9), "nowhere/dotwave-0001.png"}; };
+    const int tolerance = *env ? kFilterTolerance : 0;
+    ASSERT_TRUE(run.ScreenShows("start", run.IntroPicture(kPictureWidth, kPictureHeight, 0.9, tolerance)));
+    ASSERT_TRUE(run.ScreenShows("notice", run.ShowsNotice(said)));
+    ASSERT_TRUE(run.ScreenShows("gone", run.NoNotice(said(), kPictureWidth, kPictureHeight, tolerance)));
+    ASSERT_EQ(run.Code(), 0);
+    EXPECT_NE(Slurp(dir + "/out.txt").find("dotwave: " + said().line), std::string::npos)
+        << "the title says what the line says";
+  }
 }
 
 // A lone Shift, Ctrl or Super is no key to the intro: frames of it go on after
-// them; a letter ends it, the credits stay in the window (F12 saves them), and the
-// next key closes it with the intro's exit code.
+// them; a letter ends it, the credits stay in the window (F12 saves them, and
+// says so over them for a moment, after which they are drawn again whole), and
+// the next key closes it with the intro's exit code.
 TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   constexpr int kWidth = 2 * kPictureWidth, kHeight = 2 * kPictureHeight, kLastFrame = 3000, kFramesAfter = 5;
   std::string dir = testing::TempDir() + "/window_credits";
   // The frames are known before the run starts, so that its first 40 seconds are among them.
-  const std::set<size_t> frames = FrameHashes(kLastFrame, kWidth, kHeight);
+  const IntroFrames frames(kLastFrame);
   // F12 after the lone keys (again until there is a picture to save, for a minute
   // at most): its line in the output shows that they were handled. At the credits
   // too, lone keys are no key to close them.
   SteppedRun run(dir, "--scale 2 --screenshot-dir .",
-                 "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; "
+                 kTitleIs + "shots() { for i in $(seq 1 300); do grep -q $1 out.txt && return; "
                  "kill -0 $P 2>/dev/null || give_up \"dotwave ended before F12 saved $1\"; "
                  "xdotool key F12; sleep 0.2; done; give_up \"F12 saved no $1\"; }; "
                  "for k in shift ctrl super; do xdotool key $k; done; shots dotwave-0001; "
                  "look running; xdotool key a; look credits; "
-                 "for k in shift ctrl alt super; do xdotool key $k; done; shots dotwave-0002; xdotool key b");
+                 "for k in shift ctrl alt super; do xdotool key $k; done; shots dotwave-0002; "
+                 "look credits_notice; await title_is '^dotwave$'; look credits_again; xdotool key b");
   std::set<size_t> after;
-  size_t saved = 0;
+  std::vector<uint8_t> saved;
+  int saved_width = 0, saved_height = 0;
   ASSERT_TRUE(run.ScreenShows("running", [&](const SteppedRun::Shot& shot, std::ostream& seen) {
-    int sw = 0, sh = 0;
-    std::vector<uint8_t> png;
-    if (!saved && ReadPng(dir + "/dotwave-0001.png", sw, sh, png) == "") saved = Hash(png);
-    size_t now = Hash(Region(shot.rgb, shot.width, (shot.width - kWidth) / 2, (shot.height - kHeight) / 2, kWidth, kHeight));
-    if (saved && now != saved && frames.count(now)) after.insert(now);
+    if (saved.empty()) ReadPng(dir + "/dotwave-0001.png", saved_width, saved_height, saved);
+    const std::vector<uint8_t> now =
+        Region(shot.rgb, shot.width, (shot.width - kWidth) / 2, (shot.height - kHeight) / 2, kWidth, kHeight);
+    if (!saved.empty() && now != saved && frames.Holds(now, kWidth, kHeight)) after.insert(Hash(now));
     seen << after.size() << " frames of the intro after the one F12 saved";
     return after.size() >= size_t(kFramesAfter);
   })) << "the intro runs on after the lone keys";
-  EXPECT_EQ(frames.count(saved), 1u) << "F12 saved a frame of the intro";
+  EXPECT_TRUE(saved_width == kWidth && saved_height == kHeight && frames.Holds(saved, kWidth, kHeight))
+      << "F12 saved a frame of the intro";
   SessionConfig config;
   config.frames = 1;
   ASSERT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(config), kWidth, kHeight)))
       << "the window shows the credits";
+  ASSERT_TRUE(run.ScreenShows("credits_notice", run.ShowsNotice([] {
+    return Notice{"screenshot ./dotwave-0002.png (640x480)", "./dotwave-0002.png"};
+  })));
+  ASSERT_TRUE(run.ScreenShows("credits_again", SteppedRun::Centred(ExpectedTextScreen(config), kWidth, kHeight)))
+      << "the credits without the notice";
   EXPECT_EQ(run.Code(), 0);
   EXPECT_NE(Slurp(dir + "/out.txt").find("Parallax are:"), std::string::npos)
       << "the terminal still gets the text screen";
@@ -741,6 +832,68 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   std::vector<uint8_t> shot;
   ASSERT_EQ(ReadPng(dir + "/dotwave-0002.png", w, h, shot), "");
   EXPECT_TRUE(w == kWidth && h == kHeight && shot == ExpectedTextScreen(config)) << "F12 saves the credits as shown";
+}
+
+// The keys pressed while the intro shuts down, before the credits show, were
+// meant for the intro: dropped as the credits come, even one still waiting at the
+// display, not yet taken in by SDL. Here in a window of this process's own on a
+// private X server: a key and then the window's close wait in Xlib's queue; the
+// key goes, the close stays.
+TEST(WindowTextScreen, KeysPressedBeforeItShowsAreDroppedThoseAtTheDisplayToo) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  const std::string dir = testing::TempDir() + "/window_keys_before_credits";
+  RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
+  RunCommand("cd " + dir + " && { Xvfb -noreset -displayfd 3 -screen 0 " + std::to_string(kXvfbWidth) + "x" +
+             std::to_string(kXvfbHeight) + "x24 3>display >server.log 2>&1 & echo $! > server.pid; }");
+  struct StopServer {
+    std::string dir;
+    ~StopServer() { RunCommand("kill $(cat " + dir + "/server.pid)"); }
+  } stop_server{dir};
+  for (auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+       Slurp(dir + "/display").empty() && std::chrono::steady_clock::now() < give_up;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const std::string display = Slurp(dir + "/display");
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start: " << Slurp(dir + "/server.log");
+  setenv("DISPLAY", (":" + display.substr(0, display.find_first_not_of("0123456789"))).c_str(), 1);
+  SpareUnusedDesktopServices();
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("dotwave", 0, 0, kPictureWidth, kPictureHeight, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info)) << SDL_GetError();
+  Display* x = info.info.x11.display;
+  const ::Window id = info.info.x11.window;
+  const CommandResult key = RunCommand("xdotool windowfocus --sync " + std::to_string(id) + " key b");
+  ASSERT_EQ(key.code, 0) << key.output;
+  // The window manager's close, after the key; the round trip takes both in from
+  // the server, to wait in Xlib's queue where SDL has not looked yet.
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = id;
+  close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, id, False, NoEventMask, &close);
+  XSync(x, False);
+  // Both are there, in that order (looked at and put back as they were).
+  std::vector<XEvent> queued(XEventsQueued(x, QueuedAlready));
+  for (XEvent& e : queued) XNextEvent(x, &e);
+  for (auto e = queued.rbegin(); e != queued.rend(); ++e) XPutBackEvent(x, &*e);
+  auto first = [&](int type) {
+    return std::find_if(queued.begin(), queued.end(), [=](const XEvent& e) { return e.type == type; }) - queued.begin();
+  };
+  ASSERT_LT(first(KeyPress), first(ClientMessage)) << "the key and then the close do not wait at the display";
+  ASSERT_LT(first(ClientMessage), std::ptrdiff_t(queued.size())) << "the close does not wait at the display";
+
+  DropKeysPressedSoFar();
+  SDL_PumpEvents();
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 0) << "the key is still there";
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1) << "the close went too";
+  SDL_DestroyWindow(window);
+  SDL_Quit();
 }
 
 TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {
@@ -766,12 +919,11 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   std::string dir = testing::TempDir() + "/window_whole";
   // Every frame of a run as long as the test can take, at both sizes, known before
   // the run starts so that its first 40 seconds are among them.
-  const std::set<size_t> whole = FrameHashes(kLastFrame, kWidth, kWholeHeight);
-  const std::set<size_t> scaled = FrameHashes(kLastFrame, kWidth, kHeight);
+  const IntroFrames frames(kLastFrame);
   SteppedRun run(dir, "--scale 2 --integer-scale",
                  "look whole; xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; "
                  "xdotool key F10; look four; xdotool key F10; look scaled; xdotool key a; look credits; xdotool key b");
-  auto shows_one_of = [](const std::set<size_t>& frames, int height, int black_rows) -> SteppedRun::Sight {
+  auto shows_a_frame = [&frames](int height, int black_rows) -> SteppedRun::Sight {
     return [&frames, height, black_rows](const SteppedRun::Shot& shot, std::ostream& seen) {
       const int x = (shot.width - kWidth) / 2, y = (shot.height - height) / 2;
       for (int band : {y - black_rows, y + height})
@@ -779,16 +931,16 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
           seen << "a picture with no black bands above and below";
           return false;
         }
-      if (frames.count(Hash(Region(shot.rgb, shot.width, x, y, kWidth, height)))) return true;
+      if (frames.Holds(Region(shot.rgb, shot.width, x, y, kWidth, height), kWidth, height)) return true;
       seen << "a picture that is no frame of the intro at " << kWidth << "x" << height;
       return false;
     };
   };
-  ASSERT_TRUE(run.ScreenShows("whole", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
+  ASSERT_TRUE(run.ScreenShows("whole", shows_a_frame(kWholeHeight, (kHeight - kWholeHeight) / 2)))
       << "a frame at integer scale";
-  ASSERT_TRUE(run.ScreenShows("four", shows_one_of(whole, kWholeHeight, (kHeight - kWholeHeight) / 2)))
+  ASSERT_TRUE(run.ScreenShows("four", shows_a_frame(kWholeHeight, (kHeight - kWholeHeight) / 2)))
       << "a frame at integer scale 4:3";
-  ASSERT_TRUE(run.ScreenShows("scaled", shows_one_of(scaled, kHeight, 0))) << "a frame at 4:3 again";
+  ASSERT_TRUE(run.ScreenShows("scaled", shows_a_frame(kHeight, 0))) << "a frame at 4:3 again";
   SessionConfig credits;
   credits.frames = 1;
   ASSERT_TRUE(run.ScreenShows("credits", SteppedRun::Centred(ExpectedTextScreen(credits), kWidth, kHeight)));
@@ -811,8 +963,7 @@ TEST(Window, IntegerScaleFourByThreeFullscreenAndF10GoesOn) {
     int width, height;
   };
   const Look looks[] = {{"four", 640, 600}, {"off", kXvfbWidth, kXvfbHeight}, {"square", 640, 400}};
-  std::map<std::string, std::set<size_t>> frames;
-  for (const Look& l : looks) frames[l.name] = FrameHashes(kLastFrame, l.width, l.height);
+  const IntroFrames frames(kLastFrame);
   SteppedRun run(testing::TempDir() + "/window_four", "--integer-scale 4:3 --fullscreen" + kUntilTheStepsEnd,
                  "look four; xdotool key F10; look off; xdotool key F10; look square");
   for (const Look& l : looks) {
@@ -822,7 +973,7 @@ TEST(Window, IntegerScaleFourByThreeFullscreenAndF10GoesOn) {
         seen << "a picture with no black at its left";
         return false;
       }
-      if (frames[l.name].count(Hash(Region(shot.rgb, shot.width, x, y, l.width, l.height)))) return true;
+      if (frames.Holds(Region(shot.rgb, shot.width, x, y, l.width, l.height), l.width, l.height)) return true;
       seen << "a picture that is no frame of the intro at " << l.width << "x" << l.height;
       return false;
     })) << l.name;
@@ -839,28 +990,37 @@ TEST(WindowTextScreen, TheCreditsStayWholeInASmallWindow) {
   for (const char* env : {"", "SDL_RENDER_DRIVER=opengl"}) {
   SCOPED_TRACE(env);
   std::string dir = testing::TempDir() + "/window_small_credits" + (*env ? "_card" : "");
-  SessionConfig config;
-  config.frames = 1;
-  Session session(config);
-  session.Run();
-  const std::vector<uint8_t> image = TextScreenImage(session.TextCells());
+  // The session's machine is let go before the run's looks simulate the intro.
+  const std::vector<uint8_t> image = [] {
+    SessionConfig config;
+    config.frames = 1;
+    Session session(config);
+    session.Run();
+    return TextScreenImage(session.TextCells());
+  }();
   struct Case {
     int window_width, window_height;  // the picture is 4:3 in it, centred
     int width, height;
   };
   // The credits at the window's own size first: the window is made, and made again
   // for a graphics card's renderer, before it shows them, and only then sized.
+  // The key that ends the intro waits for its picture: a key sent to the first
+  // window, or while none has the keyboard, is lost (SDL closes that window
+  // when it makes the card's renderer, and the next comes some time later).
   const Case cases[] = {{2 * kPictureWidth, 2 * kPictureHeight, 2 * kPictureWidth, 2 * kPictureHeight},
                         {400, 500, 400, 300},
                         {kPictureWidth, kPictureHeight, kPictureWidth, kPictureHeight}};
   // Every window of that name sized, again until the window has the size.
-  std::string steps = "xdotool key a";
+  std::string steps = "look intro; xdotool key a";
   for (const Case& c : cases) {
     const std::string w = std::to_string(c.window_width), h = std::to_string(c.window_height);
     steps += "; await eval 'for w in $(xdotool search --name dotwave); do xdotool windowsize $w " + w + " " + h +
              "; done; geometry_is g WIDTH=" + w + " HEIGHT=" + h + "'; look small" + w;
   }
   SteppedRun run(dir, "--scale 2", steps + "; xdotool key b", false, env);
+  ASSERT_TRUE(run.ScreenShows("intro", run.IntroPicture(2 * kPictureWidth, 2 * kPictureHeight, kFilteredShare,
+                                                        kFilterTolerance)))
+      << "the intro runs in the window";
   for (const Case& c : cases) {
     const std::vector<uint8_t> expected = ScaleTextScreen(image, c.width, c.height);
     ASSERT_TRUE(run.ScreenShows("small" + std::to_string(c.window_width),

@@ -359,7 +359,8 @@ std::vector<std::pair<std::string, std::string>> Files() {
        "F12's screenshots, each under the first free number from 0001, in the desktop's pictures folder "
        "(XDG_PICTURES_DIR in $XDG_CONFIG_HOME/user-dirs.dirs, ~/.config/user-dirs.dirs by default, as "
        "xdg-user-dirs writes it), or in the home folder where there is none, or in --screenshot-dir. The "
-       "window's title says for a moment where each was saved, or why it was not."},
+       "window says for a moment where each was saved, or why it was not, in its title and over the bottom of "
+       "its picture."},
       {"OUTPUT/NAME.EXE, NAME-dos.zip, NAME.html, NAME-preview.png",
        "What dotwave make writes: the made intro's DOS program, its DOS release (the program, CP865.EXE, "
        "WAITKEY.EXE, FILE_ID.DIZ, README.TXT, DOTWAVE.CONF and LICENSE.TXT), its web page (one offline file that "

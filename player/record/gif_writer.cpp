@@ -304,10 +304,12 @@ std::string GifWriter::Open() {
   std::string error = file_.Open();
   if (!error.empty()) return error;
   // Each worker holds its two waiting pictures of 32-bit pixels and the indices and
-  // codes of the one it encodes; the picture being drawn is the recorder's.
+  // codes of the one it encodes; beside them are the picture being drawn, the
+  // recorder's, and the one before the oldest waiting, which that one is held against.
   constexpr size_t kWorkerBytesPerPixel = 2 * sizeof(uint32_t) + 2;
+  constexpr size_t kPicturesBeside = 2;
   const size_t pixels = size_t(width_) * size_t(height_);
-  const size_t drawing = pixels * sizeof(uint32_t);
+  const size_t drawing = kPicturesBeside * pixels * sizeof(uint32_t);
   const size_t allowance = RecordingAllowance(width_, height_);
   work_ = std::make_unique<OrderedWork<Encoded>>(
       WorkersWithin(allowance > drawing ? allowance - drawing : 0, kWorkerBytesPerPixel * pixels));

@@ -1,5 +1,5 @@
 // A small pixel font of capitals, digits and a few signs, drawn by hand for the
-// words and figures that the player writes onto its pictures.
+// words, figures and paths that the player writes onto its pictures.
 #pragma once
 #include <string_view>
 

@@ -66,6 +66,12 @@ struct Encoding {
   // so long runs make small files; FFV1 and VP9 hold much for each frame of a run
   // waiting, and take shorter ones.
   size_t longest_run;
+  // An encoder of frames that each stand alone, whose state starts afresh at each
+  // key frame: FFV1, whose runs but the last are all its longest and whose key
+  // frames are a run apart. Each worker keeps one for every run it encodes, which
+  // gives the same stream as an encoder a run and makes its worst-case packet buffer
+  // (148 bytes a pixel, zero-filled) once a worker instead of once a run.
+  bool kept_by_worker = false;
 };
 
 // x264's constant quality 16.5 at its faster preset is close to transparent for
@@ -87,7 +93,7 @@ const Encoding kEncodings[] = {
     {kMatroska, false, "libx264", AV_PIX_FMT_YUV420P, {{"crf", "16.5"}, {"preset", "faster"}}, 175, 8'000'000, kLeanX264, 50, kLongestRun},
     {kWebm, false, "libvpx-vp9", AV_PIX_FMT_YUV420P, {{"crf", "28"}, {"b", "0"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 105, 20'000'000, {}, 105, kLongestRun / 2},
     {kMp4, true, "libx264rgb", AV_PIX_FMT_RGB24, {{"qp", "0"}, {"preset", "veryfast"}}, 115, 8'000'000, kLeanX264Lossless, 40, kLongestRun},
-    {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}, 200, 10'000'000, {}, 200, kShortestRun},
+    {kMatroska, true, "ffv1", AV_PIX_FMT_0RGB32, {{"level", "3"}, {"slices", "4"}}, 200, 10'000'000, {}, 200, kShortestRun, true},
     {kWebm, true, "libvpx-vp9", AV_PIX_FMT_GBRP, {{"lossless", "1"}, {"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"lag-in-frames", "0"}}, 152, 24'000'000, {}, 152, kLongestRun / 2},
 };
 
@@ -157,7 +163,9 @@ class SegmentedEncoder : public VideoEncoder {
     std::shared_ptr<const pc::Frame> frame;
     std::vector<uint8_t> rgb;
   };
-  EncodedRun EncodeRun(const std::vector<Source>& sources, int64_t first_pts) const;
+  // kept: the worker's own encoder, for the encodings that keep one (opened by its
+  // first run), else none: the run opens its own.
+  EncodedRun EncodeRun(const std::vector<Source>& sources, int64_t first_pts, Codec* kept) const;
   std::string Add(Source source);
   // The runs' length and workers, once the first source shows what they hold.
   void PlanRuns(size_t source_bytes);
@@ -184,6 +192,7 @@ class SegmentedEncoder : public VideoEncoder {
   std::vector<Source> run_;
   bool lean_ = false;
   size_t run_frames_ = kLongestRun;
+  std::vector<Codec> kept_codecs_;  // a worker's own encoder, by the worker's number
   std::unique_ptr<OrderedWork<EncodedRun>> work_;
 };
 
@@ -207,6 +216,7 @@ std::string SegmentedEncoder::OpenCodec(Codec& codec) const {
   c->colorspace = rgb ? AVCOL_SPC_RGB : AVCOL_SPC_BT709;
   c->color_range = rgb ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
   c->thread_count = int(kThreadsPerEncoder);
+  if (encoding_->kept_by_worker) c->gop_size = int(encoding_->longest_run);
   if (global_header_) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   AVDictionary* options = nullptr;
   for (const EncoderOption& o : encoding_->options) av_dict_set(&options, o.name, o.value, 0);
@@ -296,8 +306,11 @@ std::string SegmentedEncoder::Open(int fd, const std::string& path, const std::s
 }
 
 void SegmentedEncoder::PlanRuns(size_t source_bytes) {
-  // The length from the sources alone, so that the file is the same anywhere.
-  run_frames_ = std::clamp(kRunSourceBytes / source_bytes, kShortestRun, encoding_->longest_run);
+  // The length from the sources alone, so that the file is the same anywhere; a
+  // worker's kept encoder starts each run with a key frame when its runs are all
+  // as long as the key frames are apart.
+  run_frames_ = encoding_->kept_by_worker ? encoding_->longest_run
+                                          : std::clamp(kRunSourceBytes / source_bytes, kShortestRun, encoding_->longest_run);
   // A run for every core at once, as memory allows: a ten-second recording is a
   // dozen runs, encoded side by side; a run more waits, ready, and no more.
   const size_t pixels = size_t(width_) * size_t(height_);
@@ -307,18 +320,22 @@ void SegmentedEncoder::PlanRuns(size_t source_bytes) {
   const size_t per_run = encoding_->fixed_bytes +
                          (lean_ ? encoding_->lean_bytes_per_pixel : encoding_->bytes_per_pixel) * pixels + run_sources;
   const unsigned workers = WorkersWithin(allowance > beside ? allowance - beside : 0, per_run);
+  if (encoding_->kept_by_worker) kept_codecs_.resize(workers);
   work_ = std::make_unique<OrderedWork<EncodedRun>>(workers, workers + 1);
 }
 
-EncodedRun SegmentedEncoder::EncodeRun(const std::vector<Source>& sources, int64_t first_pts) const {
+EncodedRun SegmentedEncoder::EncodeRun(const std::vector<Source>& sources, int64_t first_pts, Codec* kept) const {
   EncodedRun run;
-  Codec codec;
-  run.error = OpenCodec(codec);
-  if (!run.error.empty()) return run;
-  // Each run's stream must be the one the file's header describes.
-  if (header_ != std::vector<uint8_t>(codec->extradata, codec->extradata + codec->extradata_size)) {
-    run.error = path_ + ": the encoder's headers differ from run to run";
-    return run;
+  Codec own;
+  Codec& codec = kept ? *kept : own;
+  if (!codec) {
+    run.error = OpenCodec(codec);
+    if (!run.error.empty()) return run;
+    // Each run's stream must be the one the file's header describes.
+    if (header_ != std::vector<uint8_t>(codec->extradata, codec->extradata + codec->extradata_size)) {
+      run.error = path_ + ": the encoder's headers differ from run to run";
+      return run;
+    }
   }
   std::unique_ptr<AVFrame, FreeFrame> picture(av_frame_alloc());
   // The simulated PC's frames are drawn as 32-bit pixels (straight into the
@@ -375,14 +392,21 @@ EncodedRun SegmentedEncoder::EncodeRun(const std::vector<Source>& sources, int64
     picture->pts = first_pts + int64_t(i);
     r = send(picture.get());
   }
-  if (r >= 0) r = send(nullptr);
+  // A kept encoder goes on to the worker's next run: it gives each frame's packet
+  // as it takes the frame, and is not drained.
+  if (r >= 0 && !kept) r = send(nullptr);
   if (r < 0) run.error = Error(r);
+  if (run.error.empty() && kept && run.packets.size() != sources.size())
+    run.error = path_ + ": the " + encoding_->encoder + " encoder gave " + std::to_string(run.packets.size()) +
+                " packets for " + std::to_string(sources.size()) + " frames";
   return run;
 }
 
 void SegmentedEncoder::GiveRun() {
   const int64_t first = next_pts_ - int64_t(run_.size());
-  work_->Give([this, sources = std::move(run_), first](unsigned) { return EncodeRun(sources, first); });
+  work_->Give([this, sources = std::move(run_), first](unsigned worker) {
+    return EncodeRun(sources, first, kept_codecs_.empty() ? nullptr : &kept_codecs_[worker]);
+  });
   run_.clear();
 }
 
@@ -436,6 +460,7 @@ std::string SegmentedEncoder::Close() {
 
 void SegmentedEncoder::Free() {
   work_.reset();
+  kept_codecs_.clear();
   if (output_) av_freep(&output_->buffer);
   avio_context_free(&output_);
   if (format_) format_->pb = nullptr;

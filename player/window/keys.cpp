@@ -21,7 +21,8 @@ constexpr PlayerKey kPlayerKeys[] = {
     {SDLK_F11, false, PlayerAction::kFullscreen, "F11", "toggles fullscreen"},
     {SDLK_F12, false, PlayerAction::kScreenshot, "F12",
      "saves the picture as the window shows it (dotwave-NNNN.png, at 4:3 and 640x480 or more) in the pictures "
-     "folder (or --screenshot-dir), and the title says for a moment where, or why not"},
+     "folder (or --screenshot-dir), and the window says for a moment where, or why not, in its title and over "
+     "the bottom of its picture"},
     {SDLK_F10, false, PlayerAction::kIntegerScale, "F10",
      "goes through integer scaling (--integer-scale): off, 16:10 (every pixel square and equal), 4:3 (whole "
      "numbers for width and height nearest to 4:3), off again"},

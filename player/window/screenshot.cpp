@@ -61,7 +61,7 @@ std::string NextScreenshotPath(std::string folder) {
 }
 
 // Saves the picture that scaled makes at the screenshot's size.
-std::string Save(const std::string& folder, int picture_width,
+Notice Save(const std::string& folder, int picture_width,
                  const std::function<std::vector<uint8_t>(int width, int height)>& scaled) {
   const int width = std::max(kScreenshotMinWidth, picture_width);
   const int height = width * kPictureHeight / kPictureWidth;
@@ -76,7 +76,7 @@ std::string Save(const std::string& folder, int picture_width,
                                                std::to_string(height) + ")"
                                          : "screenshot not saved: " + error;
   fprintf(stderr, "dotwave: %s\n", said.c_str());
-  return said;
+  return Notice{said, path};
 }
 
 }  // namespace
@@ -88,10 +88,10 @@ std::string ScreenshotFolder(const std::string& given) {
   return !pictures.empty() && IsFolder(pictures) ? pictures : home;
 }
 
-std::string SaveScreenshot(const std::string& folder, const std::vector<uint8_t>& scanlines, int picture_width) {
+Notice SaveScreenshot(const std::string& folder, const std::vector<uint8_t>& scanlines, int picture_width) {
   return Save(folder, picture_width, [&](int width, int height) { return ScaleScanlines(scanlines, width, height); });
 }
 
-std::string SaveTextScreenshot(const std::string& folder, const std::vector<uint8_t>& image, int picture_width) {
+Notice SaveTextScreenshot(const std::string& folder, const std::vector<uint8_t>& image, int picture_width) {
   return Save(folder, picture_width, [&](int width, int height) { return ScaleTextScreen(image, width, height); });
 }

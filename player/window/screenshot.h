@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "player/window/notice.h"
+
 // The smallest screenshot's width: at 640x480 every scanline pair keeps at least
 // one row of its own.
 constexpr int kScreenshotMinWidth = 640;
@@ -18,7 +20,7 @@ std::string ScreenshotFolder(const std::string& given);
 // Saves the frame's 320x400 RGB scanlines as a 4:3 PNG of the window's picture
 // width (no smaller than the minimum) in folder, under the next free
 // dotwave-NNNN.png name, and prints one line that names it, or says why it was
-// not saved; returns that line, for the window to show.
-std::string SaveScreenshot(const std::string& folder, const std::vector<uint8_t>& scanlines, int picture_width);
+// not saved; returns that line and the file's path, for the window to show.
+Notice SaveScreenshot(const std::string& folder, const std::vector<uint8_t>& scanlines, int picture_width);
 // The same for the text screen's pixels (TextScreenImage), as the window shows them.
-std::string SaveTextScreenshot(const std::string& folder, const std::vector<uint8_t>& image, int picture_width);
+Notice SaveTextScreenshot(const std::string& folder, const std::vector<uint8_t>& image, int picture_width);

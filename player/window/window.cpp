@@ -25,6 +25,11 @@
 #include "player/window/window_pacer.h"
 #include "player/window/window_screen.h"
 
+void DropKeysPressedSoFar() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+}
+
 namespace {
 
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
@@ -46,45 +51,51 @@ IntegerScale NextIntegerScale(IntegerScale mode) {
   return IntegerScale::kOff;
 }
 
-// How long the title says what a key did before it says where the run stands again.
+// How long the window says what a key did before it says where the run stands again.
 constexpr std::chrono::seconds kNoticeTime{4};
 
-// The window's title: where the run stands ("dotwave", "dotwave: paused at frame
-// 146"), and for a moment instead what a key did: where F12 saved its picture, or
-// why it could not.
-class WindowTitle {
+// What the window says: in its title where the run stands ("dotwave", "dotwave:
+// paused at frame 146"), and for a moment instead what a key did (where F12 saved
+// its picture, or why it could not), which its picture shows too, for where no
+// title is seen (fullscreen, desktops that hide titles).
+class WindowStatus {
  public:
-  explicit WindowTitle(SDL_Window* window) : window_(window) {}
+  WindowStatus(SDL_Window* window, WindowScreen& screen) : window_(window), screen_(screen) {}
   void SetStanding(const std::string& standing) {
     standing_ = standing;
-    Show();
+    ShowTitle();
   }
-  void Notice(const std::string& text) {
-    notice_ = "dotwave: " + text;
+  void Say(const Notice& notice) {
+    notice_ = notice;
     until_ = std::chrono::steady_clock::now() + kNoticeTime;
-    Show();
+    screen_.SetNotice(notice);
+    ShowTitle();
   }
-  // Once the notice's moment is over, the title says where the run stands again.
-  void Update() {
-    if (!notice_ || std::chrono::steady_clock::now() < until_) return;
+  // Once the notice's moment is over, the window says where the run stands again;
+  // true then: the picture is to be drawn again without it.
+  bool Update() {
+    if (!notice_ || std::chrono::steady_clock::now() < until_) return false;
     notice_.reset();
-    Show();
+    screen_.SetNotice(std::nullopt);
+    ShowTitle();
+    return true;
   }
 
  private:
-  void Show() { SDL_SetWindowTitle(window_, (notice_ ? *notice_ : standing_).c_str()); }
+  void ShowTitle() { SDL_SetWindowTitle(window_, (notice_ ? "dotwave: " + notice_->line : standing_).c_str()); }
 
   SDL_Window* window_;
+  WindowScreen& screen_;
   std::string standing_ = "dotwave";
-  std::optional<std::string> notice_;
+  std::optional<Notice> notice_;
   std::chrono::steady_clock::time_point until_;
 };
 
-// What the player's own keys act on: the window's screen and title, and the
-// folder for screenshots.
+// What the player's own keys act on: the window's screen and what it says, and
+// the folder for screenshots.
 struct PlayerKeyTargets {
   WindowScreen& screen;
-  WindowTitle& title;
+  WindowStatus& status;
   std::string screenshot_folder;
 };
 
@@ -95,9 +106,9 @@ bool HandlePlayerKey(const SDL_Keysym& key, PlayerKeyTargets& to, const Shown& s
   switch (PlayerActionFor(key.sym, key.mod)) {
     case PlayerAction::kFullscreen: screen.ToggleFullscreen(); return true;
     case PlayerAction::kScreenshot:
-      if (shown.text) to.title.Notice(SaveTextScreenshot(to.screenshot_folder, *shown.text, screen.PictureWidth()));
+      if (shown.text) to.status.Say(SaveTextScreenshot(to.screenshot_folder, *shown.text, screen.PictureWidth()));
       else if (shown.picture)
-        to.title.Notice(SaveScreenshot(to.screenshot_folder, FrameRgb(*shown.picture), screen.PictureWidth()));
+        to.status.Say(SaveScreenshot(to.screenshot_folder, FrameRgb(*shown.picture), screen.PictureWidth()));
       return true;
     case PlayerAction::kIntegerScale: screen.SetIntegerScale(NextIntegerScale(screen.integer_scale())); return true;
     default: return false;
@@ -111,12 +122,13 @@ bool HandlePlayerKey(const SDL_Keysym& key, PlayerKeyTargets& to, const Shown& s
 // error that ends the program.
 constexpr int kViewerWaitMilliseconds = 50;
 
-// The next event, looked for every kViewerWaitMilliseconds (the title updated
-// meanwhile); a signal that would end the program is a close of the window.
-SDL_Event NextEvent(WindowTitle& title) {
+// The next event, looked for every kViewerWaitMilliseconds (what the window says
+// updated meanwhile; none when a notice's moment has ended, for the picture to be
+// drawn again); a signal that would end the program is a close of the window.
+std::optional<SDL_Event> NextEvent(WindowStatus& status) {
   SDL_Event e;
   while (!SDL_PollEvent(&e)) {
-    title.Update();
+    if (status.Update()) return std::nullopt;
     if (InterruptWatch::Signal()) {
       e.type = SDL_QUIT;
       return e;
@@ -130,11 +142,15 @@ SDL_Event NextEvent(WindowTitle& title) {
 // a key that a PC would take or the window's close; the player's keys still work.
 void ShowTextScreenUntilKey(PlayerKeyTargets& keys, const std::vector<uint8_t>& image) {
   WindowScreen& screen = keys.screen;
-  // Keys pressed before the text screen was shown were meant for the intro.
-  SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+  DropKeysPressedSoFar();
   screen.PresentText(image);
   for (;;) {
-    SDL_Event e = NextEvent(keys.title);
+    const std::optional<SDL_Event> next = NextEvent(keys.status);
+    if (!next) {
+      screen.PresentText(image);
+      continue;
+    }
+    const SDL_Event& e = *next;
     if (e.type == SDL_QUIT) return;
     if (e.type == SDL_KEYDOWN && !e.key.repeat && !HandlePlayerKey(e.key.keysym, keys, Shown{nullptr, &image}) &&
         PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod) == PlayerAction::kNone &&
@@ -191,10 +207,10 @@ class WindowFrontEnd final : public ViewerFrontEnd {
   void ShowPause(const std::string& where) override {
     if (!where.empty()) {
       paused_since_ = std::chrono::steady_clock::now();
-      keys_.title.SetStanding("dotwave: paused " + where);
+      keys_.status.SetStanding("dotwave: paused " + where);
       return;
     }
-    keys_.title.SetStanding("dotwave");
+    keys_.status.SetStanding("dotwave");
     pacer_.Delay(std::chrono::steady_clock::now() - *paused_since_);
     paused_since_.reset();
     paused_picture_.reset();
@@ -221,7 +237,7 @@ class WindowFrontEnd final : public ViewerFrontEnd {
     // A signal that would end the program closes the window; the program then
     // ends as the signal would have.
     if (InterruptWatch::Signal()) viewer.Close();
-    keys_.title.Update();
+    keys_.status.Update();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) {
@@ -350,8 +366,8 @@ int RunIntro(const Options& o, SDL_Window* window, WindowScreen& screen, Pacing 
   if (viewer_ends) config.frames.reset();
   config.machine.time_limit = kWindowRunLimit;
   WindowPacer pacer(pacing, SteadyHostClock());
-  WindowTitle title(window);
-  PlayerKeyTargets keys{screen, title, ScreenshotFolder(o.screenshot_dir)};
+  WindowStatus status(window, screen);
+  PlayerKeyTargets keys{screen, status, ScreenshotFolder(o.screenshot_dir)};
   WindowFrontEnd front_end(keys, pacer, o.beam_view);
   Viewer viewer(config, front_end);
   const int code = viewer.Run();

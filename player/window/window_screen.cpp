@@ -103,6 +103,8 @@ WindowScreen::WindowScreen(SDL_Window* window, bool vsync) : window_(window) {
 }
 
 WindowScreen::~WindowScreen() {
+  if (notice_staging_) SDL_FreeSurface(notice_staging_);
+  if (notice_band_) SDL_DestroyTexture(notice_band_);
   if (picture_) SDL_DestroyTexture(picture_);
   if (staging_) SDL_FreeSurface(staging_);
   if (sharp_) SDL_DestroyTexture(sharp_);
@@ -142,14 +144,15 @@ SDL_Rect WindowScreen::PictureRect(int w, int h) const {
 }
 
 bool WindowScreen::ClearAroundPicture(SDL_Surface* s, const SDL_Rect& out, bool always) {
-  const bool whole =
-      always || s != surface_ || s->w != surface_w_ || s->h != surface_h_ || !SDL_RectEquals(&out, &surface_picture_);
+  const bool whole = always || s != surface_ || s->w != surface_w_ || s->h != surface_h_ ||
+                     !SDL_RectEquals(&out, &surface_picture_) || notice_ != surface_notice_;
   if (whole) {
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     surface_ = s;
     surface_w_ = s->w;
     surface_h_ = s->h;
     surface_picture_ = out;
+    surface_notice_ = notice_;
   }
   return whole;
 }
@@ -216,7 +219,7 @@ void WindowScreen::PresentWithCard(const Source& source) {
   if (integer_scale_ != IntegerScale::kOff || source.at_picture_size) {
     SDL_RenderClear(renderer_);
     if (source.draw && texture) SDL_RenderCopy(renderer_, texture, nullptr, &out);
-    SDL_RenderPresent(renderer_);
+    PresentRendered(w, h);
     return;
   }
   int sx = std::max(1, (out.w + source.width - 1) / source.width);
@@ -230,7 +233,56 @@ void WindowScreen::PresentWithCard(const Source& source) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, sharp_, nullptr, &out);
+  PresentRendered(w, h);
+}
+
+void WindowScreen::PresentRendered(int w, int h) {
+  const NoticeLayout layout = notice_ ? LayOutNotice(*notice_, w, h) : NoticeLayout{};
+  if (layout.band_height > 0 && w > 0) {
+    FitTexture(renderer_, notice_band_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, w, layout.band_height,
+               SDL_ScaleModeNearest);
+    void* pixels;
+    int pitch;
+    if (notice_band_ && SDL_LockTexture(notice_band_, nullptr, &pixels, &pitch) == 0) {
+      DrawNoticeBand(PixelCanvas{static_cast<uint32_t*>(pixels), pitch / kBytesPerPixel, w, layout.band_height,
+                                 kXrgbLayout},
+                     layout);
+      SDL_UnlockTexture(notice_band_);
+      const SDL_Rect band{0, layout.band_y, w, layout.band_height};
+      SDL_RenderCopy(renderer_, notice_band_, nullptr, &band);
+    }
+  }
   SDL_RenderPresent(renderer_);
+}
+
+SDL_Rect WindowScreen::DrawNoticeInSoftware(SDL_Surface* s) {
+  const NoticeLayout layout = notice_ ? LayOutNotice(*notice_, s->w, s->h) : NoticeLayout{};
+  const SDL_Rect band{0, layout.band_y, s->w, layout.band_height};
+  if (band.h <= 0 || band.w <= 0) return SDL_Rect{};
+  PixelLayout direct;
+  if (DirectLayout(s->format, direct)) {
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    DrawNotice(PixelCanvas{static_cast<uint32_t*>(s->pixels), s->pitch / kBytesPerPixel, s->w, s->h, direct}, *notice_);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return band;
+  }
+  if (!notice_staging_ || notice_staging_->w != band.w || notice_staging_->h != band.h) {
+    if (notice_staging_) SDL_FreeSurface(notice_staging_);
+    notice_staging_ = SDL_CreateRGBSurfaceWithFormat(0, band.w, band.h, kBytesPerPixel * CHAR_BIT, SDL_PIXELFORMAT_XRGB8888);
+  }
+  if (!notice_staging_) return SDL_Rect{};
+  DrawNoticeBand(PixelCanvas{static_cast<uint32_t*>(notice_staging_->pixels), notice_staging_->pitch / kBytesPerPixel,
+                             band.w, band.h, kXrgbLayout},
+                 layout);
+  SDL_Rect to = band;
+  SDL_BlitSurface(notice_staging_, nullptr, s, &to);
+  return band;
+}
+
+void WindowScreen::UpdateSurface(bool whole, const SDL_Rect& picture, const SDL_Rect& band) {
+  const SDL_Rect rects[] = {picture, band};
+  if (whole) SDL_UpdateWindowSurface(window_);
+  else SDL_UpdateWindowSurfaceRects(window_, rects, band.h > 0 ? 2 : 1);
 }
 
 // Each output pixel is the source pixel under its centre, written straight into
@@ -259,8 +311,7 @@ void WindowScreen::PresentInSoftware(const Source& source) {
       SDL_BlitSurface(staging_, nullptr, s, &out);
     }
   }
-  if (whole) SDL_UpdateWindowSurface(window_);
-  else SDL_UpdateWindowSurfaceRects(window_, &out, 1);
+  UpdateSurface(whole, out, DrawNoticeInSoftware(s));
 }
 
 void WindowScreen::PresentPicture(int width, int height, const PictureDraw& draw) {
@@ -288,7 +339,7 @@ void WindowScreen::PresentPicture(int width, int height, const PictureDraw& draw
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, picture_, nullptr, &out);
-    SDL_RenderPresent(renderer_);
+    PresentRendered(w, h);
     return;
   }
   // Drawn by the player: the window's black bars when the picture's place is new
@@ -326,8 +377,7 @@ void WindowScreen::PresentPicture(int width, int height, const PictureDraw& draw
     }
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  if (whole) SDL_UpdateWindowSurface(window_);
-  else SDL_UpdateWindowSurfaceRects(window_, &out, 1);
+  UpdateSurface(whole, out, DrawNoticeInSoftware(s));
 }
 
 void WindowScreen::ToggleFullscreen() {

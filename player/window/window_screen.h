@@ -6,11 +6,13 @@
 #include <stdint.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "pc/vga.h"
 #include "player/session/options.h"
 #include "player/picture/frame_images.h"
+#include "player/window/notice.h"
 
 // How many screen pixels wide and high each of the intro's pixels is at integer
 // scale 4:3 in a window of this size (0 when its picture at 320x200 does not fit).
@@ -52,6 +54,9 @@ class WindowScreen {
   IntegerScale integer_scale() const { return integer_scale_; }
   // How wide the picture is drawn in the window now.
   int PictureWidth() const;
+  // A notice over the bottom of the window (none: nothing) in what is shown
+  // from now on.
+  void SetNotice(std::optional<Notice> notice) { notice_ = std::move(notice); }
 
  private:
   // A picture to show: its size, and how to draw it scaled into 32-bit pixels
@@ -63,13 +68,20 @@ class WindowScreen {
   };
   SDL_Rect PictureRect(int width, int height) const;
   // The software path: blacks the whole surface (the bars beside the picture)
-  // when asked, or when the surface, its size or the picture's place is new; true then.
+  // when asked, or when the surface, its size, the picture's place or the notice
+  // is new (a band gone from the bars); true then.
   bool ClearAroundPicture(SDL_Surface* s, const SDL_Rect& out, bool always);
   // The picture's place in the window as it is now.
   SDL_Rect PictureInWindow() const;
   void Show(const Source& source);
   void PresentWithCard(const Source& source);
   void PresentInSoftware(const Source& source);
+  // The notice drawn over the surface, and the band's place (empty: none).
+  SDL_Rect DrawNoticeInSoftware(SDL_Surface* s);
+  // Shows what the renderer has drawn, the notice over it.
+  void PresentRendered(int w, int h);
+  // Updates the window from its surface: whole, or the picture and the notice's band.
+  void UpdateSurface(bool whole, const SDL_Rect& picture, const SDL_Rect& band);
   SDL_Texture* StreamingTexture(const Source& source);
 
   SDL_Window* window_;
@@ -78,6 +90,7 @@ class WindowScreen {
   SDL_Texture* text_ = nullptr;   // the text screen
   SDL_Texture* sharp_ = nullptr;
   SDL_Texture* picture_ = nullptr;  // PresentPicture's, at the picture's size
+  SDL_Texture* notice_band_ = nullptr;
   bool vsync_ = false;
   IntegerScale integer_scale_ = IntegerScale::kOff;
   // The software path: the surface last drawn on, and a 32-bit picture for
@@ -85,8 +98,11 @@ class WindowScreen {
   SDL_Surface* surface_ = nullptr;
   int surface_w_ = 0, surface_h_ = 0;
   SDL_Rect surface_picture_{};
+  std::optional<Notice> surface_notice_;  // the notice last drawn on the surface
   SDL_Surface* staging_ = nullptr;
+  SDL_Surface* notice_staging_ = nullptr;  // the band, for surfaces of other pixel formats
   std::vector<uint32_t> picture_pixels_;  // PresentPicture's at its own size, when the window's differs
+  std::optional<Notice> notice_;
   // Fullscreen placed by the player: where the window was before.
   bool fullscreen_ = false;
   bool placed_ = false;

@@ -535,10 +535,14 @@ function nativeBeamView(o, n) {
   return PNG.sync.read(fs.readFileSync(file));
 }
 
+// What the page says of its pause, once it matches the pattern: as it said it
+// then, for a pause that lasted no longer.
 async function waitForPause(page, pattern) {
-  await page.waitForFunction((p) => new RegExp(p).test(document.getElementById('screen').dataset.paused ?? ''),
-                             { timeout: 30000, polling: 'raf' }, pattern);
-  return page.$eval('#screen', (e) => e.dataset.paused);
+  const seen = await page.waitForFunction((p) => {
+    const paused = document.getElementById('screen').dataset.paused ?? '';
+    return new RegExp(p).test(paused) && { paused };
+  }, { timeout: 30000, polling: 'raf' }, pattern);
+  return (await seen.jsonValue()).paused;
 }
 
 // A key held down as the keyboard repeats it: so many repeats after it went down.
