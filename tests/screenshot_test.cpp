@@ -113,9 +113,10 @@ TEST(Screenshots, TakeTheNextFreeNameAndSayWhereTheyWent) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string said = SaveScreenshot(c.folder, scanlines, c.picture_width);
-    EXPECT_EQ(said, "screenshot " + dir + "/" + c.name + " (" + std::to_string(c.width) + "x" +
-                        std::to_string(c.height) + ")");
+    const Notice said = SaveScreenshot(c.folder, scanlines, c.picture_width);
+    EXPECT_EQ(said.line, "screenshot " + dir + "/" + c.name + " (" + std::to_string(c.width) + "x" +
+                             std::to_string(c.height) + ")");
+    EXPECT_EQ(said.path, dir + "/" + c.name);
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
     ASSERT_EQ(ReadPng(dir + "/" + c.name, w, h, rgb), "");
@@ -123,6 +124,6 @@ TEST(Screenshots, TakeTheNextFreeNameAndSayWhereTheyWent) {
     EXPECT_EQ(h, c.height);
     EXPECT_TRUE(rgb == ScaleScanlines(scanlines, w, h));
   }
-  const std::string refused = SaveScreenshot(dir + "/missing", scanlines, 320);
-  EXPECT_EQ(refused.rfind("screenshot not saved: " + dir + "/missing/dotwave-0001.png: ", 0), 0u) << refused;
+  const Notice refused = SaveScreenshot(dir + "/missing", scanlines, 320);
+  EXPECT_EQ(refused.line.rfind("screenshot not saved: " + dir + "/missing/dotwave-0001.png: ", 0), 0u) << refused.line;
 }
