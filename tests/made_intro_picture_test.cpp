@@ -489,6 +489,16 @@ TEST(MadePicture, ShowsBrightnessInTheGradientsShadesWithBlackBars) {
   }
 }
 
+// Between black and the darkest shade there is none (entry 1 is not the
+// gradient's): a brightness nearer black is black, one nearer the shade or halfway
+// is the shade. The first pixel has no error from others yet: grey 8 at alpha 129
+// is exactly halfway, 8 at 120 nearer black, 8 at 140 nearer the shade.
+TEST(MadePicture, ABrightnessBelowTheDarkestShadeGoesToTheNearer) {
+  const int darkest = GradientBrightness(kGradientLastEntry);
+  for (auto [alpha, shown] : {std::pair{129, darkest}, {120, 0}, {140, darkest}})
+    EXPECT_EQ(Shown(Plain(320, 200, 8, uint8_t(alpha)))[0], shown) << "alpha " << alpha;
+}
+
 TEST(MadePicture, AveragesWhatEachScreenPixelCovers) {
   // Black and white columns, two to a screen pixel: each is half bright, a grey
   // of two neighbouring shades, never black or white.
