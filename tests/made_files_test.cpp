@@ -173,6 +173,23 @@ TEST_F(MadeZip, AnEmptyArchiveAndOneOfEmptyFilesAreZipsToo) {
   EXPECT_EQ(two.code, 0) << two.output;
 }
 
+// The first and the last moment a zip holds, and the ends of a day and a month,
+// as unzip reads them back.
+TEST_F(MadeZip, EveryTimeItTakesComesBackAsDated) {
+  const std::vector<uint8_t> bytes = {1, 2, 3};
+  const std::pair<ZipTime, const char*> cases[] = {
+      {{1980, 1, 1, 0, 0, 0}, "19800101.000000"},
+      {{2107, 12, 31, 23, 59, 58}, "21071231.235958"},
+      {{2026, 1, 31, 0, 0, 1}, "20260131.000000"},
+      {{2027, 2, 28, 12, 34, 59}, "20270228.123458"},
+  };
+  for (const auto& [when, expected] : cases) {
+    const std::string zip = Write(StoredZip({{"A.TXT", bytes}}, when), std::string(expected) + ".zip");
+    CommandResult verbose = RunCommand("TZ=UTC unzip -Z -T " + zip);
+    EXPECT_NE(verbose.output.find(std::string(" stor ") + expected + " A.TXT"), std::string::npos) << verbose.output;
+  }
+}
+
 TEST(Zip, RefusesATimeAZipCannotHold) {
   for (ZipTime t : {ZipTime{1979, 12, 31, 23, 59, 58}, ZipTime{2108, 1, 1, 0, 0, 0}, ZipTime{2026, 13, 1, 0, 0, 0},
                     ZipTime{2026, 1, 0, 0, 0, 0}, ZipTime{2026, 1, 1, 24, 0, 0}})
