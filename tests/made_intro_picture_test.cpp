@@ -373,6 +373,24 @@ TEST(MadePictureDecoder, RefusesWhatIsNoPngOrIsDamaged) {
   EXPECT_EQ(Decode(no_palette), "damaged (pixels before their palette)");
 }
 
+// A grey's transparent value (tRNS) counts before the pixels, where it belongs;
+// one after them is ignored, as libpng does.
+TEST(MadePictureDecoder, TakesTheTransparentGreyOnlyBeforeThePixels) {
+  const Bytes rows = {0, 9, 200}, key = Chunk("tRNS", {0, 9});
+  Bytes after = kSignature;
+  for (const Bytes& part : {HeaderChunk(2, 1, 8, 0), Chunk("IDAT", Compressed(rows)), key, Chunk("IEND", {})})
+    after.insert(after.end(), part.begin(), part.end());
+  const std::pair<Bytes, uint16_t> cases[] = {{GreyPng(2, 1, rows, key), 0}, {after, 0xFFFF}};
+  for (const auto& [file, alpha] : cases) {
+    KeepingSink sink;
+    ASSERT_EQ(DecodePng(file, sink), "");
+    uint32_t width = 0, height = 0;
+    EXPECT_TRUE(sink.pixels == LibpngPixels(file, width, height));
+    EXPECT_EQ(sink.pixels[3], alpha) << "the pixel of the transparent grey";
+    EXPECT_EQ(sink.pixels[7], 0xFFFF) << "the other";
+  }
+}
+
 // Random changes to good files, their CRCs mended so that the changes reach the
 // header, the inflater and the rows: each is refused or read whole, every pixel
 // once (and the sanitizer build sees every read).
