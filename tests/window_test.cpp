@@ -6,6 +6,7 @@
 #include <string.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -18,10 +19,15 @@
 
 #include "assets/icon.h"
 #include "player/text/text_screen.h"
+#include "player/window/desktop.h"
 #include "player/window/notice.h"
 #include "player/window/window.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
+
+// Xlib's names after everything else: it defines some as macros.
+#include <SDL.h>
+#include <SDL_syswm.h>
 
 // It says why it found no display: nothing named, a display that does not answer
 // (SDL's reason names the driver it tried), or a driver that shows nothing.
@@ -826,6 +832,68 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   std::vector<uint8_t> shot;
   ASSERT_EQ(ReadPng(dir + "/dotwave-0002.png", w, h, shot), "");
   EXPECT_TRUE(w == kWidth && h == kHeight && shot == ExpectedTextScreen(config)) << "F12 saves the credits as shown";
+}
+
+// The keys pressed while the intro shuts down, before the credits show, were
+// meant for the intro: dropped as the credits come, even one still waiting at the
+// display, not yet taken in by SDL. Here in a window of this process's own on a
+// private X server: a key and then the window's close wait in Xlib's queue; the
+// key goes, the close stays.
+TEST(WindowTextScreen, KeysPressedBeforeItShowsAreDroppedThoseAtTheDisplayToo) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  const std::string dir = testing::TempDir() + "/window_keys_before_credits";
+  RunCommand("rm -rf " + dir + " && mkdir -p " + dir);
+  RunCommand("cd " + dir + " && { Xvfb -noreset -displayfd 3 -screen 0 " + std::to_string(kXvfbWidth) + "x" +
+             std::to_string(kXvfbHeight) + "x24 3>display >server.log 2>&1 & echo $! > server.pid; }");
+  struct StopServer {
+    std::string dir;
+    ~StopServer() { RunCommand("kill $(cat " + dir + "/server.pid)"); }
+  } stop_server{dir};
+  for (auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+       Slurp(dir + "/display").empty() && std::chrono::steady_clock::now() < give_up;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const std::string display = Slurp(dir + "/display");
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start: " << Slurp(dir + "/server.log");
+  setenv("DISPLAY", (":" + display.substr(0, display.find_first_not_of("0123456789"))).c_str(), 1);
+  SpareUnusedDesktopServices();
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("dotwave", 0, 0, kPictureWidth, kPictureHeight, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info)) << SDL_GetError();
+  Display* x = info.info.x11.display;
+  const ::Window id = info.info.x11.window;
+  const CommandResult key = RunCommand("xdotool windowfocus --sync " + std::to_string(id) + " key b");
+  ASSERT_EQ(key.code, 0) << key.output;
+  // The window manager's close, after the key; the round trip takes both in from
+  // the server, to wait in Xlib's queue where SDL has not looked yet.
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = id;
+  close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, id, False, NoEventMask, &close);
+  XSync(x, False);
+  // Both are there, in that order (looked at and put back as they were).
+  std::vector<XEvent> queued(XEventsQueued(x, QueuedAlready));
+  for (XEvent& e : queued) XNextEvent(x, &e);
+  for (auto e = queued.rbegin(); e != queued.rend(); ++e) XPutBackEvent(x, &*e);
+  auto first = [&](int type) {
+    return std::find_if(queued.begin(), queued.end(), [=](const XEvent& e) { return e.type == type; }) - queued.begin();
+  };
+  ASSERT_LT(first(KeyPress), first(ClientMessage)) << "the key and then the close do not wait at the display";
+  ASSERT_LT(first(ClientMessage), std::ptrdiff_t(queued.size())) << "the close does not wait at the display";
+
+  DropKeysPressedSoFar();
+  SDL_PumpEvents();
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 0) << "the key is still there";
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1) << "the close went too";
+  SDL_DestroyWindow(window);
+  SDL_Quit();
 }
 
 TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {

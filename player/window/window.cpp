@@ -25,6 +25,11 @@
 #include "player/window/window_pacer.h"
 #include "player/window/window_screen.h"
 
+void DropKeysPressedSoFar() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+}
+
 namespace {
 
 constexpr int kSmoothLowestHz = 56, kSmoothHighestHz = 76;
@@ -35,16 +40,6 @@ struct Shown {
   const pc::Frame* picture = nullptr;
   const std::vector<uint8_t>* text = nullptr;
 };
-
-// F10 goes from off to square pixels, to 4:3 and off again.
-IntegerScale NextIntegerScale(IntegerScale mode) {
-  switch (mode) {
-    case IntegerScale::kOff: return IntegerScale::kSquare;
-    case IntegerScale::kSquare: return IntegerScale::kFourByThree;
-    case IntegerScale::kFourByThree: break;
-  }
-  return IntegerScale::kOff;
-}
 
 // How long the window says what a key did before it says where the run stands again.
 constexpr std::chrono::seconds kNoticeTime{4};
@@ -137,8 +132,7 @@ std::optional<SDL_Event> NextEvent(WindowStatus& status) {
 // a key that a PC would take or the window's close; the player's keys still work.
 void ShowTextScreenUntilKey(PlayerKeyTargets& keys, const std::vector<uint8_t>& image) {
   WindowScreen& screen = keys.screen;
-  // Keys pressed before the text screen was shown were meant for the intro.
-  SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+  DropKeysPressedSoFar();
   screen.PresentText(image);
   for (;;) {
     const std::optional<SDL_Event> next = NextEvent(keys.status);

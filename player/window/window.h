@@ -12,6 +12,11 @@ constexpr pc::Time kWindowRunLimit = pc::Seconds(7 * 24 * 3600);
 // message when there is no display to open a window on.
 int RunWindow(const Options& options);
 
+// Keys pressed up to now were meant for the intro, not for the text screen that
+// stays after it: they are dropped, those still waiting at the display too, which
+// SDL's queue only holds once SDL has been asked for events.
+void DropKeysPressedSoFar();
+
 // The window's size for a picture of width x height (the intro's at its scale,
 // or the beam view): that size, or the largest of its shape that fits the
 // display's usable area when that is too small.
