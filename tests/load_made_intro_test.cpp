@@ -64,6 +64,8 @@ TEST(MadeIntroFolder, RefusesWithOneLineNamingTheFile) {
   const std::string file = Folder("file", {{"scroll.txt", "A"}}) + "/scroll.txt";
   const std::string bad_credits = Folder("bc", {{"scroll.txt", "fine"}, {"credits.txt", "ok\n\tno"}});
   const std::string bad_scroll = Folder("bs", {{"scroll.txt", "\r\nNO~"}});
+  const std::string bad_scroll_good_rest =
+      Folder("bsg", {{"scroll.txt", "NO~"}, {"credits.txt", "fine\n"}, {"picture.png", Read(kPicture)}});
   const std::string bad_picture = Folder("bp", {{"picture.png", "GIF89a"}});
   const std::string nameless = Folder("---");
   const std::string scroll_folder = Folder("sf");
@@ -73,6 +75,7 @@ TEST(MadeIntroFolder, RefusesWithOneLineNamingTheFile) {
       {file, file + ": not a folder"},
       {bad_credits, bad_credits + "/credits.txt:2:1: a tab (U+0009) cannot be printed"},
       {bad_scroll, bad_scroll + "/scroll.txt:2:3: character the font cannot show"},
+      {bad_scroll_good_rest, bad_scroll_good_rest + "/scroll.txt:1:3: character the font cannot show"},
       {bad_picture, bad_picture + "/picture.png: not a PNG picture"},
       {nameless, nameless + ": the intro's name comes from its folder's, and \"---\" has no letter"},
       {scroll_folder, scroll_folder + "/scroll.txt: not a file"},

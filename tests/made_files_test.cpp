@@ -118,6 +118,36 @@ TEST(MadeExe, RefusesANameOrABlockThatCannotBe) {
   }
 }
 
+// README.TXT says which parts the made intro has of its own, each by its own part.
+TEST(MadeRelease, TheReadmeNamesThePartsTheIntroHasOfItsOwn) {
+  const struct {
+    bool scroll_text, credits, background;
+    const char* says;
+  } cases[] = {
+      {false, false, false, "with nothing changed."},        {true, false, false, "with its own scroll text."},
+      {false, true, false, "with its own credits."},         {false, false, true, "with its own picture."},
+      {false, true, true, "with its own credits and picture."},
+      {true, true, true, "with its own scroll text, credits and picture."},
+  };
+  for (const auto& c : cases) {
+    MadeIntro m = EveryPartMade();
+    if (!c.scroll_text) m.scroll_text.reset();
+    if (!c.credits) m.credits.reset();
+    if (!c.background) m.background.reset();
+    std::string readme;
+    for (const MadeFile& f : MadeDosRelease(m))
+      if (f.name == "README.TXT") readme.assign(f.bytes.begin(), f.bytes.end());
+    std::string words;  // the text as one line, however it is wrapped
+    for (char ch : readme) {
+      const bool space = ch == '\r' || ch == '\n' || ch == ' ';
+      if (!space) words += ch;
+      else if (!words.empty() && words.back() != ' ') words += ' ';
+    }
+    EXPECT_NE(words.find(std::string("PARTY26.EXE was made with dotwave")), std::string::npos) << readme;
+    EXPECT_NE(words.find(c.says), std::string::npos) << readme;
+  }
+}
+
 TEST(Zip, Crc32IsTheOneZipAndPngUse) {
   const std::string check = "123456789";
   EXPECT_EQ(Crc32(std::span(reinterpret_cast<const uint8_t*>(check.data()), check.size())), 0xCBF43926u);
@@ -171,6 +201,23 @@ TEST_F(MadeZip, AnEmptyArchiveAndOneOfEmptyFilesAreZipsToo) {
   EXPECT_NE(empty.output.find("Empty zipfile"), std::string::npos) << empty.output;
   CommandResult two = RunCommand("unzip -t " + Write(StoredZip({{"A.TXT", nothing}, {"B.TXT", nothing}}, kWhen), "two.zip"));
   EXPECT_EQ(two.code, 0) << two.output;
+}
+
+// The first and the last moment a zip holds, and the ends of a day and a month,
+// as unzip reads them back.
+TEST_F(MadeZip, EveryTimeItTakesComesBackAsDated) {
+  const std::vector<uint8_t> bytes = {1, 2, 3};
+  const std::pair<ZipTime, const char*> cases[] = {
+      {{1980, 1, 1, 0, 0, 0}, "19800101.000000"},
+      {{2107, 12, 31, 23, 59, 58}, "21071231.235958"},
+      {{2026, 1, 31, 0, 0, 1}, "20260131.000000"},
+      {{2027, 2, 28, 12, 34, 59}, "20270228.123458"},
+  };
+  for (const auto& [when, expected] : cases) {
+    const std::string zip = Write(StoredZip({{"A.TXT", bytes}}, when), std::string(expected) + ".zip");
+    CommandResult verbose = RunCommand("TZ=UTC unzip -Z -T " + zip);
+    EXPECT_NE(verbose.output.find(std::string(" stor ") + expected + " A.TXT"), std::string::npos) << verbose.output;
+  }
 }
 
 TEST(Zip, RefusesATimeAZipCannotHold) {

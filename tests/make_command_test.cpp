@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,7 +53,9 @@ MadeIntro Example() {
 
 TEST(MakeCommand, WritesTheProgramTheReleaseThePageAndAPreviewOfTheMadeIntro) {
   const std::string dir = Fresh("example"), out = dir + "/out";
+  const time_t before = time(nullptr);
   CommandResult r = RunDotwave("make " + kExample + " " + out);
+  const time_t after = time(nullptr);
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.output,
             "dotwave: made INVITE in " + out + ": INVITE.EXE, INVITE-dos.zip, INVITE.html and INVITE-preview.png\n");
@@ -66,6 +69,17 @@ TEST(MakeCommand, WritesTheProgramTheReleaseThePageAndAPreviewOfTheMadeIntro) {
   EXPECT_EQ(test.code, 0) << test.output;
   for (const MadeFile& f : MadeDosRelease(intro))
     EXPECT_TRUE(Bytes(RunCommand("unzip -p " + zip + " " + f.name).output) == f.bytes) << f.name;
+  // Dated when it was made, in local time as DOS keeps it (to the two seconds a
+  // zip holds), as unzip reads it back.
+  CommandResult listing = RunCommand("unzip -Z -T " + zip + " INVITE.EXE");
+  struct tm dated {};
+  const size_t stamp = listing.output.find(" stor ");
+  ASSERT_NE(stamp, std::string::npos) << listing.output;
+  ASSERT_NE(strptime(listing.output.c_str() + stamp + 6, "%Y%m%d.%H%M%S", &dated), nullptr) << listing.output;
+  dated.tm_isdst = -1;
+  const time_t made = mktime(&dated);
+  EXPECT_GE(made, before - 2) << listing.output;
+  EXPECT_LE(made, after) << listing.output;
   // The page the player carries, with the made intro in its place.
   const std::string page = Slurp(out + "/INVITE.html");
   EXPECT_TRUE(page == MakeMadePage(DotwavePage(), intro));

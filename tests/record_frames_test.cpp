@@ -191,6 +191,7 @@ TEST(RecordFrames, ANamedSizeHoldsThePictureInWholeLinesARow) {
     PictureRect r = PictureRectIn(size);
     EXPECT_EQ(r.height % int(kScreenHeight), 0);
     EXPECT_LE(r.height, size.height);
+    EXPECT_LE(r.width, size.width);
     EXPECT_GT(r.height + int(kScreenHeight), size.height) << "as high as fits";
     EXPECT_NEAR(double(r.width) / r.height, 4.0 / 3, 1.0 / r.height);
     EXPECT_LE(std::abs(2 * r.x + r.width - size.width), 1);
@@ -200,6 +201,20 @@ TEST(RecordFrames, ANamedSizeHoldsThePictureInWholeLinesARow) {
     for (int y = 0; y < r.height; ++y)
       ASSERT_EQ(SourceUnder(y, r.height, pc::Frame::kHeight) / 2, y / lines) << "line " << y;
   }
-  EXPECT_EQ(std::string(NamedSizes()[1].name), "1080p");
-  EXPECT_EQ(PictureRectIn(NamedSizes()[1]).height, 1000);
+  // The video sites' sizes, and where the picture stands in them.
+  const struct {
+    std::string name;
+    int width, height;
+    PictureRect picture;
+  } sites[] = {{"1080p", 1920, 1080, {293, 40, 1333, 1000}}, {"2160p", 3840, 2160, {586, 80, 2667, 2000}}};
+  for (const auto& site : sites) {
+    auto size = std::find_if(NamedSizes().begin(), NamedSizes().end(),
+                             [&](const NamedSize& s) { return s.name == site.name; });
+    ASSERT_NE(size, NamedSizes().end()) << site.name;
+    EXPECT_EQ(std::tie(size->width, size->height), std::tie(site.width, site.height)) << site.name;
+    const PictureRect r = PictureRectIn(*size);
+    EXPECT_EQ(std::tie(r.x, r.y, r.width, r.height),
+              std::tie(site.picture.x, site.picture.y, site.picture.width, site.picture.height))
+        << site.name;
+  }
 }

@@ -431,6 +431,25 @@ TEST(Recorder, AGifAndAFolderAtAnotherRateHoldTheFrameOnTheScreenAtEachOfItsTime
   }
 }
 
+// --fps with --to: the recording ends at that moment at the rate asked, from
+// --from, or from the frame where the picture first shows (found here by a
+// recording of the same end at the intro's own rate).
+TEST(Recorder, AtAnotherRateToEndsWhereAsked) {
+  const std::string dir = FreshFolder("fps-to");
+  auto files = [](const std::string& folder) { return Lines(Listing(folder)).size(); };
+  CommandResult from = RunDotwave("--record " + dir + "/from/ --from 1 --to 1.5 --scale 1 --fps 30");
+  ASSERT_EQ(from.code, 0) << from.output;
+  EXPECT_EQ(files(dir + "/from"), 15u);
+  constexpr double kTo = 2;
+  CommandResult own = RunDotwave("--record " + dir + "/own/ --to 2 --scale 1");
+  ASSERT_EQ(own.code, 0) << own.output;
+  const int first = FrameAt(kTo) - int(files(dir + "/own"));
+  ASSERT_GT(first, 1);
+  CommandResult at_30 = RunDotwave("--record " + dir + "/at30/ --to 2 --scale 1 --fps 30");
+  ASSERT_EQ(at_30.code, 0) << at_30.output;
+  EXPECT_EQ(files(dir + "/at30"), size_t(lround((kTo - SecondsAt(first)) * 30))) << "the picture first shows at frame " << first;
+}
+
 namespace {
 
 // Each frame's codes in a GIF, read by the format's rules (the codes widen as the

@@ -47,15 +47,19 @@ namespace {
 
 // A start command's run with the machine's tools stood in for: dpkg says that
 // nothing is installed (or everything), apt-get, cmake and dosbox write down how
-// they were called (dosbox talking as it does), and the scripts run from a copy of the sources' scripts.
+// they were called (dosbox, and cmake's build with its recording steps, talking as
+// they do; the build failing when asked), and the scripts run from a copy of the
+// sources' scripts.
 struct ScriptRun {
   std::string root, out, err, calls;
+  int code;
 };
-ScriptRun RunStartCommand(const std::string& script, bool installed) {
+constexpr const char* kBuildSays = "dotwave: recorded 1 frame of build/web/dotwave-preview.png";
+ScriptRun RunStartCommand(const std::string& script, bool installed, bool build_fails = false) {
   // The scripts name their folder as pwd does (no doubled slash, no line end).
   std::string dir = RunCommand("cd " + testing::TempDir() + " && pwd").output;
   dir.pop_back();
-  dir += "/start_command_" + script + (installed ? "_installed" : "_fresh");
+  dir += "/start_command_" + script + (installed ? "_installed" : "_fresh") + (build_fails ? "_failing" : "");
   const std::string root = dir + "/root", bin = dir + "/bin";
   std::string setup = "rm -rf " + dir + " && mkdir -p " + root + "/tools " + bin + " && cp " + kSourceDir + "/" +
                       script + " " + root + " && cp " + kSourceDir + "/tools/setup.sh " + kSourceDir +
@@ -67,7 +71,8 @@ ScriptRun RunStartCommand(const std::string& script, bool installed) {
                       // DOSBox says much on both outputs, when all goes well too.
                       " && stub dosbox 'echo \"dosbox $*\" >> " + dir + "/calls.txt; echo DOSBox version; echo CONFIG >&2'"
                       " && stub cmake 'echo \"cmake $*\" >> " + dir + "/calls.txt; "
-                      "[ \"$1\" != --build ] || mkdir -p \"$2/release\"'";
+                      "[ \"$1\" != --build ] || { mkdir -p \"$2/release\"; echo \"[100%] Built target dotwave\"; "
+                      "echo \"" + kBuildSays + "\" >&2; exit " + (build_fails ? "1" : "0") + "; }'";
   if (installed)
     setup += " && stub dpkg 'exit 0' && stub node 'exit 0' && stub npm 'exit 0' && mkdir -p " + root +
              "/build && touch " + root + "/build/CMakeCache.txt";
@@ -77,8 +82,7 @@ ScriptRun RunStartCommand(const std::string& script, bool installed) {
   EXPECT_EQ(made.code, 0) << made.output;
   CommandResult r = RunCommand("cd " + dir + " && { env -i PATH=" + bin + " HOME=" + dir + " bash " + root + "/" +
                                script + " > out.txt 2> err.txt; }");
-  EXPECT_EQ(r.code, 0) << script << ": " << Slurp(dir + "/err.txt");
-  return ScriptRun{root, Slurp(dir + "/out.txt"), Slurp(dir + "/err.txt"), Slurp(dir + "/calls.txt")};
+  return ScriptRun{root, Slurp(dir + "/out.txt"), Slurp(dir + "/err.txt"), Slurp(dir + "/calls.txt"), r.code};
 }
 
 bool HasWord(const std::string& line, const std::string& word) {
@@ -113,6 +117,7 @@ TEST(StartCommands, EachInstallsAndBuildsOnlyWhatItsJobNeedsAndSaysItInALine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     ScriptRun fresh = RunStartCommand(c.script, false);
+    EXPECT_EQ(fresh.code, 0) << fresh.err;
     std::string build = "cmake --build " + fresh.root + "/build --target";
     for (const std::string& t : c.targets) build += " " + t;
     std::vector<std::string> calls = Lines(fresh.calls), said = Lines(fresh.err);
@@ -136,8 +141,16 @@ TEST(StartCommands, EachInstallsAndBuildsOnlyWhatItsJobNeedsAndSaysItInALine) {
 
     // Once everything is there: one line, and no install.
     ScriptRun again = RunStartCommand(c.script, true);
+    EXPECT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(again.calls.find("apt-get"), std::string::npos) << again.calls;
     EXPECT_EQ(again.err, "dotwave: building " + std::string(c.builds) + " in build/\n");
     EXPECT_EQ(again.out, c.prints.empty() ? "" : again.root + c.prints);
+
+    // A build that fails shows what it said, and the command goes no further.
+    ScriptRun failed = RunStartCommand(c.script, true, true);
+    EXPECT_NE(failed.code, 0);
+    EXPECT_NE(failed.err.find(kBuildSays), std::string::npos) << failed.err;
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.calls.find("dosbox"), std::string::npos) << failed.calls;
   }
 }

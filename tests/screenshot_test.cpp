@@ -1,13 +1,18 @@
-// Where F12's screenshots go: the folder given, else the pictures folder that the
-// desktop's user-dirs.dirs names when it is there, else the home folder.
+// F12's screenshots: where they go (the folder given, else the pictures folder
+// that the desktop's user-dirs.dirs names when it is there, else the home folder),
+// the names they take and the line that says where they went.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "player/picture/frame_images.h"
 #include "player/window/screenshot.h"
+#include "png/png_file.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -66,4 +71,59 @@ TEST(Screenshots, GoWhereTheDesktopKeepsPictures) {
     if (expected.rfind("$HOME", 0) == 0) expected = home + expected.substr(5);
     EXPECT_EQ(ScreenshotFolder(c.given), expected);
   }
+}
+
+// The desktop's less usual settings: a pictures folder outside the home, a
+// XDG_CONFIG_HOME that is set but empty (the home's .config still counts), and
+// an empty HOME (the user's home from the password database).
+TEST(Screenshots, TakeTheDesktopsOtherWaysOfNamingFolders) {
+  const std::string dir = testing::TempDir() + "/screenshot_other_folders", home = dir + "/home";
+  RunCommand("rm -rf " + dir + " && mkdir -p " + home + "/.config " + dir + "/pictures");
+  {
+    std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << dir << "/pictures\"\n";
+    EnvironmentVariable home_variable("HOME", home);
+    EnvironmentVariable config("XDG_CONFIG_HOME", "");
+    EXPECT_EQ(ScreenshotFolder(""), dir + "/pictures");
+  }
+  EnvironmentVariable no_home("HOME", "");
+  EnvironmentVariable config("XDG_CONFIG_HOME", dir + "/none");
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(ScreenshotFolder(""), user->pw_dir);
+}
+
+// Each screenshot takes the next free number (a name taken by a link that leads
+// nowhere counts), is the picture at 4:3 no smaller than 640x480, and its line
+// says where it went and how large it is, or why it was not saved.
+TEST(Screenshots, TakeTheNextFreeNameAndSayWhereTheyWent) {
+  const std::string dir = testing::TempDir() + "/screenshot_names";
+  RunCommand("rm -rf " + dir + " && mkdir -p " + dir + " && ln -s nowhere " + dir + "/dotwave-0002.png");
+  std::vector<uint8_t> scanlines(size_t(pc::Frame::kWidth) * pc::Frame::kHeight * kRgbBytes);
+  for (size_t i = 0; i < scanlines.size(); ++i) scanlines[i] = uint8_t(i * 13 + i / 960);
+  const struct {
+    std::string folder;
+    int picture_width;
+    std::string name;
+    int width, height;
+  } cases[] = {
+      {dir, 320, "dotwave-0001.png", 640, 480},
+      {dir + "/", 1000, "dotwave-0003.png", 1000, 750},
+      {dir + "//", 639, "dotwave-0004.png", 640, 480},
+      {dir, 641, "dotwave-0005.png", 641, 480},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Notice said = SaveScreenshot(c.folder, scanlines, c.picture_width);
+    EXPECT_EQ(said.line, "screenshot " + dir + "/" + c.name + " (" + std::to_string(c.width) + "x" +
+                             std::to_string(c.height) + ")");
+    EXPECT_EQ(said.path, dir + "/" + c.name);
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_EQ(ReadPng(dir + "/" + c.name, w, h, rgb), "");
+    EXPECT_EQ(w, c.width);
+    EXPECT_EQ(h, c.height);
+    EXPECT_TRUE(rgb == ScaleScanlines(scanlines, w, h));
+  }
+  const Notice refused = SaveScreenshot(dir + "/missing", scanlines, 320);
+  EXPECT_EQ(refused.line.rfind("screenshot not saved: " + dir + "/missing/dotwave-0001.png: ", 0), 0u) << refused.line;
 }

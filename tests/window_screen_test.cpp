@@ -190,6 +190,14 @@ TEST_F(ScreenInMemory, IntegerScaleFourByThreeTakesWholeNumbersNearestToFourByTh
   }
 }
 
+// F10 goes through the modes in turn, each once.
+TEST(IntegerScaleKey, GoesFromOffToSixteenByTenToFourByThreeAndOff) {
+  const std::pair<IntegerScale, IntegerScale> steps[] = {{IntegerScale::kOff, IntegerScale::kSquare},
+                                                         {IntegerScale::kSquare, IntegerScale::kFourByThree},
+                                                         {IntegerScale::kFourByThree, IntegerScale::kOff}};
+  for (const auto& [from, to] : steps) EXPECT_EQ(NextIntegerScale(from), to) << "from mode " << int(from);
+}
+
 // The beam view at integer scale, either mode: each of its pixels the same whole
 // number of the window's, square, when it fits (fullscreen on 2400x1000, twice);
 // otherwise, and with integer scale off, as large as its shape fits.

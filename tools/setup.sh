@@ -8,7 +8,8 @@
 #   dosbox   the DOS release and DOSBox to run it in (run-dos.sh)
 #   (none)   everything, the tests and benchmarks too (test.sh, CI)
 # It says in a line what it builds, and in one more what it installs first; a
-# terminal also gets the build's own progress.
+# terminal also gets the build's own progress, elsewhere the build's report shows
+# only when the build fails.
 set -euo pipefail
 # What the player needs, a package a line; the build folder needs it for any job.
 player_packages=(
@@ -96,5 +97,12 @@ if [ -t 2 ]; then
   # The steps that did something; a target that was up to date says nothing.
   cmake --build "$root/build" "${target[@]}" -j"$(nproc)" | { grep -v '^\[ *[0-9]*%\] Built target' || true; } >&2
 else
-  cmake --build "$root/build" "${target[@]}" -j"$(nproc)" >/dev/null
+  # What the build says (a recording step's line among it) only when it fails.
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  cmake --build "$root/build" "${target[@]}" -j"$(nproc)" >"$log" 2>&1 || {
+    code=$?
+    cat "$log" >&2
+    exit $code
+  }
 fi

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -29,17 +30,17 @@ inline std::optional<unsigned> CoresOfCpuMax(const std::string& text) {
   return unsigned(std::max(1LL, (q + period - 1) / period));
 }
 
-inline unsigned UsableCores() {
-  unsigned cores = 0;
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = unsigned(CPU_COUNT(&set));
-  if (cores == 0) cores = 1;
-  auto read = [](const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return in ? text.str() : std::string();
-  };
+// A file's whole text, or an empty string when it cannot be read.
+inline std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : std::string();
+}
+
+// The cores of these that the process's control groups allow, their files read
+// through read (a file's text, or an empty string when it is not there).
+inline unsigned CoresTheCgroupsAllow(unsigned cores, const std::function<std::string(const std::string&)>& read) {
   // v2: the process's group is the line "0::/PATH" of /proc/self/cgroup; a limit
   // may stand on it or on any group above it.
   std::istringstream groups(read("/proc/self/cgroup"));
@@ -56,4 +57,12 @@ inline unsigned UsableCores() {
   if (!quota.empty() && !period.empty())
     if (auto limit = CoresOfCpuMax(quota + " " + period)) cores = std::min(cores, *limit);
   return cores;
+}
+
+inline unsigned UsableCores() {
+  unsigned cores = 0;
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = unsigned(CPU_COUNT(&set));
+  if (cores == 0) cores = 1;
+  return CoresTheCgroupsAllow(cores, ReadWholeFile);
 }

@@ -41,16 +41,6 @@ struct Shown {
   const std::vector<uint8_t>* text = nullptr;
 };
 
-// F10 goes from off to square pixels, to 4:3 and off again.
-IntegerScale NextIntegerScale(IntegerScale mode) {
-  switch (mode) {
-    case IntegerScale::kOff: return IntegerScale::kSquare;
-    case IntegerScale::kSquare: return IntegerScale::kFourByThree;
-    case IntegerScale::kFourByThree: break;
-  }
-  return IntegerScale::kOff;
-}
-
 // How long the window says what a key did before it says where the run stands again.
 constexpr std::chrono::seconds kNoticeTime{4};
 

@@ -113,6 +113,15 @@ WindowScreen::~WindowScreen() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
+IntegerScale NextIntegerScale(IntegerScale mode) {
+  switch (mode) {
+    case IntegerScale::kOff: return IntegerScale::kSquare;
+    case IntegerScale::kSquare: return IntegerScale::kFourByThree;
+    case IntegerScale::kFourByThree: break;
+  }
+  return IntegerScale::kOff;
+}
+
 // Whole numbers for width and height apart, nearest to 4:3: the most lines a row
 // that fit, and then the columns a pixel nearest to that times 4:3 of a row's
 // shape (by their ratio), the wider of two as near.

@@ -21,6 +21,9 @@ struct IntegerFactors {
 };
 IntegerFactors FourByThreeFactors(int width, int height);
 
+// F10 goes from off to square pixels, to 4:3 and off again.
+IntegerScale NextIntegerScale(IntegerScale mode);
+
 class WindowScreen {
  public:
   // vsync: each present waits for the display's refresh, where the card can.

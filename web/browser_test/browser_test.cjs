@@ -24,7 +24,8 @@
 //                   comma a scanline; the button turns the view off; the intro
 //                   sees none of these keys
 //   beam-phone      on a phone the beam view's legend is as large as the page's
-//                   text, and the stage pans over the view to it
+//                   text, and the stage pans over the view to it, a finger's
+//                   swipe too, which does not end the intro as a tap does
 //   maker           "Make your own": what is typed goes to its fields, none of it to
 //                   the intro or the page's keys; the intro starts again with each
 //                   change, new credits end it to show them; a character the font
@@ -595,6 +596,9 @@ const kLegendLetterPixels = 10;
 // A sans-serif capital's height, in its font's size.
 const kCapitalHeight = 0.7;
 
+// How far a finger moves between touch events as it swipes, in CSS pixels.
+const kSwipeStep = 20;
+
 // On a phone (390x844) the beam view keeps the width at which its legend's
 // letters are as tall as the page's own capitals, the picture at the view's left
 // shown first, and the stage pans over to the legend.
@@ -619,6 +623,20 @@ async function checkBeamOnAPhone(o) {
     await page.evaluate(() => { const stage = document.getElementById('stage'); stage.scrollLeft = stage.scrollWidth; });
     const panned = await measure();
     assert.ok(Math.abs(panned.right - panned.viewport) <= 1, `panned, the view ends at ${panned.right} of ${panned.viewport}`);
+
+    // A finger pans it too, and the intro goes on: a finger that comes down to pan
+    // is no tap. A tap still ends it.
+    await page.evaluate(() => { document.getElementById('stage').scrollLeft = 0; });
+    const { y } = await centreOf(page, '#screen');
+    await page.touchscreen.touchStart(start.clientWidth - 10, y);
+    for (let x = start.clientWidth - 10; x >= 10; x -= kSwipeStep) await page.touchscreen.touchMove(x, y);
+    await page.touchscreen.touchEnd();
+    await waitForFrameOrCredits(page, await shownFrame(page) + kFramesAfterKeys);
+    assert.deepEqual(await ending(page), { credits: false, picture: true }, 'a finger that panned ended the intro');
+    const swiped = await measure();
+    assert.ok(swiped.left < 0, `a finger did not pan the stage (the view's left edge at ${swiped.left})`);
+    await page.touchscreen.tap(start.clientWidth / 2, y);
+    await waitForCredits(page);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();
