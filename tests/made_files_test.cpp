@@ -118,6 +118,36 @@ TEST(MadeExe, RefusesANameOrABlockThatCannotBe) {
   }
 }
 
+// README.TXT says which parts the made intro has of its own, each by its own part.
+TEST(MadeRelease, TheReadmeNamesThePartsTheIntroHasOfItsOwn) {
+  const struct {
+    bool scroll_text, credits, background;
+    const char* says;
+  } cases[] = {
+      {false, false, false, "with nothing changed."},        {true, false, false, "with its own scroll text."},
+      {false, true, false, "with its own credits."},         {false, false, true, "with its own picture."},
+      {false, true, true, "with its own credits and picture."},
+      {true, true, true, "with its own scroll text, credits and picture."},
+  };
+  for (const auto& c : cases) {
+    MadeIntro m = EveryPartMade();
+    if (!c.scroll_text) m.scroll_text.reset();
+    if (!c.credits) m.credits.reset();
+    if (!c.background) m.background.reset();
+    std::string readme;
+    for (const MadeFile& f : MadeDosRelease(m))
+      if (f.name == "README.TXT") readme.assign(f.bytes.begin(), f.bytes.end());
+    std::string words;  // the text as one line, however it is wrapped
+    for (char ch : readme) {
+      const bool space = ch == '\r' || ch == '\n' || ch == ' ';
+      if (!space) words += ch;
+      else if (!words.empty() && words.back() != ' ') words += ' ';
+    }
+    EXPECT_NE(words.find(std::string("PARTY26.EXE was made with dotwave")), std::string::npos) << readme;
+    EXPECT_NE(words.find(c.says), std::string::npos) << readme;
+  }
+}
+
 TEST(Zip, Crc32IsTheOneZipAndPngUse) {
   const std::string check = "123456789";
   EXPECT_EQ(Crc32(std::span(reinterpret_cast<const uint8_t*>(check.data()), check.size())), 0xCBF43926u);

@@ -373,6 +373,24 @@ TEST(MadePictureDecoder, RefusesWhatIsNoPngOrIsDamaged) {
   EXPECT_EQ(Decode(no_palette), "damaged (pixels before their palette)");
 }
 
+// A grey's transparent value (tRNS) counts before the pixels, where it belongs;
+// one after them is ignored, as libpng does.
+TEST(MadePictureDecoder, TakesTheTransparentGreyOnlyBeforeThePixels) {
+  const Bytes rows = {0, 9, 200}, key = Chunk("tRNS", {0, 9});
+  Bytes after = kSignature;
+  for (const Bytes& part : {HeaderChunk(2, 1, 8, 0), Chunk("IDAT", Compressed(rows)), key, Chunk("IEND", {})})
+    after.insert(after.end(), part.begin(), part.end());
+  const std::pair<Bytes, uint16_t> cases[] = {{GreyPng(2, 1, rows, key), 0}, {after, 0xFFFF}};
+  for (const auto& [file, alpha] : cases) {
+    KeepingSink sink;
+    ASSERT_EQ(DecodePng(file, sink), "");
+    uint32_t width = 0, height = 0;
+    EXPECT_TRUE(sink.pixels == LibpngPixels(file, width, height));
+    EXPECT_EQ(sink.pixels[3], alpha) << "the pixel of the transparent grey";
+    EXPECT_EQ(sink.pixels[7], 0xFFFF) << "the other";
+  }
+}
+
 // Random changes to good files, their CRCs mended so that the changes reach the
 // header, the inflater and the rows: each is refused or read whole, every pixel
 // once (and the sanitizer build sees every read).
@@ -487,6 +505,16 @@ TEST(MadePicture, ShowsBrightnessInTheGradientsShadesWithBlackBars) {
       EXPECT_NEAR(sum / shown.size(), wanted, 0.05) << "grey " << grey << ", alpha " << alpha;
     }
   }
+}
+
+// Between black and the darkest shade there is none (entry 1 is not the
+// gradient's): a brightness nearer black is black, one nearer the shade or halfway
+// is the shade. The first pixel has no error from others yet: grey 8 at alpha 129
+// is exactly halfway, 8 at 120 nearer black, 8 at 140 nearer the shade.
+TEST(MadePicture, ABrightnessBelowTheDarkestShadeGoesToTheNearer) {
+  const int darkest = GradientBrightness(kGradientLastEntry);
+  for (auto [alpha, shown] : {std::pair{129, darkest}, {120, 0}, {140, darkest}})
+    EXPECT_EQ(Shown(Plain(320, 200, 8, uint8_t(alpha)))[0], shown) << "alpha " << alpha;
 }
 
 TEST(MadePicture, AveragesWhatEachScreenPixelCovers) {

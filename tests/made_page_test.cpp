@@ -107,6 +107,10 @@ TEST(MadePage, DataThatIsNoMadeIntroIsRefused) {
       {"the magic alone, no name", DataOf(MakeMadePage(kPage, Named("X"))).substr(0, 28)},
   };
   for (const auto& [what, bad] : cases) EXPECT_THROW(ReadMadeIntroData(bad), std::invalid_argument) << what;
+  // A scroll text with no end marker after it, which the intro would read past.
+  const MadeIntro endless{"ENDLESS", std::vector<uint8_t>(kScrollTextBytes, uint8_t('A' + ScrambleOffset)), std::nullopt,
+                          std::nullopt};
+  EXPECT_THROW(ReadMadeIntroData(DataOf(MakeMadePage(kPage, endless))), std::invalid_argument);
 }
 
 // The page the player carries is the one the build made, with one empty place

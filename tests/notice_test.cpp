@@ -181,6 +181,22 @@ TEST(Notice, ALongPathIsShortenedFromItsLeftAndKeepsTheFileName) {
   }
 }
 
+// At the narrowest window where the line's end still shows, the path is down to
+// its file name; the letters are a 48th of the window's height in whole font
+// pixels.
+TEST(Notice, ThePathGoesDownToItsFileNameAndTheLettersGrowByTheWindowsHeight) {
+  const Notice notice{"screenshot /a/rather/long/path/to/dotwave-0001.png (640x480)",
+                      "/a/rather/long/path/to/dotwave-0001.png"};
+  std::string narrowest;
+  for (int width = 1; width <= 640 && narrowest.empty(); ++width) {
+    const std::string text = LayOutNotice(notice, width, 200).text;
+    if (text.size() > 10 && text.substr(text.size() - 10) == " (640x480)") narrowest = text;
+  }
+  EXPECT_EQ(narrowest, "screenshot .../dotwave-0001.png (640x480)");
+  for (auto [height, scale] : {std::pair{240, 1}, {479, 1}, {480, 2}, {1080, 4}, {1439, 5}, {1440, 6}, {2160, 9}})
+    EXPECT_EQ(LayOutNotice(Notice{"a", ""}, 4000, height).scale, scale) << "height " << height;
+}
+
 // However small the window (a window manager may allow less than its minimum),
 // nothing is drawn around it, and what shows of the notice is at its bottom.
 TEST(Notice, NothingIsDrawnOutsideATinyWindow) {

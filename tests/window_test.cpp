@@ -423,7 +423,10 @@ std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
 }
 
 // Bash steps: title_is tells whether the window's title holds a text (the window
-// tells its pauses there, and what F12 did), for await.
+// tells its pauses there, and what F12 did), for await. They name the window ($W)
+// where they come: with a graphics card's renderer, after the intro's picture
+// shows in it (SDL closes the first window as it makes that renderer, and the
+// next one comes a while later).
 const std::string kTitleIs =
     "W=$(xdotool search --name dotwave | head -1)\n"
     "title_is() { local title; title=$(xdotool getwindowname $W) && grep -q \"$1\" <<< \"$title\" && return 0; "
@@ -726,7 +729,7 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
   RunCommand("rm -rf " + home + " && mkdir -p " + pictures + " " + home + "/.config");
   std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   std::string steps =
-      std::string(kTitleIs) + "look start; press F12; await said 'screenshot " + pictures + "/dotwave-0001.png'; "
+      "look start; " + kTitleIs + "press F12; await said 'screenshot " + pictures + "/dotwave-0001.png'; "
       "await title_is '^dotwave: screenshot " + pictures + "/dotwave-0001.png (640x480)$'; look notice; "
       "await title_is '^dotwave$'; look gone; "
       "press F11; await geometry_is full " + kWholeScreen + "; "
@@ -767,7 +770,7 @@ TEST(Window, F12SaysInTheTitleWhyAScreenshotWasNotSaved) {
     SCOPED_TRACE(env);
     std::string dir = testing::TempDir() + "/window_screenshot_not" + (*env ? "_card" : "");
     std::string steps =
-        std::string(kTitleIs) + "look start; press F12; await title_is '^dotwave: screenshot not saved: .*nowhere/dotwave-0001.png'; "
+        "look start; " + kTitleIs + "press F12; await title_is '^dotwave: screenshot not saved: .*nowhere/dotwave-0001.png'; "
         "xdotool getwindowname $W > title.txt; look notice; await title_is '^dotwave$'; look gone";
     SteppedRun run(dir, "--scale 1 --screenshot-dir nowhere" + kUntilTheStepsEnd, steps, false, env);
     // What the title says, as the band says it.

@@ -312,7 +312,10 @@ void SegmentedEncoder::PlanRuns(size_t source_bytes) {
   run_frames_ = encoding_->kept_by_worker ? encoding_->longest_run
                                           : std::clamp(kRunSourceBytes / source_bytes, kShortestRun, encoding_->longest_run);
   // A run for every core at once, as memory allows: a ten-second recording is a
-  // dozen runs, encoded side by side; a run more waits, ready, and no more.
+  // dozen runs, encoded side by side; a run more waits, ready for the first worker
+  // done, and no more. A lone worker has its next run as soon as it is done with
+  // one (the recorder is waiting to give it): none waits beside it, as a run of
+  // large pictures (the beam view's) is tens of megabytes.
   const size_t pixels = size_t(width_) * size_t(height_);
   const size_t run_sources = run_frames_ * source_bytes;
   const size_t allowance = RecordingAllowance(width_, height_);
@@ -321,7 +324,7 @@ void SegmentedEncoder::PlanRuns(size_t source_bytes) {
                          (lean_ ? encoding_->lean_bytes_per_pixel : encoding_->bytes_per_pixel) * pixels + run_sources;
   const unsigned workers = WorkersWithin(allowance > beside ? allowance - beside : 0, per_run);
   if (encoding_->kept_by_worker) kept_codecs_.resize(workers);
-  work_ = std::make_unique<OrderedWork<EncodedRun>>(workers, workers + 1);
+  work_ = std::make_unique<OrderedWork<EncodedRun>>(workers, workers > 1 ? workers + 1 : 1);
 }
 
 EncodedRun SegmentedEncoder::EncodeRun(const std::vector<Source>& sources, int64_t first_pts, Codec* kept) const {
