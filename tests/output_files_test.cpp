@@ -220,17 +220,22 @@ TEST(OutputFiles, ASecondRecordingIntoAFolderInUseIsRefused) {
   }
 }
 
-// A folder whose lock is held (here by the test's shell, as a recording holds it)
-// is refused at once, before any frame: the lock is never waited for. The bound
-// only ends a run that waits, with KILL: a recording takes TERM as a request to
-// stop between frames.
+// A folder whose lock is held (here by the test's shell) is refused at once,
+// before any frame: the lock is never waited for. Held as a recording holds it,
+// the check before the run refuses it; held shared, as another recording's check
+// holds it for a moment, it passes that check, and taking the lock itself
+// refuses. The bound only ends a run that waits, with KILL: a recording takes
+// TERM as a request to stop between frames.
 TEST(OutputFiles, AFolderWhoseLockIsHeldIsRefusedAtOnce) {
-  std::string dir = FreshFolder("held-lock");
-  CommandResult r = RunIn(dir, "mkdir fr && exec 9>>fr/.dotwave-recording && flock -n 9 && timeout -s KILL 60 " +
-                                   DotwaveCommand("--record fr/ --seconds 1 --scale 1") + " 9>&-; echo code $?");
-  EXPECT_TRUE(Contains(r.output, "code 1\n")) << r.output;
-  EXPECT_TRUE(Contains(r.output, "another recording is writing into fr/")) << r.output;
-  EXPECT_EQ(Listing(dir + "/fr"), ".dotwave-recording\n") << "no frame";
+  for (const char* hold : {"flock -n 9", "flock -s -n 9"}) {
+    std::string dir = FreshFolder("held-lock");
+    CommandResult r = RunIn(dir, "mkdir fr && exec 9>>fr/.dotwave-recording && " + std::string(hold) +
+                                     " && timeout -s KILL 60 " + DotwaveCommand("--record fr/ --seconds 1 --scale 1") +
+                                     " 9>&-; echo code $?");
+    EXPECT_TRUE(Contains(r.output, "code 1\n")) << hold << ": " << r.output;
+    EXPECT_TRUE(Contains(r.output, "another recording is writing into fr/")) << hold << ": " << r.output;
+    EXPECT_EQ(Listing(dir + "/fr"), ".dotwave-recording\n") << hold << ": no frame";
+  }
 }
 
 // A file or a link already at the temporary name drawn is left as it is: the

@@ -423,7 +423,10 @@ std::vector<uint8_t> ExpectedTextScreen(SessionConfig config) {
 }
 
 // Bash steps: title_is tells whether the window's title holds a text (the window
-// tells its pauses there, and what F12 did), for await.
+// tells its pauses there, and what F12 did), for await. They name the window ($W)
+// where they come: with a graphics card's renderer, after the intro's picture
+// shows in it (SDL closes the first window as it makes that renderer, and the
+// next one comes a while later).
 const std::string kTitleIs =
     "W=$(xdotool search --name dotwave | head -1)\n"
     "title_is() { local title; title=$(xdotool getwindowname $W) && grep -q \"$1\" <<< \"$title\" && return 0; "
@@ -726,7 +729,7 @@ TEST(Window, F12SavesThePictureTheWindowShows) {
   RunCommand("rm -rf " + home + " && mkdir -p " + pictures + " " + home + "/.config");
   std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   std::string steps =
-      std::string(kTitleIs) + "look start; press F12; await said 'screenshot " + pictures + "/dotwave-0001.png'; "
+      "look start; " + kTitleIs + "press F12; await said 'screenshot " + pictures + "/dotwave-0001.png'; "
       "await title_is '^dotwave: screenshot " + pictures + "/dotwave-0001.png (640x480)$'; look notice; "
       "await title_is '^dotwave$'; look gone; "
       "press F11; await geometry_is full " + kWholeScreen + "; "
@@ -767,7 +770,7 @@ TEST(Window, F12SaysInTheTitleWhyAScreenshotWasNotSaved) {
     SCOPED_TRACE(env);
     std::string dir = testing::TempDir() + "/window_screenshot_not" + (*env ? "_card" : "");
     std::string steps =
-        std::string(kTitleIs) + "look start; press F12; await title_is '^dotwave: screenshot not saved: .*nowhere/dotwave-0001.png'; "
+        "look start; " + kTitleIs + "press F12; await title_is '^dotwave: screenshot not saved: .*nowhere/dotwave-0001.png'; "
         "xdotool getwindowname $W > title.txt; look notice; await title_is '^dotwave$'; look gone";
     SteppedRun run(dir, "--scale 1 --screenshot-dir nowhere" + kUntilTheStepsEnd, steps, false, env);
     // What the title says, as the band says it.
@@ -832,6 +835,51 @@ TEST(WindowTextScreen, TheCreditsStayUntilTheNextKey) {
   std::vector<uint8_t> shot;
   ASSERT_EQ(ReadPng(dir + "/dotwave-0002.png", w, h, shot), "");
   EXPECT_TRUE(w == kWidth && h == kHeight && shot == ExpectedTextScreen(config)) << "F12 saves the credits as shown";
+}
+
+// Drawn by the player (no graphics card), the window sends the display only the
+// picture each frame; the black bars beside it go again when a window that lay
+// over them has gone, during the intro and at the credits. They kept what that
+// window showed before.
+TEST(Window, TheBarsAreDrawnAgainWhereAnotherWindowLay) {
+  if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
+  if (RunCommand("command -v xlogo").code != 0) GTEST_SKIP() << "xlogo is not installed (tools/setup.sh installs it)";
+  constexpr int kBar = kPictureHeight / 2, kCover = kBar - 20;
+  std::string dir = testing::TempDir() + "/window_exposed";
+  // A white window over the top bar until the test has seen it there, then gone.
+  const std::string cover = "xlogo -geometry " + std::to_string(kPictureWidth) + "x" + std::to_string(kCover) +
+                            "+0+0 -bg white -fg white & L=$!; look $1; kill $L; wait $L; ";
+  SteppedRun run(dir, "--scale 1",
+                 "cover() { " + cover + "}; W=$(xdotool search --onlyvisible --name dotwave | head -1); "
+                 "await eval 'xdotool windowmove $W 0 0 windowsize $W " + std::to_string(kPictureWidth) + " " +
+                     std::to_string(kPictureHeight + 2 * kBar) + " && geometry_is g X=0 Y=0 " +
+                     Size(kPictureWidth, kPictureHeight + 2 * kBar) + "'; "
+                 "cover covered; look intro; press a; look credits; cover covered_credits; look credits_bars");
+  // What the top bar holds: white where the other window is, black once it has gone.
+  auto top_bar = [](bool white) {
+    return [white](const SteppedRun::Shot& shot, std::ostream& seen) {
+      const std::vector<uint8_t> bar = Region(shot.rgb, shot.width, 0, 0, kPictureWidth, kBar);
+      const bool covered = std::count(bar.begin(), bar.end(), 0xFF) > std::ptrdiff_t(bar.size() / 2);
+      if (white ? covered : Black(bar)) return true;
+      seen << (covered ? "the other window over the bar" : white ? "no window over the bar" : "a bar not black");
+      return false;
+    };
+  };
+  ASSERT_TRUE(run.ScreenShows("covered", top_bar(true)));
+  ASSERT_TRUE(run.ScreenShows("intro", top_bar(false))) << "during the intro";
+  ASSERT_TRUE(run.ScreenShows("credits", [](const SteppedRun::Shot& shot, std::ostream& seen) {
+    // The credits' letters are grey, the intro's picture colours.
+    const std::vector<uint8_t> picture = Region(shot.rgb, shot.width, 0, kBar, kPictureWidth, kPictureHeight);
+    for (size_t i = 0; i < picture.size(); i += kRgbBytes)
+      if (picture[i] != picture[i + 1] || picture[i] != picture[i + 2]) {
+        seen << "colours: no text screen";
+        return false;
+      }
+    return !Black(picture);
+  }));
+  ASSERT_TRUE(run.ScreenShows("covered_credits", top_bar(true)));
+  ASSERT_TRUE(run.ScreenShows("credits_bars", top_bar(false))) << "at the credits";
+  EXPECT_EQ(run.Code(), 0);
 }
 
 // The keys pressed while the intro shuts down, before the credits show, were

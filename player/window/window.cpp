@@ -146,6 +146,7 @@ void ShowTextScreenUntilKey(PlayerKeyTargets& keys, const std::vector<uint8_t>& 
         PlayerActionFor(e.key.keysym.sym, e.key.keysym.mod) == PlayerAction::kNone &&
         BiosKeyFor(e.key.keysym.sym))
       return;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) screen.Exposed();
     if (e.type == SDL_KEYDOWN || e.type == SDL_WINDOWEVENT) screen.PresentText(image);
   }
 }
@@ -242,6 +243,8 @@ class WindowFrontEnd final : public ViewerFrontEnd {
         }
       } else if (e.type == SDL_KEYUP) {
         viewer.ReleaseKey();
+      } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        screen_.Exposed();
       }
     }
   }

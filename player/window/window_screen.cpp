@@ -153,9 +153,10 @@ SDL_Rect WindowScreen::PictureRect(int w, int h) const {
 }
 
 bool WindowScreen::ClearAroundPicture(SDL_Surface* s, const SDL_Rect& out, bool always) {
-  const bool whole = always || s != surface_ || s->w != surface_w_ || s->h != surface_h_ ||
+  const bool whole = always || exposed_ || s != surface_ || s->w != surface_w_ || s->h != surface_h_ ||
                      !SDL_RectEquals(&out, &surface_picture_) || notice_ != surface_notice_;
   if (whole) {
+    exposed_ = false;
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     surface_ = s;
     surface_w_ = s->w;

@@ -60,6 +60,9 @@ class WindowScreen {
   // A notice over the bottom of the window (none: nothing) in what is shown
   // from now on.
   void SetNotice(std::optional<Notice> notice) { notice_ = std::move(notice); }
+  // The window lost what it showed (a window lay over it): the next picture goes
+  // to the whole window, the bars beside it too.
+  void Exposed() { exposed_ = true; }
 
  private:
   // A picture to show: its size, and how to draw it scaled into 32-bit pixels
@@ -72,7 +75,7 @@ class WindowScreen {
   SDL_Rect PictureRect(int width, int height) const;
   // The software path: blacks the whole surface (the bars beside the picture)
   // when asked, or when the surface, its size, the picture's place or the notice
-  // is new (a band gone from the bars); true then.
+  // is new (a band gone from the bars), or the window was exposed; true then.
   bool ClearAroundPicture(SDL_Surface* s, const SDL_Rect& out, bool always);
   // The picture's place in the window as it is now.
   SDL_Rect PictureInWindow() const;
@@ -102,6 +105,7 @@ class WindowScreen {
   int surface_w_ = 0, surface_h_ = 0;
   SDL_Rect surface_picture_{};
   std::optional<Notice> surface_notice_;  // the notice last drawn on the surface
+  bool exposed_ = false;                  // the window lost what it showed since
   SDL_Surface* staging_ = nullptr;
   SDL_Surface* notice_staging_ = nullptr;  // the band, for surfaces of other pixel formats
   std::vector<uint32_t> picture_pixels_;  // PresentPicture's at its own size, when the window's differs
