@@ -190,12 +190,19 @@ TEST_F(ScreenInMemory, IntegerScaleFourByThreeTakesWholeNumbersNearestToFourByTh
   }
 }
 
-// F10 goes through the modes in turn, each once.
+// F10 goes through the modes in turn, each once, and says which it went to.
 TEST(IntegerScaleKey, GoesFromOffToSixteenByTenToFourByThreeAndOff) {
-  const std::pair<IntegerScale, IntegerScale> steps[] = {{IntegerScale::kOff, IntegerScale::kSquare},
-                                                         {IntegerScale::kSquare, IntegerScale::kFourByThree},
-                                                         {IntegerScale::kFourByThree, IntegerScale::kOff}};
-  for (const auto& [from, to] : steps) EXPECT_EQ(NextIntegerScale(from), to) << "from mode " << int(from);
+  struct Step {
+    IntegerScale from, to;
+    std::string says;
+  };
+  const Step steps[] = {{IntegerScale::kOff, IntegerScale::kSquare, "integer scale: 16:10"},
+                        {IntegerScale::kSquare, IntegerScale::kFourByThree, "integer scale: 4:3"},
+                        {IntegerScale::kFourByThree, IntegerScale::kOff, "integer scale off"}};
+  for (const Step& s : steps) {
+    EXPECT_EQ(NextIntegerScale(s.from), s.to) << "from mode " << int(s.from);
+    EXPECT_EQ(IntegerScaleNotice(NextIntegerScale(s.from)), (Notice{s.says, ""})) << "from mode " << int(s.from);
+  }
 }
 
 // The beam view at integer scale, either mode: each of its pixels the same whole

@@ -22,6 +22,7 @@
 #include "player/window/desktop.h"
 #include "player/window/notice.h"
 #include "player/window/window.h"
+#include "player/window/window_screen.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
 
@@ -958,7 +959,8 @@ TEST(WindowTextScreen, AMachineTooSmallIsSaidInTheWindow) {
 
 // Whole-number scaling: at scale 2 the picture is 640x400, each of the intro's
 // pixels 2x2 screen pixels, with black above and below; F10 goes on to the 4:3
-// mode (in a 640x480 window the same 2x2), and F10 again brings 4:3 back. The
+// mode (in a 640x480 window the same 2x2), and F10 again brings 4:3 back, each
+// time saying so in the title and over the bottom of the window for a moment. The
 // window is no smaller than the picture at scale 1.
 TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
@@ -969,8 +971,12 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   // the run starts so that its first 40 seconds are among them.
   const IntroFrames frames(kLastFrame);
   SteppedRun run(dir, "--scale 2 --integer-scale",
-                 "look whole; xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; "
-                 "xdotool key F10; look four; xdotool key F10; look scaled; xdotool key a; look credits; xdotool key b");
+                 "look whole; xprop -id $(xdotool search --name dotwave | head -1) WM_NORMAL_HINTS > hints.txt; " +
+                     kTitleIs +
+                     "xdotool key F10; await title_is '^dotwave: integer scale: 4:3$'; look four_said; "
+                     "await title_is '^dotwave$'; look four; "
+                     "xdotool key F10; await title_is '^dotwave: integer scale off$'; look off_said; "
+                     "await title_is '^dotwave$'; look scaled; xdotool key a; look credits; xdotool key b");
   auto shows_a_frame = [&frames](int height, int black_rows) -> SteppedRun::Sight {
     return [&frames, height, black_rows](const SteppedRun::Shot& shot, std::ostream& seen) {
       const int x = (shot.width - kWidth) / 2, y = (shot.height - height) / 2;
@@ -986,8 +992,10 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
   };
   ASSERT_TRUE(run.ScreenShows("whole", shows_a_frame(kWholeHeight, (kHeight - kWholeHeight) / 2)))
       << "a frame at integer scale";
+  ASSERT_TRUE(run.ScreenShows("four_said", run.ShowsNotice([] { return IntegerScaleNotice(IntegerScale::kFourByThree); })));
   ASSERT_TRUE(run.ScreenShows("four", shows_a_frame(kWholeHeight, (kHeight - kWholeHeight) / 2)))
       << "a frame at integer scale 4:3";
+  ASSERT_TRUE(run.ScreenShows("off_said", run.ShowsNotice([] { return IntegerScaleNotice(IntegerScale::kOff); })));
   ASSERT_TRUE(run.ScreenShows("scaled", shows_a_frame(kHeight, 0))) << "a frame at 4:3 again";
   SessionConfig credits;
   credits.frames = 1;
@@ -1002,7 +1010,8 @@ TEST(WindowTextScreen, WholeNumberScalingAndBack) {
 // Integer scale 4:3 fullscreen on an 800x600 display: each of the intro's pixels
 // 2 columns wide and 3 lines high, the picture 640x600 (the nearest to 4:3 that
 // whole numbers give there), black at its sides; F10 turns it off (the 4:3
-// picture over the whole display), and on again at 16:10 (640x400).
+// picture over the whole display), and on again at 16:10 (640x400), each once
+// its notice has gone.
 TEST(Window, IntegerScaleFourByThreeFullscreenAndF10GoesOn) {
   if (!HaveXvfbTools()) GTEST_SKIP() << "Xvfb, xwd or xdotool is not installed (tools/setup.sh installs them)";
   constexpr int kLastFrame = 3000;
@@ -1013,7 +1022,10 @@ TEST(Window, IntegerScaleFourByThreeFullscreenAndF10GoesOn) {
   const Look looks[] = {{"four", 640, 600}, {"off", kXvfbWidth, kXvfbHeight}, {"square", 640, 400}};
   const IntroFrames frames(kLastFrame);
   SteppedRun run(testing::TempDir() + "/window_four", "--integer-scale 4:3 --fullscreen" + kUntilTheStepsEnd,
-                 "look four; xdotool key F10; look off; xdotool key F10; look square");
+                 "look four; " + kTitleIs +
+                     "xdotool key F10; await title_is '^dotwave: integer scale off$'; await title_is '^dotwave$'; "
+                     "look off; xdotool key F10; await title_is '^dotwave: integer scale: 16:10$'; "
+                     "await title_is '^dotwave$'; look square");
   for (const Look& l : looks) {
     ASSERT_TRUE(run.ScreenShows(l.name, [&](const SteppedRun::Shot& shot, std::ostream& seen) {
       const int x = (shot.width - l.width) / 2, y = (shot.height - l.height) / 2;

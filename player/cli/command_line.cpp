@@ -176,8 +176,8 @@ std::vector<OptionInfo> MakeOptionTable() {
        "high on a 1920x1080 screen). " + PlayerKeyName(PlayerAction::kIntegerScale) +
            " goes from off to 16:10, to 4:3 and off again.",
        [](const std::string& v, Options& o) -> std::string {
-         if (v.empty() || v == "16:10") o.integer_scale = IntegerScale::kSquare;
-         else if (v == "4:3") o.integer_scale = IntegerScale::kFourByThree;
+         if (v.empty() || v == IntegerScaleName(IntegerScale::kSquare)) o.integer_scale = IntegerScale::kSquare;
+         else if (v == IntegerScaleName(IntegerScale::kFourByThree)) o.integer_scale = IntegerScale::kFourByThree;
          else return "--integer-scale takes 16:10 or 4:3, or nothing for 16:10";
          return "";
        },

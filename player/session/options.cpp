@@ -2,6 +2,15 @@
 
 #include <ctype.h>
 
+std::string_view IntegerScaleName(IntegerScale mode) {
+  switch (mode) {
+    case IntegerScale::kSquare: return "16:10";
+    case IntegerScale::kFourByThree: return "4:3";
+    case IntegerScale::kOff: break;
+  }
+  return "off";
+}
+
 RunMode ModeOf(const Options& o) {
   if (o.make) return kMakeRun;
   if (o.trace_passes) return kTraceRun;

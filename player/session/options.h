@@ -28,6 +28,8 @@ enum class Pacing { kExact, kSmooth };
 // Whole-number scaling (--integer-scale, F10): off, square pixels (the picture at
 // 16:10), or whole numbers for width and height apart, nearest to 4:3.
 enum class IntegerScale { kOff, kSquare, kFourByThree };
+// A mode's name as --integer-scale takes it ("16:10", "4:3"; "off" for kOff).
+std::string_view IntegerScaleName(IntegerScale mode);
 
 // A frame size for sharing the intro (--size), by its name: video sites' ("1080p")
 // and link previews' ("preview").

@@ -100,7 +100,12 @@ bool HandlePlayerKey(const SDL_Keysym& key, PlayerKeyTargets& to, const Shown& s
       else if (shown.picture)
         to.status.Say(SaveScreenshot(to.screenshot_folder, FrameRgb(*shown.picture), screen.PictureWidth()));
       return true;
-    case PlayerAction::kIntegerScale: screen.SetIntegerScale(NextIntegerScale(screen.integer_scale())); return true;
+    case PlayerAction::kIntegerScale: {
+      const IntegerScale mode = NextIntegerScale(screen.integer_scale());
+      screen.SetIntegerScale(mode);
+      to.status.Say(IntegerScaleNotice(mode));
+      return true;
+    }
     default: return false;
   }
 }

@@ -122,6 +122,11 @@ IntegerScale NextIntegerScale(IntegerScale mode) {
   return IntegerScale::kOff;
 }
 
+Notice IntegerScaleNotice(IntegerScale mode) {
+  if (mode == IntegerScale::kOff) return Notice{"integer scale off", ""};
+  return Notice{"integer scale: " + std::string(IntegerScaleName(mode)), ""};
+}
+
 // Whole numbers for width and height apart, nearest to 4:3: the most lines a row
 // that fit, and then the columns a pixel nearest to that times 4:3 of a row's
 // shape (by their ratio), the wider of two as near.

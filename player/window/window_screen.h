@@ -23,6 +23,9 @@ IntegerFactors FourByThreeFactors(int width, int height);
 
 // F10 goes from off to square pixels, to 4:3 and off again.
 IntegerScale NextIntegerScale(IntegerScale mode);
+// What the window says when F10 has gone to mode ("integer scale: 4:3",
+// "integer scale off").
+Notice IntegerScaleNotice(IntegerScale mode);
 
 class WindowScreen {
  public:
