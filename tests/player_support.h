@@ -3,13 +3,17 @@
 #pragma once
 #include <stdint.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "colour/colour.h"
+#include "pc/vga.h"
 #include "player/session/beam_view.h"
 #include "player/picture/frame_images.h"
 #include "player/session/session.h"
@@ -93,4 +97,16 @@ inline std::vector<std::vector<uint8_t>> FramesOnTheScreen(
   };
   s.Run();
   return out;
+}
+
+// The pixels of an RGB picture that belong to letters: letters show in the colours
+// of the raster bars, which nothing else on the screen has.
+inline int LetterPixels(const std::vector<uint8_t>& rgb) {
+  std::set<std::array<uint8_t, 3>> bars;
+  for (int m = 0; m < kRasterEntries; ++m)
+    bars.insert({pc::DacTo8Bits(RasterColours[m][0]), pc::DacTo8Bits(RasterColours[m][1]),
+                 pc::DacTo8Bits(RasterColours[m][2])});
+  int letters = 0;
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3) letters += bars.count({rgb[i], rgb[i + 1], rgb[i + 2]}) != 0;
+  return letters;
 }
