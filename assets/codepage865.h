@@ -42,3 +42,6 @@ constexpr int Cp865Code(char32_t c) {
 
 // Text in code page 865 as UTF-8, for a terminal or a page.
 std::string Cp865ToUtf8(std::string_view text);
+// UTF-8 text in code page 865, to be drawn: each character that the code page
+// lacks, each control character and each byte that is not UTF-8 becomes stand_in.
+std::string Utf8ToCp865(std::string_view text, uint8_t stand_in);

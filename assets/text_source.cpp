@@ -45,6 +45,21 @@ unsigned LengthOf(uint8_t lead) {
 
 }  // namespace
 
+unsigned DecodeUtf8(std::string_view text, size_t at, char32_t& code) {
+  const uint8_t lead = uint8_t(text[at]);
+  const unsigned length = LengthOf(lead);
+  bool valid = length > 0 && at + length <= text.size();
+  code = valid ? char32_t(lead & kLeadBits[length]) : 0;
+  for (unsigned k = 1; valid && k < length; ++k) {
+    const uint8_t next = uint8_t(text[at + k]);
+    valid = (next & kContinuationMask) == kContinuation;
+    code = code << kBitsPerContinuation | (next & kContinuationBits);
+  }
+  valid = valid && code >= kSmallest[length] && code <= kLastCodePoint &&
+          !(code >= kFirstSurrogate && code <= kLastSurrogate);
+  return valid ? length : 0;
+}
+
 std::string PlaceOf(std::string_view file, const TextCharacter& at) {
   return std::string(file) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": ";
 }
@@ -55,20 +70,11 @@ std::string ForEachCharacter(std::string_view text, std::string_view file,
   size_t i = 0;
   bool first = true;
   while (i < text.size()) {
-    const uint8_t lead = uint8_t(text[i]);
-    const unsigned length = LengthOf(lead);
-    bool valid = length > 0 && i + length <= text.size();
-    char32_t code = valid ? char32_t(lead & kLeadBits[length]) : 0;
-    for (unsigned k = 1; valid && k < length; ++k) {
-      const uint8_t next = uint8_t(text[i + k]);
-      valid = (next & kContinuationMask) == kContinuation;
-      code = code << kBitsPerContinuation | (next & kContinuationBits);
-    }
-    valid = valid && code >= kSmallest[length] && code <= kLastCodePoint &&
-            !(code >= kFirstSurrogate && code <= kLastSurrogate);
-    if (!valid) {
+    char32_t code = 0;
+    const unsigned length = DecodeUtf8(text, i, code);
+    if (length == 0) {
       char byte[8];
-      snprintf(byte, sizeof byte, "0x%02X", lead);
+      snprintf(byte, sizeof byte, "0x%02X", uint8_t(text[i]));
       return PlaceOf(file, at) + "not UTF-8 (a sequence from byte " + byte + "); save the file as UTF-8";
     }
     i += length;

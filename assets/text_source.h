@@ -27,6 +27,11 @@ constexpr char32_t kLineEnd = U'\n';
 std::string ForEachCharacter(std::string_view text, std::string_view file,
                              const std::function<std::string(const TextCharacter&)>& each);
 
+// The character of the UTF-8 sequence that starts at text[at] (at < its size), and
+// the sequence's length in bytes; 0 when the bytes there are not UTF-8 (as for
+// ForEachCharacter).
+unsigned DecodeUtf8(std::string_view text, size_t at, char32_t& code);
+
 void AppendUtf8(std::string& out, char32_t code);
 
 // A character as a message shows it: quoted with its code point ("~" (U+007E)),

@@ -11,6 +11,7 @@
 constexpr int kGlyphHeight = 16;  // 8x16 cells, one byte a row, the leftmost dot in the top bit
 constexpr int kCodePageSize = 256;
 using Glyph = std::array<uint8_t, kGlyphHeight>;
+constexpr uint8_t kLeftmostDot = 0x80;
 
 struct CodePageFont {
   std::array<Glyph, kCodePageSize> glyphs{};

@@ -15,7 +15,6 @@ namespace {
 // (the top bit, blinking, is shown steady).
 constexpr uint8_t kForegroundMask = 0x0F, kBackgroundMask = 0x07;
 constexpr int kBackgroundShift = 4;
-constexpr uint8_t kLeftmostDot = 0x80;
 // An 8-bit RGB picture's layout in a 32-bit pixel, for pictures made here.
 constexpr PixelLayout kRgbLayout{0, 8, 16};
 }  // namespace
