@@ -3,11 +3,9 @@
 #pragma once
 #include <stdint.h>
 
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,11 +100,13 @@ inline std::vector<std::vector<uint8_t>> FramesOnTheScreen(
 // The pixels of an RGB picture that belong to letters: letters show in the colours
 // of the raster bars, which nothing else on the screen has.
 inline int LetterPixels(const std::vector<uint8_t>& rgb) {
-  std::set<std::array<uint8_t, 3>> bars;
+  // One flag for each 24-bit colour: a lookup a pixel, fast enough for every frame of a run.
+  std::vector<bool> bar(size_t(1) << 24);
+  auto colour = [](uint8_t r, uint8_t g, uint8_t b) { return size_t(r) << 16 | size_t(g) << 8 | b; };
   for (int m = 0; m < kRasterEntries; ++m)
-    bars.insert({pc::DacTo8Bits(RasterColours[m][0]), pc::DacTo8Bits(RasterColours[m][1]),
-                 pc::DacTo8Bits(RasterColours[m][2])});
+    bar[colour(pc::DacTo8Bits(RasterColours[m][0]), pc::DacTo8Bits(RasterColours[m][1]),
+               pc::DacTo8Bits(RasterColours[m][2]))] = true;
   int letters = 0;
-  for (size_t i = 0; i + 2 < rgb.size(); i += 3) letters += bars.count({rgb[i], rgb[i + 1], rgb[i + 2]}) != 0;
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3) letters += bar[colour(rgb[i], rgb[i + 1], rgb[i + 2])];
   return letters;
 }
