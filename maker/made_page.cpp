@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "maker/base64.h"
+#include "maker/made_files.h"
 
 namespace {
 
@@ -59,6 +60,31 @@ size_t ElementStart(std::string_view page) {
   return start + kMadeIntroElementStart.size();
 }
 
+// The page with the text after opening (up to the next close) replaced by value;
+// throws std::invalid_argument when the page has no such text.
+void Replace(std::string& page, std::string_view opening, std::string_view close, const std::string& value) {
+  size_t start = page.find(opening);
+  if (start == std::string::npos) throw std::invalid_argument("the page has no " + std::string(opening));
+  start += opening.size();
+  size_t end = page.find(close, start);
+  if (end == std::string::npos) throw std::invalid_argument("the page's " + std::string(opening) + " has no end");
+  page.replace(start, end - start, value);
+}
+
+// What the page says of itself, and the picture a link preview shows, now of the
+// made intro: NAME-preview.png, which dotwave make writes beside the page. A made
+// intro's name is capitals and digits: nothing in it needs escaping.
+void NameTheMadeIntro(std::string& page, const MadeIntro& made) {
+  const std::string title = made.name + ", made with dotwave";
+  const std::string description =
+      made.name + ": a VGA demo intro for DOS made with dotwave, playing on a simulated PC in your browser.";
+  Replace(page, "<title>", "</title>", title);
+  Replace(page, "<meta name=\"description\" content=\"", "\"", description);
+  Replace(page, "<meta property=\"og:title\" content=\"", "\"", title);
+  Replace(page, "<meta property=\"og:description\" content=\"", "\"", description);
+  Replace(page, "<meta property=\"og:image\" content=\"", "\"", MadePreviewName(made));
+}
+
 }  // namespace
 
 std::string MakeMadePage(std::string_view page, const MadeIntro& made) {
@@ -68,6 +94,7 @@ std::string MakeMadePage(std::string_view page, const MadeIntro& made) {
   std::string out(page.substr(0, start));
   out += MadeIntroData(made);
   out += page.substr(end);
+  NameTheMadeIntro(out, made);
   return out;
 }
 

@@ -15,8 +15,9 @@ constexpr std::string_view kMadeIntroElementStart = "<script id=\"made-intro\" t
 constexpr std::string_view kMadeIntroElementEnd = "</script>";
 
 // page (dotwave's own page, or a made one) with the made intro in its element,
-// in place of whatever the element held. Throws std::invalid_argument when the
-// page has no such element.
+// in place of whatever the element held, its title and description naming the
+// made intro and its link preview's picture NAME-preview.png. Throws
+// std::invalid_argument when the page has no such element or tags.
 std::string MakeMadePage(std::string_view page, const MadeIntro& made);
 
 // The made intro that the element's data holds (the text between its tags), or

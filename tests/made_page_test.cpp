@@ -15,8 +15,22 @@
 namespace {
 
 const std::string kEmptyElement = std::string(kMadeIntroElementStart) + std::string(kMadeIntroElementEnd);
+// A page's head as the shell has it: what the page says of itself, and its link
+// preview's picture.
+std::string Head(const std::string& title, const std::string& description, const std::string& image) {
+  return "<!doctype html>\n<html><head><title>" + title + "</title>\n<meta name=\"description\" content=\"" +
+         description + "\">\n<meta property=\"og:title\" content=\"" + title +
+         "\">\n<meta property=\"og:description\" content=\"" + description +
+         "\">\n<meta property=\"og:image\" content=\"" + image + "\">\n";
+}
+// A made intro's page says what it is, and names the preview dotwave make writes beside it.
+std::string MadeHead(const std::string& name) {
+  return Head(name + ", made with dotwave",
+              name + ": a VGA demo intro for DOS made with dotwave, playing on a simulated PC in your browser.",
+              name + "-preview.png");
+}
 // A page as the shell has it: markup around the element and other scripts after it.
-const std::string kBefore = "<!doctype html>\n<html><head><title>t</title>\n";
+const std::string kBefore = Head("dotwave", "An intro.", "https://example.org/dotwave/dotwave-preview.png");
 const std::string kAfter = "\n</head><body><script>var a = '</scr' + 'ipt>';</script>\n</body></html>\n";
 const std::string kPage = kBefore + kEmptyElement + kAfter;
 
@@ -70,7 +84,8 @@ TEST(MadePage, TheMadeIntroComesBackWholeAndTheRestOfThePageStays) {
     SCOPED_TRACE(made.name);
     std::string page = MakeMadePage(kPage, made);
     std::string data = DataOf(page);
-    EXPECT_EQ(page, kBefore + std::string(kMadeIntroElementStart) + data + std::string(kMadeIntroElementEnd) + kAfter);
+    EXPECT_EQ(page, MadeHead(made.name) + std::string(kMadeIntroElementStart) + data +
+                        std::string(kMadeIntroElementEnd) + kAfter);
     std::optional<MadeIntro> back = ReadMadeIntroData(data);
     ASSERT_TRUE(back);
     ExpectSame(*back, made);
@@ -89,6 +104,8 @@ TEST(MadePage, DotwavesOwnPageHasNoMadeIntro) {
   EXPECT_FALSE(ReadMadeIntroData(""));
   EXPECT_THROW(MakeMadePage("<html><body>no element</body></html>", Named("X")), std::invalid_argument);
   EXPECT_THROW(MakeMadePage(kBefore + std::string(kMadeIntroElementStart), Named("X")), std::invalid_argument);
+  // A page without the tags that say what it is.
+  EXPECT_THROW(MakeMadePage(kPage.substr(kPage.find("<meta")), Named("X")), std::invalid_argument);
 }
 
 TEST(MadePage, DataThatIsNoMadeIntroIsRefused) {
@@ -126,6 +143,16 @@ TEST(MadePage, ThePlayerCarriesTheBuildsPageWithAnEmptyPlaceForAMadeIntro) {
   MadeIntro made{"PARTY", ScrollBlock("HI"), std::nullopt, std::vector<std::string>{"made"}};
   std::string page = MakeMadePage(DotwavePage(), made);
   ExpectSame(*ReadMadeIntroData(DataOf(page)), made);
+  // Its head says what it is, in every tag the build's page has, and nothing of
+  // dotwave's own page is left in them.
+  for (const char* tag : {"<title>PARTY, made with dotwave</title>",
+                                 "<meta name=\"description\" content=\"PARTY: a VGA demo intro",
+                                 "<meta property=\"og:title\" content=\"PARTY, made with dotwave\">",
+                                 "<meta property=\"og:description\" content=\"PARTY: a VGA demo intro",
+                                 "<meta property=\"og:image\" content=\"PARTY-preview.png\">"})
+    EXPECT_NE(page.find(tag), std::string::npos) << tag;
+  EXPECT_EQ(page.find("dotwave-preview.png"), std::string::npos);
+  EXPECT_EQ(page.find("dotwave: a PC demo intro"), std::string::npos);
 }
 
 }  // namespace

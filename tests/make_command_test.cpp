@@ -90,12 +90,21 @@ TEST(MakeCommand, WritesTheProgramTheReleaseThePageAndAPreviewOfTheMadeIntro) {
   EXPECT_EQ(carried->scroll_text, intro.scroll_text);
   EXPECT_EQ(carried->background, intro.background);
   EXPECT_EQ(carried->credits, intro.credits);
+  // Its link preview's card is the large one, and its picture is the preview
+  // beside the page, at the 1200x630 (1.91:1) that card asks for.
+  EXPECT_NE(page.find("<meta name=\"twitter:card\" content=\"summary_large_image\">"), std::string::npos);
+  const std::string image_tag = "<meta property=\"og:image\" content=\"";
+  size_t image_at = page.find(image_tag);
+  ASSERT_NE(image_at, std::string::npos);
+  image_at += image_tag.size();
+  const std::string image = page.substr(image_at, page.find('"', image_at) - image_at);
+  EXPECT_EQ(Entries(out).count(image), 1u) << image << " is not beside the page";
   int w = 0, h = 0;
   std::vector<uint8_t> rgb;
-  ASSERT_EQ(ReadPng(out + "/INVITE-preview.png", w, h, rgb), "");
+  ASSERT_EQ(ReadPng(out + "/" + image, w, h, rgb), "") << image;
   const Preview preview = MadePreview(BlocksOf(intro));
-  EXPECT_EQ(w, 2 * kPictureWidth);
-  EXPECT_EQ(h, 2 * kPictureHeight);
+  EXPECT_EQ(w, 1200);
+  EXPECT_EQ(h, 630);
   EXPECT_TRUE(rgb == preview.rgb);
 }
 
@@ -107,18 +116,6 @@ TEST(MakeCommand, AnEmptyFolderMakesDotwaveExeByteForByteIntoAnEmptyOutput) {
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(Slurp(out + "/DOTWAVE.EXE"), Slurp(std::string(DOS_BUILD_DIR) + "/DOTWAVE.EXE"));
   EXPECT_EQ(Entries(dir), (std::set<std::string>{"dotwave", "out"}));
-}
-
-// Letters show in the colours of the raster bars, which nothing else on the
-// screen has.
-int LetterPixels(const std::vector<uint8_t>& rgb) {
-  std::set<std::array<uint8_t, 3>> bars;
-  for (int m = 0; m < kRasterEntries; ++m)
-    bars.insert({pc::DacTo8Bits(RasterColours[m][0]), pc::DacTo8Bits(RasterColours[m][1]),
-                 pc::DacTo8Bits(RasterColours[m][2])});
-  int letters = 0;
-  for (size_t i = 0; i + 2 < rgb.size(); i += 3) letters += bars.count({rgb[i], rgb[i + 1], rgb[i + 2]}) != 0;
-  return letters;
 }
 
 TEST(MadePreview, ShowsTheLettersThoughTheTextBeginsWithAGap) {

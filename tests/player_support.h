@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "colour/colour.h"
+#include "pc/vga.h"
 #include "player/session/beam_view.h"
 #include "player/picture/frame_images.h"
 #include "player/session/session.h"
@@ -93,4 +95,18 @@ inline std::vector<std::vector<uint8_t>> FramesOnTheScreen(
   };
   s.Run();
   return out;
+}
+
+// The pixels of an RGB picture that belong to letters: letters show in the colours
+// of the raster bars, which nothing else on the screen has.
+inline int LetterPixels(const std::vector<uint8_t>& rgb) {
+  // One flag for each 24-bit colour: a lookup a pixel, fast enough for every frame of a run.
+  std::vector<bool> bar(size_t(1) << 24);
+  auto colour = [](uint8_t r, uint8_t g, uint8_t b) { return size_t(r) << 16 | size_t(g) << 8 | b; };
+  for (int m = 0; m < kRasterEntries; ++m)
+    bar[colour(pc::DacTo8Bits(RasterColours[m][0]), pc::DacTo8Bits(RasterColours[m][1]),
+               pc::DacTo8Bits(RasterColours[m][2]))] = true;
+  int letters = 0;
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3) letters += bar[colour(rgb[i], rgb[i + 1], rgb[i + 2])];
+  return letters;
 }

@@ -8,6 +8,7 @@
 #include "assets/embedded_assets.h"
 #include "player/record/recorder.h"
 #include "player/record/recording.h"
+#include "player/session/frame_timing.h"
 #include "png/png_file.h"
 #include "tests/player_support.h"
 
@@ -103,17 +104,25 @@ bool ShowsWholeInk(const std::vector<uint8_t>& indices, const std::vector<std::p
 }  // namespace
 
 // One PNG with no --from (and the page's preview, at the preview's size) stands for
-// the intro: it shows its first letter whole, soon after the letter could first be
-// seen whole (a letter takes 16 frames to come in).
-TEST(RecordFrames, OnePngWithNoFromShowsTheFirstLetterWhole) {
+// the intro: of the frames of its first eight seconds, one with the most letters on
+// it, many more than the first frame with a whole letter shows, and the same picture
+// every time.
+TEST(RecordFrames, OnePngWithNoFromShowsTheFrameWithTheMostLetters) {
   const std::vector<std::pair<int, int>> ink = FirstLetterInk();
   ASSERT_FALSE(ink.empty());
-  constexpr int kPassesPerGlyph = int(kGlyphWidth) / 2;
+  constexpr double kChosenFromSeconds = 8;
+  constexpr int kMoreLettersThanOne = 3;
+  // A dot over a letter in one colour and beside it in another: the frame with the
+  // most letter pixels in video memory is within a few of the most on a picture.
+  constexpr double kNearlyTheMost = 0.99;
   for (const char* size : {"--scale 1", "--size preview"}) {
     SCOPED_TRACE(size);
-    std::string path = testing::TempDir() + "/letter.png";
-    CommandResult r = RunDotwave("--record " + path + " " + size);
-    ASSERT_EQ(r.code, 0) << r.output;
+    const std::string path = testing::TempDir() + "/letters.png", again = testing::TempDir() + "/letters-again.png";
+    for (const std::string& p : {path, again}) {
+      CommandResult r = RunDotwave("--record " + p + " " + size);
+      ASSERT_EQ(r.code, 0) << r.output;
+    }
+    EXPECT_TRUE(Slurp(path) == Slurp(again)) << "the same picture every time";
     int w, h;
     std::vector<uint8_t> rgb;
     ASSERT_EQ(ReadPng(path, w, h, rgb), "");
@@ -124,22 +133,27 @@ TEST(RecordFrames, OnePngWithNoFromShowsTheFirstLetterWhole) {
     ASSERT_NE(preview_size, nullptr);
     EXPECT_EQ(w, preview ? 1200 : kPictureWidth);
     EXPECT_EQ(h, preview ? 630 : kPictureHeight);
+    // Letters counted on each frame's picture at 320x240: the letters' colours
+    // blend at the edges of a larger picture.
     SessionConfig config;
-    config.frames = 200;
+    config.frames = FrameAt(kChosenFromSeconds);
     Session session(config);
-    int recorded = 0, first_whole_ink = 0;
+    int recorded = 0, recorded_letters = 0, most = 0, first_whole_letters = 0;
     session.on_frame = [&](int n, const pc::Frame& f) {
-      if (!first_whole_ink && ShowsWholeInk(VideoMemoryIndices(f), ink)) first_whole_ink = n;
-      if (!recorded && rgb == (preview ? PictureInSize(f, *preview_size) : ScaleFrame(f, w, h))) {
+      const int letters = LetterPixels(ScaleFrame(f, kPictureWidth, kPictureHeight));
+      most = std::max(most, letters);
+      if (!first_whole_letters && ShowsWholeInk(VideoMemoryIndices(f), ink)) first_whole_letters = letters;
+      if (!recorded && (preview ? PictureInSize(f, *preview_size) : ScaleFrame(f, w, h)) == rgb) {
         recorded = n;
+        recorded_letters = letters;
         EXPECT_TRUE(ShowsWholeInk(VideoMemoryIndices(f), ink)) << "frame " << n;
       }
     };
     session.Run();
-    ASSERT_GT(first_whole_ink, 0);
-    ASSERT_GT(recorded, 0) << "the picture is a frame of the intro";
-    EXPECT_GE(recorded, first_whole_ink);
-    EXPECT_LT(recorded, first_whole_ink + kPassesPerGlyph) << "the first letter is whole since frame " << first_whole_ink;
+    ASSERT_GT(first_whole_letters, 0);
+    ASSERT_GT(recorded, 0) << "the picture is a frame of the intro's first seconds";
+    EXPECT_GE(recorded_letters, kNearlyTheMost * most) << "frame " << recorded;
+    EXPECT_GT(recorded_letters, kMoreLettersThanOne * first_whole_letters) << "frame " << recorded;
   }
 }
 

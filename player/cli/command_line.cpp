@@ -14,6 +14,7 @@
 #include "player/record/headless.h"
 #include "player/window/keys.h"
 #include "player/record/gif_writer.h"
+#include "player/record/preview_frame.h"
 #include "player/record/recording.h"
 #include "player/session/frame_timing.h"
 #include "player/session/session.h"
@@ -220,7 +221,8 @@ std::vector<OptionInfo> MakeOptionTable() {
        "Render the intro faster than real time, at " + Size(kPictureWidth, kPictureHeight) +
            ", into one of:"
            "\nFILE.gif: an animated GIF of every second frame, at the intro's speed;"
-           "\nFILE.png: one frame, at --from or else the first in which a whole letter shows;"
+           "\nFILE.png: one frame, at --from or else, of the first " + std::to_string(int(kPreviewLatestSeconds)) +
+           " s, the first with the most letters on the screen;"
            "\nFOLDER/: a PNG file per frame (frame_NNNNN.png); the folder must be new or empty;"
            "\nFILE.mp4 or FILE.mkv: an H.264 video of every frame;"
            "\nFILE.webm: a VP9 video of every frame.",
@@ -256,7 +258,7 @@ std::vector<OptionInfo> MakeOptionTable() {
        }},
       {{"--from"}, "S", G::kRecording, kRecordRun,
        "Where the recording starts, in seconds after power-on (default: the first frame that shows the intro's "
-       "picture, and for one PNG its first letter whole).",
+       "picture, and for one PNG the frame with the most letters).",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--from", o.from); }},
       {{"--to"}, "S", G::kRecording, kRecordRun, "Where the recording ends, in seconds after power-on.",
        [](const std::string& v, Options& o) { return ParseSecondsInto(v, "--to", o.to); }},

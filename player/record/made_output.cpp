@@ -3,24 +3,19 @@
 #include <stdio.h>
 #include <time.h>
 
-#include <algorithm>
 #include <memory>
 
-#include "colour/colour.h"
 #include "maker/dotwave_page.h"
 #include "maker/load_made_intro.h"
 #include "maker/made_page.h"
 #include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
+#include "player/record/preview_frame.h"
+#include "player/record/recording.h"
 #include "player/session/frame_timing.h"
 #include "player/session/session.h"
 
 namespace {
-
-// The preview is chosen from the frames up to this moment: long enough for the
-// first letters to cross the screen, even after a few spaces at the text's start.
-constexpr double kPreviewLatestSeconds = 8;
-constexpr int kPreviewScale = 2;
 
 // Now, as a zip dates its members: local time, at the earliest 1980.
 ZipTime ZipNow() {
@@ -53,23 +48,7 @@ std::string LoadIntroOption(Options& o) {
 Preview MadePreview(const MadeBlocks& blocks) {
   SessionConfig config;
   config.image = MadeProgramImage(blocks);
-  config.frames = FrameAt(kPreviewLatestSeconds);
-  Session session(config);
-  pc::Frame best;
-  long most = -1;
-  session.on_frame = [&](int, const pc::Frame& frame) {
-    if (!frame.graphics) return;
-    std::vector<uint8_t> indices = VideoMemoryIndices(frame);
-    long letters = long(std::count(indices.begin(), indices.end(), kLetterColour));
-    if (letters > most) {
-      most = letters;
-      best = frame;
-    }
-  };
-  session.Run();
-  Preview preview{kPictureWidth * kPreviewScale, kPictureHeight * kPreviewScale, {}};
-  preview.rgb = ScaleFrame(best, preview.width, preview.height);
-  return preview;
+  return Preview{kPreviewSize.width, kPreviewSize.height, PictureInSize(ChoosePreviewFrame(config).frame, kPreviewSize)};
 }
 
 // Writes the folder whole, or leaves nothing of it: an error text, or an empty

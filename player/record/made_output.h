@@ -13,9 +13,9 @@
 // empty string (and nothing to do without --intro).
 std::string LoadIntroOption(Options& options);
 
-// NAME-preview.png's picture, width x height RGB: the frame of the first seconds
-// that shows the most of the letters (the earliest of those), at twice the 4:3
-// picture's size.
+// NAME-preview.png's picture, width x height RGB: the preview's frame
+// (ChoosePreviewFrame) at the size link previews ask for, as the page's card
+// picture is.
 struct Preview {
   int width, height;
   std::vector<uint8_t> rgb;

@@ -14,24 +14,13 @@
 #include "effects/effects.h"
 #include "player/files/output_file.h"
 #include "player/picture/frame_images.h"
+#include "player/record/preview_frame.h"
 #include "player/record/recording.h"
 #include "player/session/frame_timing.h"
 #include "player/session/viewer.h"
 #include "player/text/text_screen.h"
 
 namespace {
-
-// Whether the first letter to come in is whole on the screen. The letters alone are
-// in kLetterColour, and come in at the right edge from the scroller's hidden strip,
-// one glyph wide: once the leftmost letter pixel is that width from the edge, the
-// glyph it belongs to is all in.
-bool ShowsWholeLetter(const pc::Frame& frame) {
-  std::vector<uint8_t> indices = VideoMemoryIndices(frame);
-  unsigned leftmost = kScreenWidth;
-  for (size_t i = 0; i < indices.size(); ++i)
-    if (indices[i] == kLetterColour) leftmost = std::min(leftmost, unsigned(i % kScreenWidth));
-  return leftmost + kScrollHiddenColumns <= kScreenWidth;
-}
 
 // Thrown from a frame that could not be written, to leave the run.
 struct WriteFailed {};
@@ -127,18 +116,22 @@ int RecordWatched(const Options& o) {
   if (o.beam_view) width = kBeamViewWidth, height = kBeamViewHeight;
   if (o.size) width = o.size->width, height = o.size->height;
   std::unique_ptr<Recording> recording = RecordingKindFor(o.record)->make(o, width, height);
+  SessionConfig config = SessionFor(o);
   // With no --from, the recording starts at the first frame that shows the
   // picture, and --to still says where it ends; one picture, which stands for the
-  // intro wherever it is shared, waits for its first letter too.
-  const bool from_picture = !o.from;
-  const bool wait_for_letter = from_picture && RecordingKindFor(o.record)->one_frame;
+  // intro wherever it is shared, is the preview's frame, the one with the most
+  // letters in its first seconds.
+  bool from_picture = !o.from;
   int first = FrameAt(o.from.value_or(0));
+  if (from_picture && RecordingKindFor(o.record)->one_frame) {
+    const int chosen = ChoosePreviewFrame(config).number;
+    if (chosen > 0) from_picture = false, first = chosen;
+  }
   int wanted = RecordedFrameCount(o);
   // The intro frame that the last output frame shows.
   auto last_of = [&] { return first + (o.fps ? IntroFrameOf(wanted - 1, *o.fps) : wanted - 1); };
   int last = last_of();
 
-  SessionConfig config = SessionFor(o);
   const bool recording_ends_intro = !o.frames && !o.key_at;
   // The beam view reads every frame's activity, recorded or not.
   RecorderFrontEnd front_end(o.beam_view);
@@ -155,7 +148,7 @@ int RecordWatched(const Options& o) {
     StopIfInterrupted();
     last_shown = number;
     if (from_picture && recorded == 0) {
-      if (!ShowsPicture(frame) || (wait_for_letter && !ShowsWholeLetter(frame))) return;
+      if (!ShowsPicture(frame)) return;
       first = number;
       if (o.to) wanted = std::max(0, o.fps ? int(lround((*o.to - SecondsAt(first)) * *o.fps))
                                            : FrameAt(*o.to) - first);

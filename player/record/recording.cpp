@@ -24,7 +24,8 @@ const RecordingKind kKinds[] = {
 
 constexpr NamedSize kNamedSizes[] = {
     {"720p", 1280, 720}, {"1080p", 1920, 1080}, {"1440p", 2560, 1440}, {"2160p", 3840, 2160},
-    {"preview", 1200, 630}};}  // namespace
+    kPreviewSize};
+}  // namespace
 
 std::span<const NamedSize> NamedSizes() { return kNamedSizes; }
 

@@ -49,8 +49,11 @@ struct RecordingKind {
 // The kind a name is recorded as, or nullptr.
 const RecordingKind* RecordingKindFor(const std::string& name);
 
-// The sizes that --size names: the common 16:9 sizes of video sites, and the
-// 1.91:1 picture that link previews ask for.
+// The 1.91:1 picture that link previews ask for (--size preview): the page's card
+// picture and a made intro's preview.
+constexpr NamedSize kPreviewSize = {"preview", 1200, 630};
+// The sizes that --size names: the common 16:9 sizes of video sites, and
+// kPreviewSize.
 std::span<const NamedSize> NamedSizes();
 // Where the 4:3 picture lies in a frame of a named size: each of the
 // intro's 200 rows the same whole number of lines high, as many as fit, and the

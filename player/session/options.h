@@ -73,7 +73,7 @@ struct Options {
   std::string screenshot_dir;  // F12's folder; default: the desktop's pictures folder
   // Recording
   std::string record;
-  std::optional<double> from;  // default: the first frame with the picture (one PNG: and a whole letter)
+  std::optional<double> from;  // default: the first frame with the picture (one PNG: ChoosePreviewFrame's)
   std::optional<double> to;
   double seconds = 10;
   bool lossless = false;  // a video that keeps every pixel exactly
