@@ -1,6 +1,13 @@
-// The CPU seconds of a browser and every process under it, for the web benches.
+// What the web benches share: the browser they start, and the CPU seconds of it
+// and every process under it.
 'use strict';
 const fs = require('node:fs');
+const puppeteer = require('puppeteer-core');
+
+// Chromium headless and without a GPU, as every web bench measures it.
+function launchChromium(chromium) {
+  return puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox', '--disable-gpu'] });
+}
 
 const kClockTicks = 100;  // USER_HZ: /proc counts CPU time in these
 
@@ -32,4 +39,4 @@ function treeCpuSeconds(root) {
   return total / kClockTicks;
 }
 
-module.exports = { treeCpuSeconds };
+module.exports = { launchChromium, treeCpuSeconds };

@@ -8,8 +8,7 @@
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
-const puppeteer = require('puppeteer-core');
-const { treeCpuSeconds } = require('./web_cpu.cjs');
+const { launchChromium, treeCpuSeconds } = require('./web_cpu.cjs');
 
 const kPlaySeconds = 20;
 const kSettleMs = 8000;  // the player's start, DOSBox-X's and the intro's set-up
@@ -29,8 +28,7 @@ const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/j
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((r) => server.listen(0, '127.0.0.1', r));
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-                                           args: ['--no-sandbox', '--disable-gpu'] });
+  const browser = await launchChromium(chromium);
   const tab = await browser.newPage();
   await tab.setViewport({ width: 800, height: 600 });
   await tab.goto(`http://127.0.0.1:${server.address().port}/player.html`);

@@ -6,7 +6,7 @@
 // Usage: web_maker_latency.cjs dotwave.html CHROMIUM
 'use strict';
 const path = require('node:path');
-const puppeteer = require('puppeteer-core');
+const { launchChromium } = require('./web_cpu.cjs');
 
 const kKeys = 40;
 const kSettleFrames = 30;   // past the page's own start
@@ -19,8 +19,7 @@ function median(values) {
 
 (async () => {
   const [page, chromium] = process.argv.slice(2);
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-                                           args: ['--no-sandbox', '--disable-gpu'] });
+  const browser = await launchChromium(chromium);
   const tab = await browser.newPage();
   await tab.goto('file://' + path.resolve(page));
   await tab.waitForFunction((n) => Number(document.getElementById('screen').dataset.frame) > n,

@@ -4,16 +4,14 @@
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
-const puppeteer = require('puppeteer-core');
-const { treeCpuSeconds } = require('./web_cpu.cjs');
+const { launchChromium, treeCpuSeconds } = require('./web_cpu.cjs');
 
 const kPlaySeconds = 20;
 const kSettleMs = 2000;  // past the start-up
 
 (async () => {
   const [page, chromium] = process.argv.slice(2);
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-                                           args: ['--no-sandbox', '--disable-gpu'] });
+  const browser = await launchChromium(chromium);
   const tab = await browser.newPage();
   await tab.goto('file://' + path.resolve(page));
   await new Promise((r) => setTimeout(r, kSettleMs));
